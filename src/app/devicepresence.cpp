@@ -1,0 +1,82 @@
+#include "devicepresence.h"
+
+#include "cmaincontrol.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+constexpr int MarkerLength = 17;
+
+} // namespace
+
+void DevicePresence::learnProductId(const QString &name, const QString &exactMarker)
+{
+    const int i = name.indexOf(exactMarker, 0, Qt::CaseSensitive);
+    if (i < 0) {
+        return;
+    }
+    bool ok = false;
+    const uint pid = name.mid(i + MarkerLength, 4).toUInt(&ok, 16);
+    // Text that is not a number reads as 0, which later enumerations take as "any product".
+    CMainControl::getInstance()->m_hidDevice.targetDevicePID = ok ? static_cast<quint16>(pid) : 0;
+}
+
+void DevicePresence::openArrivedHeadset()
+{
+    CMainControl *control = CMainControl::getInstance();
+    if (control->m_hidDevice.openDevice(false, 0x3206, 0x4000)) {
+        control->m_deviceConnected = true;
+    }
+}
+
+void DevicePresence::applyScan(const QStringList &paths)
+{
+    const QString marker = QString::fromLatin1(ScanMarker);
+    for (const QString &path : paths) {
+        qDebug() << path;
+        if (!path.contains(marker, Qt::CaseInsensitive)) {
+            continue;
+        }
+        learnProductId(path, marker);
+        emit statusPictureChanged(true);
+        CMainControl::getInstance()->m_deviceConnected = true;
+    }
+}
+
+void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name)
+{
+    const QString marker = QString::fromLatin1(ChangeMarker);
+    CMainControl *control = CMainControl::getInstance();
+    switch (change) {
+    case UsbWatcher::Change::Arrival:
+        qDebug() << "DBT_DEVICEARRIVAL";
+        if (!name.contains(marker, Qt::CaseInsensitive)) {
+            return;
+        }
+        qDebug() << name + QStringLiteral(" arrival..");
+        learnProductId(name, marker);
+        emit statusPictureChanged(true);
+        control->m_deviceConnected = true;
+        if (m_arrivalOpenDelayMs <= 0) {
+            openArrivedHeadset();
+        } else {
+            QTimer::singleShot(m_arrivalOpenDelayMs, this, &DevicePresence::openArrivedHeadset);
+        }
+        return;
+    case UsbWatcher::Change::Removal:
+        qDebug() << "DBT_DEVICEREMOVECOMPLETE";
+        if (!name.contains(marker, Qt::CaseInsensitive)) {
+            return;
+        }
+        // The transport keeps its handle and the learnt product ID: a write to the vanished
+        // device simply fails, and the next arrival opens it afresh.
+        qDebug() << name + QStringLiteral(" remove..");
+        emit statusPictureChanged(false);
+        control->m_deviceConnected = false;
+        return;
+    case UsbWatcher::Change::Other:
+        return;
+    }
+}

@@ -1,0 +1,46 @@
+#include "appstyle.h"
+#include "mainwindow.h"
+#include "singleinstance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+namespace {
+
+// The embedded pictures live in a static library, so they are registered by hand before
+// the first widget needs one, and unregistered when static objects go at exit.
+struct ResourceRegistration
+{
+    ResourceRegistration() { Q_INIT_RESOURCE(resources); }
+    ~ResourceRegistration() { Q_CLEANUP_RESOURCE(resources); }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    static ResourceRegistration resources;
+
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("headset-companion"));
+    app.setOrganizationName(QStringLiteral("headset-companion"));
+
+    SingleInstance instance;
+    if (instance.anotherCopyRuns()) {
+        QMessageBox::information(nullptr, QStringLiteral("Warning"),
+                                 QString::fromUtf8(" 应用程序已运行！ "), QMessageBox::Ok);
+        return 0;
+    }
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    AppStyle::installFontSubstitutions();
+
+    auto *window = new MainWindow(nullptr);
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->show();
+    const int result = app.exec();
+    delete window;
+    return result;
+}

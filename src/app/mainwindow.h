@@ -1,0 +1,124 @@
+#pragma once
+
+#include "usbwatcher.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSystemTrayIcon>
+
+class QAction;
+class QMenu;
+class QSettings;
+class DevicePresence;
+class equlizerPage;
+class microphoneSpeakerPage;
+class effectPage;
+class soundSurround;
+class app_led;
+
+namespace Languages {
+struct Language;
+}
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's only window: frameless, fixed in size, with a page stack, the page buttons,
+// the connection picture, the language menu and a tray icon. Its constructor wires the whole
+// program together.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `usbWatcher` is the source of device presence; null takes the platform's own.
+    explicit MainWindow(QWidget *parent = nullptr, UsbWatcher *usbWatcher = nullptr);
+    ~MainWindow() override;
+
+    QString m_strLanguage;
+
+    equlizerPage *equalizerPage() const { return m_equalizerPage; }
+    microphoneSpeakerPage *microphonePage() const { return m_microphonePage; }
+    effectPage *effectsPage() const { return m_effectPage; }
+    soundSurround *surroundPage() const { return m_surroundPage; }
+    app_led *ledDialog() const { return m_ledDialog; }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+    DevicePresence *devicePresence() const { return m_presence; }
+    bool buttonPressed() const { return m_buttonPressed; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+public slots:
+    void loadDefaultSetting();
+    void on_closeButton_clicked();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void changeLanguage(QString strLanguage);
+    void chooseKoreanLanguage();
+    void chooseJanpanLanguage();
+    void chooseFrenchLanguage();
+    void chooseGermanLanguage();
+    void choosePortugueseLanguage();
+    void chooseItalianLanguage();
+    void chooseSpainLanguage();
+    void chooseArabicLanguage();
+    void on_cnLanguageButton_clicked();
+    void setUIlanguage();
+    void on_enLanguageButton_clicked();
+    void on_equlizerPageButton_clicked();
+    void on_effectPageButton_clicked();
+    void on_microphonePageButton_clicked();
+    void on_surroundSoundButton_clicked();
+    void on_saveConfigButton_clicked();
+    void on_selectConfigButton_clicked();
+    void slotButton(QString s);
+    void resizeAllUI();
+    void on_minimumButton_clicked();
+    void setupLanguageMenu();
+    void on_aboutButton_clicked();
+    void getHardwareVersion(QString &strVersion);
+    void on_effectPageButton_pressed();
+    void on_equlizerPageButton_pressed();
+    void on_microphonePageButton_pressed();
+    void on_surroundSoundButton_pressed();
+    void on_saveConfigButton_pressed();
+    void on_selectConfigButton_pressed();
+    void on_aboutButton_pressed();
+    void on_led_Button_clicked();
+    void on_led_Button_pressed();
+
+    void setDeviceStatusPicture(bool connected);
+
+private:
+    void setupTrayIcon();
+    void setupBackground();
+    void buildPages();
+    void clearControlPressed();
+    void uncheckPageButtons(std::initializer_list<QWidget *> buttons);
+    // Hides to the tray, or minimizes where no tray exists (the window would be stranded).
+    void hideToTray();
+    void switchLanguage(const Languages::Language &language);
+    void rebuildTrayMenu(bool chinese);
+    void loadPageSettings(QSettings *settings);
+
+    Ui::MainWindow *ui;
+    QPoint m_dragOffset;
+    bool m_buttonPressed = false;
+    equlizerPage *m_equalizerPage = nullptr;
+    microphoneSpeakerPage *m_microphonePage = nullptr;
+    effectPage *m_effectPage = nullptr;
+    soundSurround *m_surroundPage = nullptr;
+    app_led *m_ledDialog = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QAction *m_minimizeAction = nullptr;
+    QAction *m_restoreAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    UsbWatcher *m_usbWatcher = nullptr;
+    DevicePresence *m_presence = nullptr;
+};

@@ -1,0 +1,83 @@
+// The configuration flows of the main window: the start-up load, save and select.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "cmaincontrol.h"
+#include "configfile.h"
+#include "effectpage.h"
+#include "equlizerpage.h"
+#include "soundsurround.h"
+#include "usermessage.h"
+#include "userdialogs.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSettings>
+
+void MainWindow::loadPageSettings(QSettings *settings)
+{
+    m_equalizerPage->loadSettings(settings);
+    m_effectPage->loadSettings(settings);
+    m_surroundPage->loadSettings(settings);
+}
+
+void MainWindow::loadDefaultSetting()
+{
+    CMainControl *control = CMainControl::getInstance();
+    if (!control->m_hidDevice.openDevice(false, 0x3206, 0x4000)) {
+        // Without the headset nothing is applied; the pages keep their built-in defaults.
+        control->m_deviceConnected = false;
+        return;
+    }
+    setDeviceStatusPicture(true);
+    control->m_deviceConnected = true;
+
+    const QString path = ConfigFile::defaultPath();
+    qDebug() << path;
+    loadPageSettings(ConfigFile::open(path, this));
+}
+
+void MainWindow::on_saveConfigButton_clicked()
+{
+    ui->selectConfigButton->setChecked(false);
+    ui->aboutButton->setChecked(false);
+
+    const QString path = ConfigFile::defaultPath();
+    qDebug() << "file selected is " << path;
+    if (path.isEmpty()) {
+        return;
+    }
+    qDebug() << path;
+    QSettings *settings = ConfigFile::open(path, this);
+    m_equalizerPage->saveSettings(settings);
+    m_effectPage->saveSettings(settings);
+    m_surroundPage->saveSettings(settings);
+    settings->setValue(QStringLiteral("language"), m_strLanguage);
+
+    // Written now rather than at some later flush, so that a failure can be told as one;
+    // the previous file stays as it was.
+    QString error;
+    if (ConfigFile::commit(settings, &error)) {
+        UserMessage::information(QStringLiteral("SaveInfo"), QStringLiteral("save success"));
+    } else {
+        qWarning() << "saving" << path << "failed:" << error;
+        UserMessage::information(QStringLiteral("SaveInfo"),
+                                 QStringLiteral("save failed: %1").arg(error));
+    }
+}
+
+void MainWindow::on_selectConfigButton_clicked()
+{
+    ui->saveConfigButton->setChecked(false);
+    ui->aboutButton->setChecked(false);
+
+    const QString fileName = UserDialogs::getOpenFileName(
+        this, tr("select configuration file"), QCoreApplication::applicationDirPath(),
+        tr("ini Files(*.ini)"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    qDebug() << fileName;
+    // The picked file's "language" is ignored: only the sound settings are taken.
+    loadPageSettings(ConfigFile::open(fileName, this));
+}

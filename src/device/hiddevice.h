@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMutex>
+#include <QVector>
+#include <QtGlobal>
+
+#include <atomic>
+
+struct hid_device_;
+typedef struct hid_device_ hid_device;
+
+// The only code that talks to the headset: finds it among the HID devices of vendor
+// 0x3206, keeps one open handle, frames command reports and writes them, then reads one
+// reply with a short timeout. Every operation holds the device lock for its whole run.
+class HidDevice
+{
+public:
+    static constexpr quint16 VendorId = 0x3206;
+    static constexpr quint16 DefaultProductId = 0x4000;
+    static constexpr int ReplySize = 64;
+    static constexpr int ReadTimeoutMs = 300;
+
+    HidDevice();
+    ~HidDevice();
+    HidDevice(const HidDevice &) = delete;
+    HidDevice &operator=(const HidDevice &) = delete;
+
+    // True when a handle is held afterwards. `vendorId` is accepted for the callers'
+    // sake; the vendor is always 0x3206. `productId` is the fallback product ID.
+    bool openDevice(bool showMessage, quint16 vendorId, quint16 productId);
+    void sendCommand(quint8 command, const quint8 *payload, int length);
+    void sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply);
+
+    // Shut hidapi down (after the version query); it starts again on the next use.
+    void shutdownHidApi();
+
+    // Product ID learnt from a device path; 0xFFFF until one was learnt. Written by the
+    // transport on the worker and by device presence on the GUI thread.
+    std::atomic<quint16> targetDevicePID{0xFFFF};
+
+private:
+    QMutex m_deviceMutex;
+    hid_device *m_handle = nullptr;
+};
