@@ -71,7 +71,7 @@ bool UdevUsbWatcher::scanUsbDevices(QStringList &paths, QString &error)
     udev *ctx = context();
     const std::unique_ptr<udev_enumerate, EnumerateDeleter> enumerate(
         ctx ? udev_enumerate_new(ctx) : nullptr);
-    // A machine without any USB bus is not a failure: the scan then finds nothing.
+    // Only a missing udev fails here; on a machine with no USB bus libudev lists nothing.
     if (!enumerate || udev_enumerate_add_match_subsystem(enumerate.get(), "usb") < 0
         || udev_enumerate_add_match_property(enumerate.get(), "DEVTYPE", "usb_device") < 0
         || udev_enumerate_scan_devices(enumerate.get()) < 0) {
@@ -100,8 +100,8 @@ bool UdevUsbWatcher::startMonitoring()
         return true;
     }
     udev *ctx = context();
-    // udevd's group rather than the kernel's: its events come after the rules ran, so the
-    // headset's hidraw node already has the permissions the arrival handler needs to open it.
+    // udevd's group rather than the kernel's: udevd passes each event on once its rules have
+    // run, with the keys of its database; the kernel's raw broadcast is meant for udevd alone.
     std::unique_ptr<udev_monitor, MonitorDeleter> monitor(
         ctx ? udev_monitor_new_from_netlink(ctx, "udev") : nullptr);
     if (!monitor) {
