@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
 
@@ -34,11 +35,19 @@ public:
     // Shut hidapi down (after the version query); it starts again on the next use.
     void shutdownHidApi();
 
+    // Let go of the held handle. The program never needs this (the handle lives as long as
+    // the process); tests use it to start from a transport that has opened nothing.
+    void closeDevice();
+
     // Product ID learnt from a device path; 0xFFFF until one was learnt. Written by the
     // transport on the worker and by device presence on the GUI thread.
     std::atomic<quint16> targetDevicePID{0xFFFF};
 
 private:
+    // Both expect m_deviceMutex held.
+    bool openLocked(bool showMessage, quint16 productId, QString &failure);
+    void writeAndRead(const quint8 *report, int size, QVector<quint8> *reply);
+
     QMutex m_deviceMutex;
     hid_device *m_handle = nullptr;
 };

@@ -1,0 +1,168 @@
+#include "cmaincontrol.h"
+
+#include "cmessagequeuethread.h"
+#include "devicetrace.h"
+
+#include <hidapi.h>
+
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+
+constexpr int MaxMessageLength = 100;
+// A queue longer than this gets its newest waiting message replaced, so a fast slider
+// drag never piles up stale settings and the latest one always gets in.
+constexpr int MaxWaiting = 7;
+
+// The composite equalizer message: two 0x21 blocks of 38 payload bytes and a 0x31 block
+// of 6, at fixed offsets in an 88-byte message.
+constexpr quint8 CompositeCommand = 0x21;
+constexpr quint8 ClosingCommand = 0x31;
+constexpr int CompositeSize = 88;
+constexpr int CompositeMaxLength = 46;   // what still fits when copied from offset 42
+constexpr int BlockPayload = 38;
+constexpr int FirstBlockOffset = 2;
+constexpr int SecondBlockOffset = 42;
+constexpr int ClosingOffset = 82;
+constexpr int ClosingPayload = 6;
+
+bool isSimpleCommand(quint8 command)
+{
+    return command == 0x31 || command == 0x33 || command == 0x35 || command == 0x36;
+}
+
+void traceDrop(const char *why)
+{
+    qCDebug(deviceTrace) << "message dropped:" << why;
+}
+
+} // namespace
+
+CMainControl *CMainControl::getInstance()
+{
+    // Never deleted: the worker may still be waiting on the condition when the process ends.
+    static CMainControl *instance = new CMainControl;
+    return instance;
+}
+
+CMainControl::CMainControl()
+{
+    hid_init();
+    qCDebug(deviceTrace) << "CMainControl==============================";
+}
+
+CMainControl::~CMainControl()
+{
+    qCDebug(deviceTrace) << "Destructor() ===============~CMainControl=";
+    stopMsgTask();
+    hid_exit();
+}
+
+void CMainControl::startMsgTask()
+{
+    if (m_queueThread) {
+        return;
+    }
+    m_queueThread = new CMessageQueueThread;
+    connect(m_queueThread, &CMessageQueueThread::signalQueueWebSocketMessageData, this,
+            &CMainControl::slotParseMessageData, Qt::QueuedConnection);
+    m_queueThread->start(QThread::InheritPriority);
+}
+
+void CMainControl::stopMsgTask()
+{
+    CMessageQueueThread *worker = m_queueThread;
+    if (!worker) {
+        return;
+    }
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (worker->isStopRequested()) {
+            return;
+        }
+        qCDebug(deviceTrace) << "CMainControl::stopMsgTask========================================";
+        worker->requestStop();
+        m_queueCondition.wakeAll();
+        m_qQueueMsg.clear();
+    }
+    // A dispatch in progress finishes first (up to three 300 ms reply waits).
+    worker->wait();
+    delete worker;
+    m_queueThread = nullptr;
+    qCDebug(deviceTrace) << "CMainControl::stopMsgTask=======2=================================";
+}
+
+void CMainControl::slotAddQueueMessageData(QByteArray message)
+{
+    int before = 0;
+    int after = 0;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        before = m_qQueueMsg.size();
+        if (before >= MaxWaiting) {
+            m_qQueueMsg.removeLast();
+        }
+        m_qQueueMsg.append(message);
+        if (before == 0) {
+            m_queueCondition.wakeAll();
+        }
+        after = m_qQueueMsg.size();
+    }
+    qCDebug(deviceTrace) << "CMainControl::slotAddQueueMessageData:==============message.size====="
+                         << message.size();
+    qCDebug(deviceTrace) << "m_counter start = " << before;
+    qCDebug(deviceTrace) << "m_counter end =  " << after;
+}
+
+void CMainControl::slotParseMessageData(QByteArray message)
+{
+    qCDebug(deviceTrace).noquote() << "CMainControl::slotParseMessageData:================"
+                                   << message.toHex(' ');
+    if (message.size() < 2) {
+        traceDrop("shorter than its two header bytes");
+        return;
+    }
+    const auto *bytes = reinterpret_cast<const quint8 *>(message.constData());
+    const quint8 command = bytes[0];
+    const int length = bytes[1];
+    if (length > MaxMessageLength) {
+        traceDrop("length over 100");
+        return;
+    }
+    quint8 buffer[MaxMessageLength] = {};
+
+    if (isSimpleCommand(command)) {
+        if (message.size() < length + 2) {
+            traceDrop("shorter than its length byte says");
+            return;
+        }
+        if (!m_hidDevice.openDevice(false, HidDevice::VendorId, HidDevice::DefaultProductId)) {
+            return;
+        }
+        std::memcpy(buffer, bytes + 2, size_t(length));
+        m_hidDevice.sendCommand(command, buffer, length);
+        return;
+    }
+
+    if (command == CompositeCommand) {
+        if (message.size() < CompositeSize || length > CompositeMaxLength) {
+            traceDrop("not a complete equalizer message");
+            return;
+        }
+        if (!m_hidDevice.openDevice(true, HidDevice::VendorId, HidDevice::DefaultProductId)) {
+            return;
+        }
+        // One buffer for all three reports: each block copies its length byte's worth over
+        // the start, and whatever lies beyond stays as the zeros it started with.
+        std::memcpy(buffer, bytes + FirstBlockOffset, size_t(length));
+        m_hidDevice.sendCommand(CompositeCommand, buffer, BlockPayload);
+        std::memcpy(buffer, bytes + SecondBlockOffset, size_t(length));
+        m_hidDevice.sendCommand(CompositeCommand, buffer, BlockPayload);
+        std::memcpy(buffer, bytes + ClosingOffset, ClosingPayload);
+        m_hidDevice.sendCommand(ClosingCommand, buffer, ClosingPayload);
+        return;
+    }
+    traceDrop("unknown command");
+}

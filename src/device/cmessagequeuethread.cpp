@@ -1,0 +1,65 @@
+#include "cmessagequeuethread.h"
+
+#include "cmaincontrol.h"
+#include "devicetrace.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+// After a message the worker keeps looking for the next one this often, this many times
+// (about two seconds), then sleeps until a producer wakes it.
+constexpr unsigned long PollIntervalMs = 50;
+constexpr int PollsBeforeSleep = 41;
+
+} // namespace
+
+CMessageQueueThread::CMessageQueueThread(QObject *parent) : QThread(parent)
+{
+    qCDebug(deviceTrace) << "CMessageQueueThread id:" << QThread::currentThreadId();
+}
+
+void CMessageQueueThread::requestStop()
+{
+    m_stopRequested = true;
+}
+
+bool CMessageQueueThread::isStopRequested() const
+{
+    return m_stopRequested;
+}
+
+void CMessageQueueThread::run()
+{
+    CMainControl *control = CMainControl::getInstance();
+    qCDebug(deviceTrace) << "CMessageQueueThread RUN======================";
+    for (;;) {
+        QByteArray message;
+        int waiting = 0;
+        {
+            QMutexLocker lock(&control->m_queueMutex);
+            int idlePolls = 0;
+            while (!m_stopRequested && control->m_qQueueMsg.isEmpty()) {
+                // Waiting on the condition releases the queue lock, so a producer never
+                // stalls behind a polling worker; a message into the empty queue wakes it.
+                if (idlePolls++ >= PollsBeforeSleep) {
+                    control->m_queueCondition.wait(&control->m_queueMutex);
+                } else {
+                    control->m_queueCondition.wait(&control->m_queueMutex, PollIntervalMs);
+                }
+            }
+            if (m_stopRequested) {
+                break;
+            }
+            message = control->m_qQueueMsg.takeFirst();
+            waiting = control->m_qQueueMsg.size();
+        }
+        qCDebug(deviceTrace) << "m_qQueueMsg unlock ======================" << waiting;
+        qCDebug(deviceTrace).noquote() << "signalQueueWebSocketMessageData===="
+                                       << message.toHex(' ') << "\r\n";
+        // Outside the queue lock: the dispatch takes the device lock and may wait 300 ms
+        // per report, and the two locks are never held together.
+        control->slotParseMessageData(message);
+    }
+    qCDebug(deviceTrace) << "exit thread CMessageQueueThread id:" << QThread::currentThreadId();
+}

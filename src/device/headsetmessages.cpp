@@ -1,0 +1,136 @@
+#include "headsetmessages.h"
+
+#include <algorithm>
+
+namespace HeadsetMessages {
+namespace {
+
+constexpr char EqualizerCommand = 0x21;
+constexpr char SurroundCommand = 0x31;
+constexpr char RotationCommand = 0x33;
+constexpr char LedColourCommand = 0x35;
+constexpr char LedBreathingCommand = 0x36;
+
+constexpr int BlockSize = 40;
+constexpr int BandsPerBlock = 5;
+constexpr int RecordSize = 5;
+constexpr int RecordsOffset = 6;      // within a block
+constexpr quint16 BandWidth = 2000;   // the same for every band; its meaning is the headset's
+
+QByteArray message(std::initializer_list<quint8> bytes)
+{
+    QByteArray result;
+    result.reserve(int(bytes.size()));
+    for (quint8 byte : bytes) {
+        result.append(char(byte));
+    }
+    return result;
+}
+
+} // namespace
+
+const std::array<quint16, BandCount> &bandFrequencies()
+{
+    static const std::array<quint16, BandCount> frequencies = {32,   64,   125,  250,  500,
+                                                               1000, 2000, 4000, 8000, 16000};
+    return frequencies;
+}
+
+QByteArray equalizer(const Gains &gains)
+{
+    QByteArray result(EqualizerMessageSize, '\0');
+    for (int block = 0; block < 2; ++block) {
+        const int start = block * BlockSize;
+        const int firstBand = block * BandsPerBlock;
+        result[start + 0] = EqualizerCommand;
+        result[start + 1] = char(BlockSize - 2);
+        result[start + 2] = 0x02;
+        result[start + 3] = char(firstBand);
+        result[start + 4] = char(firstBand + BandsPerBlock - 1);
+        result[start + 5] = 0x00;
+        for (int i = 0; i < BandsPerBlock; ++i) {
+            const int band = firstBand + i;
+            const int at = start + RecordsOffset + i * RecordSize;
+            const quint16 hz = bandFrequencies()[size_t(band)];
+            result[at + 0] = char(hz >> 8);
+            result[at + 1] = char(hz & 0xFF);
+            result[at + 2] = char(BandWidth >> 8);
+            result[at + 3] = char(BandWidth & 0xFF);
+            // Two's complement in one byte: -12 goes out as F4.
+            result[at + 4] = char(qint8(std::clamp(gains[size_t(band)], MinGain, MaxGain)));
+        }
+        // The nine bytes after the records stay zero.
+    }
+    const QByteArray closing = message({0x31, 0x06, 0x02, 0x01, 0x01, 0x02, 0x02, 0x01});
+    result.replace(2 * BlockSize, closing.size(), closing);
+    return result;
+}
+
+Gains environmentGains(Environment environment)
+{
+    switch (environment) {
+    case Environment::Theater:
+        return {8, 8, 8, 8, 8, 8, 0, 0, 0, 0};
+    case Environment::Bathroom:
+        return {-12, -12, -12, -12, -12, -12, -12, -12, -12, -12};
+    case Environment::Outdoor:
+        return {-6, 0, -4, -6, 0, 7, 12, 10, 12, 12};
+    case Environment::LivingRoom:
+        return {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+    case Environment::NoEffect:
+        break;
+    }
+    return {};
+}
+
+QByteArray surroundSwitch(bool on)
+{
+    return message({SurroundCommand, 0x06, 0x02, 0x01, 0x01, 0x02, 0x02, quint8(on ? 0x02 : 0x01)});
+}
+
+QByteArray surroundRotate()
+{
+    return message({SurroundCommand, 0x07, 0x02, 0x01, 0x02, 0x00, 0x02, 0x02, 0x01});
+}
+
+QByteArray surroundReset()
+{
+    return message({SurroundCommand, 0x07, 0x02, 0x01, 0x01, 0x00, 0x02, 0x02, 0x02});
+}
+
+QByteArray noiseCancellation(bool on)
+{
+    return message({SurroundCommand, 0x07, 0x02, 0x01, 0x00, 0x00, quint8(on ? 0x01 : 0x00), 0x00, 0x00});
+}
+
+QByteArray rotationPosition(quint8 position)
+{
+    return message({RotationCommand, 0x03, 0x02, 0x00, position});
+}
+
+QByteArray ledSingleColour(quint8 red, quint8 green, quint8 blue)
+{
+    return message({LedColourCommand, 0x04, 0x01, red, green, blue});
+}
+
+QByteArray ledBreathing(quint8 parameter)
+{
+    return message({LedBreathingCommand, 0x04, 0x02, parameter, 0x00, 0x00});
+}
+
+QByteArray ledSingleBreathing(quint8 parameter, quint8 red, quint8 green, quint8 blue)
+{
+    return message({LedBreathingCommand, 0x05, 0x03, parameter, red, green, blue});
+}
+
+quint8 breathingParameter(int minimum, int maximum, int value)
+{
+    return quint8((maximum + minimum - value) & 0xFF);
+}
+
+QVector<quint8> versionRequest()
+{
+    return {0x4E, 0x30, 0x80, 0x18, 0x01, 0x00};
+}
+
+} // namespace HeadsetMessages

@@ -1,0 +1,253 @@
+#include "headsetstate.h"
+
+#include <cstring>
+
+namespace VirtualHeadset {
+namespace {
+
+std::string windowsPath(std::uint16_t vendorId, std::uint16_t productId, int number)
+{
+    char path[160];
+    std::snprintf(path, sizeof path,
+                  "\\\\?\\hid#vid_%04x&pid_%04x&mi_03#7&2f1e5a3c&0&%04d#"
+                  "{4d1e55b2-f16f-11cf-88cb-001111000030}",
+                  vendorId, productId, number);
+    return path;
+}
+
+} // namespace
+
+State &State::instance()
+{
+    // Never destroyed: the program may still call into hidapi while statics go away.
+    static State *state = new State;
+    return *state;
+}
+
+State::State() : m_loaded(Clock::now()) {}
+
+double State::secondsSinceLoad(Clock::time_point t) const
+{
+    return std::chrono::duration<double>(t - m_loaded).count();
+}
+
+std::string State::attachLocked(const DeviceSpec &spec)
+{
+    auto device = std::make_shared<Device>();
+    device->vendorId = spec.vendorId;
+    device->productId = spec.productId;
+    const int number = nextDeviceNumber++;
+    if (!spec.path.empty()) {
+        device->path = spec.path;
+    } else if (spec.style == PathStyle::Windows) {
+        device->path = windowsPath(spec.vendorId, spec.productId, number);
+    } else {
+        device->path = "/dev/hidraw" + std::to_string(number);
+    }
+    device->serial = L"VHS" + std::to_wstring(1000 + number);
+    devices.push_back(device);
+    char line[96];
+    std::snprintf(line, sizeof line, "attached vendor %04x product %04x at ", spec.vendorId,
+                  spec.productId);
+    logLocked(line + device->path);
+    changed.notify_all();
+    return device->path;
+}
+
+void State::unplugLocked()
+{
+    for (const auto &device : devices) {
+        device->attached = false;
+    }
+    if (!devices.empty()) {
+        logLocked("unplugged");
+    }
+    devices.clear();
+    settings.unplugAfter = -1;
+    changed.notify_all();
+}
+
+void State::resetLocked()
+{
+    unplugLocked();
+    settings = Settings();
+    counters = Counters();
+    reports.clear();
+    decoder.reset();
+    nextDeviceNumber = 0;
+    globalError.clear();
+    // Handles the program still holds stay in `handles`, so closing them later is safe and
+    // the open-handle count keeps telling the truth about them.
+}
+
+void State::setLogPathLocked(const std::string &path)
+{
+    if (m_log && !m_logIsStderr) {
+        std::fclose(m_log);
+    }
+    m_log = nullptr;
+    m_logIsStderr = false;
+    if (path == "-") {
+        m_log = stderr;
+        m_logIsStderr = true;
+    } else if (!path.empty()) {
+        m_log = std::fopen(path.c_str(), "a");
+        if (!m_log) {
+            std::fprintf(stderr, "virtual-headset: cannot write the log %s: %s\n", path.c_str(),
+                         std::strerror(errno));
+        }
+    }
+}
+
+void State::logLocked(const std::string &line)
+{
+    if (!m_log) {
+        return;
+    }
+    std::fprintf(m_log, "%10.3f  %s\n", secondsSinceLoad(Clock::now()), line.c_str());
+    std::fflush(m_log);
+}
+
+void reset()
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.resetLocked();
+}
+
+std::vector<std::string> attach(const std::vector<DeviceSpec> &devices)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::vector<std::string> paths;
+    for (const DeviceSpec &spec : devices) {
+        paths.push_back(s.attachLocked(spec));
+    }
+    return paths;
+}
+
+std::string attach(const DeviceSpec &device)
+{
+    return attach(std::vector<DeviceSpec>{device}).front();
+}
+
+void unplug()
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.unplugLocked();
+}
+
+void unplugAfterWrites(int writes)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.settings.unplugAfter = writes < 0 ? -1 : writes;
+}
+
+void setOpenMode(OpenMode mode)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.settings.openMode = mode;
+}
+
+void setWritesFail(bool fail)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.settings.writesFail = fail;
+}
+
+void setReplyMode(ReplyMode mode, int lateMs)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.settings.replyMode = mode;
+    s.settings.lateMs = lateMs < 0 ? 0 : lateMs;
+}
+
+void setVersion(const std::string &text)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.settings.version = text;
+}
+
+void setLogPath(const std::string &path)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.setLogPathLocked(path);
+}
+
+std::vector<Report> reports()
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.reports;
+}
+
+std::size_t reportCount()
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.reports.size();
+}
+
+void clearReports()
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.reports.clear();
+    s.decoder.reset();
+}
+
+bool waitForReports(std::size_t count, int timeoutMs)
+{
+    State &s = State::instance();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    return s.changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return s.reports.size() >= count; });
+}
+
+std::string decode(const Bytes &report)
+{
+    ReportDecoder decoder;
+    return decoder.decode(report).words;
+}
+
+std::string hex(const Bytes &bytes)
+{
+    return hexBytes(bytes);
+}
+
+namespace {
+
+template <typename T>
+T counter(T Counters::*member)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.counters.*member;
+}
+
+} // namespace
+
+int openHandleCount()
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return int(s.handles.size());
+}
+
+int openCalls() { return counter(&Counters::openCalls); }
+int readCalls() { return counter(&Counters::readCalls); }
+int writeCalls() { return counter(&Counters::writeCalls); }
+int lastReadTimeout() { return counter(&Counters::lastReadTimeout); }
+int enumerateCalls() { return counter(&Counters::enumerateCalls); }
+std::uint16_t lastEnumeratedProductId() { return counter(&Counters::lastEnumeratedProductId); }
+int initCalls() { return counter(&Counters::initCalls); }
+int exitCalls() { return counter(&Counters::exitCalls); }
+
+} // namespace VirtualHeadset
