@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDialog>
+
+class QPushButton;
+class QSlider;
+
+namespace Ui {
+class app_led;
+}
+
+// The headset's LED lighting: one static colour, multi-colour breathing or single-colour
+// breathing. Each action sends one message; the page never learns the headset's actual
+// lighting, so it only remembers which mode it last sent.
+class app_led : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit app_led(QWidget *parent = nullptr);
+    ~app_led() override;
+
+    void retranslate();
+
+    bool m_controlPressed = false;
+    // The mode of the last message actually queued: 1 single colour, 2 multi-colour
+    // breathing, 3 single-colour breathing. The sliders resend only in their own mode.
+    quint8 m_ledMode = 1;
+
+private slots:
+    void on_btn_led_single_clicked();
+    void on_btn_led_breath_clicked();
+    void on_btn_led_breath_2_clicked();
+    void on_pbtn_singlecolor_clicked();
+    void on_pushButton_clicked();
+    void on_bar_color_valueChanged(int value);
+    void on_bar_color_2_valueChanged(int value);
+    void on_btn_led_single_pressed();
+    void on_btn_led_breath_pressed();
+    void on_bar_color_sliderPressed();
+
+private:
+    // False, after telling the user, while the headset is absent.
+    static bool connectedOrTellUser();
+    static void send(const QByteArray &message);
+    // A swatch's colour is whatever its background shows.
+    static QColor swatchColor(QPushButton *swatch);
+    // The headset's parameter runs against the slider: the position is mirrored within
+    // the slider's range, so the left end gives 255 and the right end the minimum.
+    static quint8 breathingParameter(const QSlider *slider, int value);
+
+    Ui::app_led *ui;
+};
