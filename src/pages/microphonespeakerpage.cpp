@@ -1,0 +1,252 @@
+#include "microphonespeakerpage.h"
+#include "ui_microphonespeakerpage.h"
+
+#include "appstyle.h"
+
+#include <QAbstractSlider>
+#include <QDebug>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int Microphone = 1;
+constexpr int Speaker = 0;
+
+constexpr int Mute = -1;
+constexpr int Unmute = -2;
+
+void trace(const char *operation, int deviceType, const AudioStatus &status, int position = 0,
+           bool withPosition = false)
+{
+    const QString call = withPosition
+        ? QStringLiteral("%1(%2, %3)").arg(QLatin1String(operation)).arg(deviceType).arg(position)
+        : QStringLiteral("%1(%2)").arg(QLatin1String(operation)).arg(deviceType);
+    qWarning().noquote() << QStringLiteral("microphoneSpeakerPage: %1 failed at %2: %3")
+                                .arg(call, status.failedStep, status.detail);
+}
+
+} // namespace
+
+microphoneSpeakerPage::microphoneSpeakerPage(QWidget *parent, AudioEndpoints *endpoints)
+    : QDialog(parent)
+    , ui(new Ui::microphoneSpeakerPage)
+    , m_endpoints(endpoints ? *endpoints : AudioEndpoints::shared())
+{
+    ui->setupUi(this);
+    for (QPushButton *button : {ui->microphoneDisableButton, ui->microphoneEnableButton,
+                                ui->speakerDisableButton, ui->speakerEnableButton}) {
+        button->setStyleSheet(QLatin1String(AppStyle::ActionButton));
+    }
+    ui->micPhoneMutePicture->setScaledContents(true);
+    ui->speakerMutePicture->setScaledContents(true);
+
+    intializeVolume();
+}
+
+microphoneSpeakerPage::~microphoneSpeakerPage()
+{
+    delete ui;
+}
+
+microphoneSpeakerPage::Endpoint microphoneSpeakerPage::microphone() const
+{
+    return {Microphone, ui->microphoneAdjust, ui->microphoneLcdNumber, ui->micPhoneMutePicture,
+            ui->microphoneEnableButton, ":/resources/micPhoneMute.png"};
+}
+
+microphoneSpeakerPage::Endpoint microphoneSpeakerPage::speaker() const
+{
+    return {Speaker, ui->speakerAdjust, ui->speakerLcdNumber, ui->speakerMutePicture,
+            ui->speakerEnableButton, ":/resources/speakerMute.png"};
+}
+
+AudioStatus microphoneSpeakerPage::adjustVolume(int deviceType, int position)
+{
+    AudioStatus status;
+    if (position == Unmute) {
+        status = m_endpoints.setMute(deviceType, false);
+    } else if (position == Mute) {
+        status = m_endpoints.setMute(deviceType, true);
+    } else if (unsigned(position) > 100u) {
+        // One unsigned comparison catches both the negatives and the values above 100.
+        status = AudioStatus::failure(AudioEndpoints::StepInvalidArg,
+                                      QStringLiteral("no volume or mute command"));
+    } else {
+        status = m_endpoints.setVolumePercent(deviceType, position);
+    }
+    if (!status.ok()) {
+        trace("adjustVolume", deviceType, status, position, true);
+    }
+    return status;
+}
+
+AudioStatus microphoneSpeakerPage::getVolume(int deviceType, float &volume)
+{
+    const AudioStatus status = m_endpoints.volumeScalar(deviceType, volume);
+    if (!status.ok()) {
+        trace("getVolume", deviceType, status);
+    }
+    return status;
+}
+
+void microphoneSpeakerPage::intializeVolume()
+{
+    showReading(microphone());
+    showReading(speaker());
+}
+
+void microphoneSpeakerPage::showReading(const Endpoint &endpoint)
+{
+    float level = 0.0f;   // shown when the reading fails
+    getVolume(endpoint.deviceType, level);
+
+    // Opening the program must not change the system's sound: a whole percentage set
+    // elsewhere often reads a hair below itself (56 % reads 0.55999), so it is rounded, and the
+    // dial's handlers, which write the volume and unmute, stay silent while it is shown.
+    const int percent = qBound(0, qRound(level * 100.0f), 100);
+    const QSignalBlocker quiet(endpoint.dial);
+    endpoint.dial->setValue(percent);
+    endpoint.lcd->display(percent);
+}
+
+void microphoneSpeakerPage::applyDialPosition(const Endpoint &endpoint, int position)
+{
+    adjustVolume(endpoint.deviceType, position);
+    endpoint.lcd->display(position);
+    endpoint.mutePicture->hide();
+    // A volume the user sets is meant to be heard: moving a dial unmutes its endpoint.
+    endpoint.enableButton->setChecked(true);
+    enable(endpoint);
+}
+
+void microphoneSpeakerPage::enable(const Endpoint &endpoint)
+{
+    adjustVolume(endpoint.deviceType, Unmute);
+    endpoint.mutePicture->hide();
+}
+
+void microphoneSpeakerPage::disable(const Endpoint &endpoint)
+{
+    adjustVolume(endpoint.deviceType, Mute);
+    endpoint.mutePicture->setPixmap(QPixmap(QLatin1String(endpoint.mutePictureFile)));
+    endpoint.mutePicture->show();
+}
+
+// A drag that reaches either end stops there: without this, a dial that does not wrap jumps
+// from 100 straight to 0 (or back) when the pointer goes on past the end. Hiding the dial ends
+// its mouse grab. Tracking stays off from then on; the dial still applies the volume while
+// dragged (slider moved) and once more when released (value changed).
+static void endDragAtStop(QDial *dial)
+{
+    dial->setTracking(false);
+    dial->setMouseTracking(false);
+    dial->repaint();
+    dial->hide();
+    dial->show();
+}
+
+void microphoneSpeakerPage::on_microphoneAdjust_sliderMoved(int position)
+{
+    applyDialPosition(microphone(), position);
+    if (position < 1 || position > 99) {
+        endDragAtStop(ui->microphoneAdjust);
+    }
+}
+
+void microphoneSpeakerPage::on_microphoneAdjust_valueChanged(int value)
+{
+    qDebug() << value;
+    applyDialPosition(microphone(), value);
+}
+
+void microphoneSpeakerPage::on_microphoneAdjust_actionTriggered(int action)
+{
+    if (action == QAbstractSlider::SliderToMaximum) {
+        qDebug() << "to max";
+    } else {
+        qDebug() << action;
+    }
+}
+
+void microphoneSpeakerPage::on_microphoneAdjust_sliderReleased()
+{
+    qDebug() << "sliderReleased";
+}
+
+void microphoneSpeakerPage::on_speakerAdjust_sliderMoved(int position)
+{
+    applyDialPosition(speaker(), position);
+    if (position < 1 || position > 99) {
+        endDragAtStop(ui->speakerAdjust);
+    }
+}
+
+void microphoneSpeakerPage::on_speakerAdjust_valueChanged(int value)
+{
+    applyDialPosition(speaker(), value);
+}
+
+void microphoneSpeakerPage::on_speakerAdjust_sliderReleased() {}
+
+void microphoneSpeakerPage::on_microphoneDisableButton_clicked()
+{
+    disable(microphone());
+}
+
+void microphoneSpeakerPage::on_microphoneEnableButton_clicked()
+{
+    enable(microphone());
+}
+
+void microphoneSpeakerPage::on_speakerDisableButton_clicked()
+{
+    disable(speaker());
+}
+
+void microphoneSpeakerPage::on_speakerEnableButton_clicked()
+{
+    enable(speaker());
+}
+
+void microphoneSpeakerPage::on_microphoneDisableButton_pressed()
+{
+    m_controlPressed = true;
+}
+
+void microphoneSpeakerPage::on_microphoneEnableButton_pressed()
+{
+    m_controlPressed = true;
+}
+
+void microphoneSpeakerPage::on_speakerDisableButton_pressed()
+{
+    m_controlPressed = true;
+}
+
+void microphoneSpeakerPage::on_speakerEnableButton_pressed()
+{
+    m_controlPressed = true;
+}
+
+void microphoneSpeakerPage::resetMicrophoneDial()
+{
+    ui->microphoneAdjust->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    ui->microphoneAdjust->hide();
+    ui->microphoneAdjust->show();
+}
+
+void microphoneSpeakerPage::retranslate()
+{
+    // The generated retranslation empties the picture labels, and with the text goes a mute
+    // picture: put back the ones on show, or a muted endpoint would look unmuted.
+    const bool micMuteShown = !ui->micPhoneMutePicture->pixmap(Qt::ReturnByValue).isNull();
+    const bool speakerMuteShown = !ui->speakerMutePicture->pixmap(Qt::ReturnByValue).isNull();
+    ui->retranslateUi(this);
+    if (micMuteShown) {
+        ui->micPhoneMutePicture->setPixmap(QPixmap(QLatin1String(microphone().mutePictureFile)));
+    }
+    if (speakerMuteShown) {
+        ui->speakerMutePicture->setPixmap(QPixmap(QLatin1String(speaker().mutePictureFile)));
+    }
+}

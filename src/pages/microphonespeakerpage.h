@@ -1,0 +1,83 @@
+#pragma once
+
+#include "audioendpoints.h"
+
+#include <QDialog>
+
+class QDial;
+class QLabel;
+class QLCDNumber;
+class QPushButton;
+
+namespace Ui {
+class microphoneSpeakerPage;
+}
+
+// Master volume and mute of the system's default microphone and speaker, each on a dial with
+// a read-out and a pair of mute / unmute buttons. Acts on the sound system only; nothing goes
+// to the headset.
+class microphoneSpeakerPage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `endpoints` null takes the platform's shared instance; tests pass a stand-in.
+    explicit microphoneSpeakerPage(QWidget *parent = nullptr, AudioEndpoints *endpoints = nullptr);
+    ~microphoneSpeakerPage() override;
+
+    // `deviceType` non-zero: the default microphone; 0: the default speaker.
+    // `position` 0..100 sets that volume, -1 mutes, -2 unmutes; anything else fails with
+    // "Invalid Arg". A failure is traced with its step name and returned.
+    AudioStatus adjustVolume(int deviceType, int position);
+    // `volume` keeps its value when the reading fails.
+    AudioStatus getVolume(int deviceType, float &volume);
+
+    // Lets the microphone dial take the mouse again; the main window calls it on every
+    // left-button press it receives.
+    void resetMicrophoneDial();
+    void retranslate();
+
+    bool m_controlPressed = false;
+
+private slots:
+    void on_microphoneAdjust_sliderMoved(int position);
+    void on_microphoneAdjust_valueChanged(int value);
+    void on_microphoneAdjust_actionTriggered(int action);
+    void on_microphoneAdjust_sliderReleased();
+    void on_speakerAdjust_sliderMoved(int position);
+    void on_speakerAdjust_valueChanged(int value);
+    void on_speakerAdjust_sliderReleased();
+
+    void on_microphoneDisableButton_clicked();
+    void on_microphoneEnableButton_clicked();
+    void on_speakerDisableButton_clicked();
+    void on_speakerEnableButton_clicked();
+
+    void on_microphoneDisableButton_pressed();
+    void on_microphoneEnableButton_pressed();
+    void on_speakerDisableButton_pressed();
+    void on_speakerEnableButton_pressed();
+
+private:
+    // The widgets of one endpoint, so that the microphone and the speaker share one logic.
+    struct Endpoint
+    {
+        int deviceType;
+        QDial *dial;
+        QLCDNumber *lcd;
+        QLabel *mutePicture;
+        QPushButton *enableButton;
+        const char *mutePictureFile;
+    };
+
+    void intializeVolume();
+    void showReading(const Endpoint &endpoint);
+    void applyDialPosition(const Endpoint &endpoint, int position);
+    void enable(const Endpoint &endpoint);
+    void disable(const Endpoint &endpoint);
+    Endpoint microphone() const;
+    Endpoint speaker() const;
+
+    Ui::microphoneSpeakerPage *ui;
+    AudioEndpoints &m_endpoints;
+};
