@@ -1,0 +1,77 @@
+#include "animatecoloritem.h"
+
+#include "resizewindow.h"
+#include "soundsurround.h"
+
+#include <QGraphicsScene>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+
+#include <cmath>
+
+namespace {
+
+constexpr int RingPositions = 8;
+constexpr int RingWalkMs = 30000;
+// The ring was laid out with 6.28, not 2*pi; the saved positions of existing users and
+// the level distances they read back depend on these exact points.
+constexpr double RingAngleStep = 6.28 * 0.125;
+
+QPointF ringPosition(int index, double radius)
+{
+    const double angle = index * RingAngleStep;
+    return QPointF(radius * std::sin(angle), radius * std::cos(angle));
+}
+
+} // namespace
+
+animateColorItem::animateColorItem(soundSurround *page)
+    : ColorItem(QStringLiteral("x"), page)
+    , m_animationGroup(new QParallelAnimationGroup(this))
+    , m_page(page)
+{
+    createChannelItems();
+    m_animationGroup->setLoopCount(-1);
+    m_animationGroup->start(QAbstractAnimation::KeepWhenStopped);
+}
+
+void animateColorItem::clearAnimations()
+{
+    if (m_animationGroup) {
+        m_animationGroup->clear();
+    }
+}
+
+void animateColorItem::createChannelItems()
+{
+    m_page->m_channelItems.clear();
+    // The speakers die with the scene below; their slider links must not outlive them.
+    m_page->m_itemSliders.clear();
+    m_page->m_scene->clear();
+    clearAnimations();
+
+    const double radius = 150 * resizeWindow::scaleFactor();
+    QVector<QPointF> ring;
+    for (int j = 0; j < RingPositions; ++j) {
+        ring.append(ringPosition(j, radius));
+    }
+
+    const QStringList &names = soundSurround::channelNames();
+    for (int channel = 0; channel < names.size(); ++channel) {
+        auto *item = new ColorItem(names.at(channel), m_page);
+        m_page->m_channelItems[names.at(channel)] = item;
+        m_page->linkChannelItemToSlider(item, channel);
+        item->setPos(ring.at(channel));
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
+        m_page->m_scene->addItem(item);
+
+        auto *walk = new QPropertyAnimation(item, "pos", this);
+        walk->setKeyValueAt(0, ring.at(channel));
+        for (int k = 1; k < RingPositions; ++k) {
+            walk->setKeyValueAt(k * 0.125, ring.at((channel + k) % RingPositions));
+        }
+        walk->setKeyValueAt(1, ring.at(channel));
+        walk->setDuration(RingWalkMs);
+        m_animationGroup->addAnimation(walk);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QString>
+
+class soundSurround;
+
+// One coloured circle of the surround stage: a speaker named after its channel, or the head
+// ("x"). While the rotation is not running a dragged speaker is kept between the inner and
+// the outer circle, and its distance from the head sets its channel's level.
+class ColorItem : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    ColorItem(const QString &name, soundSurround *page);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+
+    // Puts newPos on the circle of `radius` around the head, keeping its direction.
+    void calculateNewPos(QPointF &newPos, int radius);
+
+    QString name() const { return m_name; }
+    QColor color() const { return m_color; }
+
+signals:
+    void itemFaceHead(QString &itemName);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+
+    QColor m_color;
+    QString m_name;
+    float m_scale;
+    soundSurround *m_page;
+};
