@@ -51,6 +51,7 @@ struct Settings {
     int lateMs = 0;
     bool writesFail = false;
     int unplugAfter = -1;            // writes still let through before an unplug; -1: none
+    bool holdWrites = false;
     std::string version = "VIRTUAL-HS HW:1.00 FW:2.13.0";
 };
 
@@ -80,6 +81,7 @@ public:
     std::vector<Report> reports;
     ReportDecoder decoder;
     int nextDeviceNumber = 0;
+    int heldWriters = 0;
     std::wstring globalError;
 
     // Everything below expects `mutex` held.

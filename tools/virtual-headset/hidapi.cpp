@@ -206,10 +206,16 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
 int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *data,
                                           size_t length)
 {
-    const Clock::time_point now = Clock::now();
     pollControlFile();
     State &s = State::instance();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (s.settings.holdWrites) {
+        ++s.heldWriters;
+        s.changed.notify_all();
+        s.changed.wait(lock, [&] { return !s.settings.holdWrites; });
+        --s.heldWriters;
+    }
+    const Clock::time_point now = Clock::now();
     ++s.counters.writeCalls;
     if (!isLive(s, dev) || !data) {
         s.logLocked("hid_write on an invalid handle");

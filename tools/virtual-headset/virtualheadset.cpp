@@ -76,6 +76,7 @@ void State::resetLocked()
     decoder.reset();
     nextDeviceNumber = 0;
     globalError.clear();
+    changed.notify_all();   // writers waiting on a hold go on (and fail: nothing attached)
     // Handles the program still holds stay in `handles`, so closing them later is safe and
     // the open-handle count keeps telling the truth about them.
 }
@@ -143,6 +144,22 @@ void unplugAfterWrites(int writes)
     State &s = State::instance();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.settings.unplugAfter = writes < 0 ? -1 : writes;
+}
+
+void holdWrites(bool hold)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.settings.holdWrites = hold;
+    s.changed.notify_all();
+}
+
+bool waitForHeldWrite(int timeoutMs)
+{
+    State &s = State::instance();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    return s.changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return s.heldWriters > 0; });
 }
 
 void setOpenMode(OpenMode mode)

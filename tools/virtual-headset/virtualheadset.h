@@ -45,7 +45,7 @@ enum class ReplyMode {
 
 struct Report {
     Bytes bytes;               // exactly what hid_write was given
-    Clock::time_point time;    // when hid_write was entered
+    Clock::time_point time;    // when hid_write took it (after any hold)
     std::string devicePath;    // the device the handle was opened on
     bool accepted = false;     // one of the reports the headset accepts, checksum right
     std::string words;         // the decoded meaning, e.g. "LED single 255,0,0"
@@ -65,6 +65,12 @@ void unplug();
 // Let `writes` more writes through, then unplug (the next write fails) — an unplug in the
 // middle of a three-report message.
 void unplugAfterWrites(int writes);
+
+// While held, every hid_write waits at its start (the program's worker is then "busy"
+// for as long as the test likes); releasing lets them through in order.
+void holdWrites(bool hold);
+// Blocks until a write is waiting on the hold; false after `timeoutMs`.
+bool waitForHeldWrite(int timeoutMs);
 
 void setOpenMode(OpenMode mode);
 void setWritesFail(bool fail);

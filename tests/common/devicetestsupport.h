@@ -1,0 +1,133 @@
+#pragma once
+
+// Shared by every suite that goes through the device link. Link `hc_test_support` (it brings
+// hc_device, hc_shell and the virtual headset) and include this header.
+//
+//   TestSupport::BoxRecorder boxes;          // records "Info" boxes instead of showing them
+//   TestSupport::resetDeviceLink();          // worker stopped, queue empty, headset unplugged
+//   VirtualHeadset::attach();                // a headset, product 0x4000, marker path
+//   CMainControl::getInstance()->startMsgTask();
+//   ... act ...
+//   QVERIFY(VirtualHeadset::waitForReports(3, 5000));
+//   QTRY_COMPARE(boxes.texts(), QStringList{"device is not connected.."});
+//
+// Boxes asked for on the queue worker reach the GUI thread through the event loop, so wait
+// for them with QTRY_* or boxes.waitFor(), which process events.
+
+#include "cmaincontrol.h"
+#include "usermessage.h"
+#include "virtualheadset.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+#include <QTest>
+
+namespace TestSupport {
+
+// While it lives, every user message is recorded (on the GUI thread, like the real box)
+// instead of opening a modal box.
+class BoxRecorder
+{
+public:
+    BoxRecorder()
+    {
+        UserMessage::setHook([this](const QString &title, const QString &text) {
+            m_titles << title;
+            m_texts << text;
+        });
+    }
+    ~BoxRecorder() { UserMessage::setHook({}); }
+    BoxRecorder(const BoxRecorder &) = delete;
+    BoxRecorder &operator=(const BoxRecorder &) = delete;
+
+    QStringList titles() const { return m_titles; }
+    QStringList texts() const { return m_texts; }
+    void clear()
+    {
+        m_titles.clear();
+        m_texts.clear();
+    }
+    // Processes events until `count` boxes arrived; false after `timeoutMs`.
+    bool waitFor(int count, int timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_texts.size() < count && timer.elapsed() < timeoutMs) {
+            QTest::qWait(10);
+        }
+        return m_texts.size() >= count;
+    }
+
+private:
+    QStringList m_titles;
+    QStringList m_texts;
+};
+
+// While it lives, every message of the Qt debug stream (from any thread) is recorded instead
+// of printed, so a test can look for a trace such as "reading time out..".
+class TraceRecorder
+{
+public:
+    TraceRecorder() { m_previous = qInstallMessageHandler(&TraceRecorder::record); }
+    ~TraceRecorder()
+    {
+        qInstallMessageHandler(m_previous);
+        QMutexLocker lock(&mutex());
+        lines().clear();
+    }
+    TraceRecorder(const TraceRecorder &) = delete;
+    TraceRecorder &operator=(const TraceRecorder &) = delete;
+
+    // Every recorded message of this type that contains `text`.
+    static QStringList matching(const QString &text, QtMsgType type = QtDebugMsg)
+    {
+        QMutexLocker lock(&mutex());
+        QStringList found;
+        for (const auto &line : lines()) {
+            if (line.first == type && line.second.contains(text)) {
+                found << line.second;
+            }
+        }
+        return found;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        QMutexLocker lock(&mutex());
+        lines().append({type, message});
+    }
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QList<QPair<QtMsgType, QString>> &lines()
+    {
+        static QList<QPair<QtMsgType, QString>> l;
+        return l;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+// A fresh device link: the worker stopped (and with it the queue emptied), no handle held,
+// no product ID learnt, the connection flag false, and the virtual headset reset (nothing
+// attached, normal modes, no reports). Start the worker again with startMsgTask() when the
+// test needs it.
+inline void resetDeviceLink()
+{
+    CMainControl *control = CMainControl::getInstance();
+    control->stopMsgTask();
+    {
+        QMutexLocker lock(&control->m_queueMutex);
+        control->m_qQueueMsg.clear();
+    }
+    control->m_hidDevice.closeDevice();
+    control->m_hidDevice.targetDevicePID = 0xFFFF;
+    control->m_deviceConnected = false;
+    VirtualHeadset::reset();
+}
+
+} // namespace TestSupport
