@@ -1,0 +1,151 @@
+#include "effectpage.h"
+#include "ui_effectpage.h"
+
+#include "appstyle.h"
+#include "cmaincontrol.h"
+#include "configfile.h"
+#include "headsetmessages.h"
+
+#include <QDebug>
+#include <QPixmap>
+#include <QSettings>
+
+namespace {
+
+struct Environment {
+    HeadsetMessages::Environment curve;
+    const char *value;     // stored as "currentEffect", compared with letter case
+    const char *picture;
+};
+
+enum { Theater, Bathroom, Outdoor, LivingRoom, NoEffect, EnvironmentCount };
+
+const Environment Environments[EnvironmentCount] = {
+    {HeadsetMessages::Environment::Theater, "theaterEffect", ":/resources/theater.jpg"},
+    {HeadsetMessages::Environment::Bathroom, "bathRoom", ":/resources/bathroom.jpg"},
+    {HeadsetMessages::Environment::Outdoor, "outdoorEffect", ":/resources/outdoor.jpg"},
+    {HeadsetMessages::Environment::LivingRoom, "livingRoom", ":/resources/livingroom.jpg"},
+    {HeadsetMessages::Environment::NoEffect, "noEffect", ":/resources/noEffect.jpg"},
+};
+
+// The two orders would only matter if several buttons were checked at once, which the
+// exclusive group rules out.
+const int SaveOrder[] = {Bathroom, LivingRoom, NoEffect, Outdoor, Theater};
+const int LoadOrder[] = {Theater, Outdoor, NoEffect, LivingRoom, Bathroom};
+
+const char *const Group = "Effect";
+const char *const Key = "currentEffect";
+
+} // namespace
+
+effectPage::effectPage(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::effectPage)
+{
+    ui->setupUi(this);
+    for (int index = 0; index < EnvironmentCount; ++index) {
+        button(index)->setStyleSheet(QString::fromLatin1(AppStyle::ActionButton));
+    }
+    showEffectPicture(QString::fromLatin1(Environments[NoEffect].picture));
+}
+
+effectPage::~effectPage()
+{
+    delete ui;
+}
+
+QPushButton *effectPage::button(int index) const
+{
+    switch (index) {
+    case Theater:
+        return ui->theaterEffectButton;
+    case Bathroom:
+        return ui->bathRoomEffectButton;
+    case Outdoor:
+        return ui->outdoorEffectButton;
+    case LivingRoom:
+        return ui->livingRoomEffectButton;
+    default:
+        return ui->noEffectButton;
+    }
+}
+
+void effectPage::showEffectPicture(const QString &path)
+{
+    // A picture that does not load leaves the label empty; the selection goes on.
+    ui->effectPicture->setPixmap(QPixmap(path));
+    ui->effectPicture->setScaledContents(true);
+}
+
+void effectPage::selectEnvironment(int index)
+{
+    const Environment &environment = Environments[index];
+    showEffectPicture(QString::fromLatin1(environment.picture));
+
+    // Opened afresh on every click, whatever the connection flag says: a headset plugged
+    // in since the last try is found here. A failed open has shown its own box.
+    CMainControl *control = CMainControl::getInstance();
+    if (!control->m_hidDevice.openDevice(true, HidDevice::VendorId, HidDevice::DefaultProductId)) {
+        return;
+    }
+    control->slotAddQueueMessageData(
+        HeadsetMessages::equalizer(HeadsetMessages::environmentGains(environment.curve)));
+}
+
+void effectPage::on_theaterEffectButton_clicked() { selectEnvironment(Theater); }
+void effectPage::on_bathRoomEffectButton_clicked() { selectEnvironment(Bathroom); }
+void effectPage::on_outdoorEffectButton_clicked() { selectEnvironment(Outdoor); }
+void effectPage::on_livingRoomEffectButton_clicked() { selectEnvironment(LivingRoom); }
+void effectPage::on_noEffectButton_clicked() { selectEnvironment(NoEffect); }
+
+void effectPage::saveSettings(QSettings *pSettings)
+{
+    Q_ASSERT_X(pSettings, "saveSettings", "pSettings");
+    if (!pSettings) {
+        qWarning() << "effectPage::saveSettings: no pSettings";
+        return;
+    }
+    ConfigFile::beginGroup(pSettings, QString::fromLatin1(Group));
+    for (int index : SaveOrder) {
+        if (button(index)->isChecked()) {
+            ConfigFile::setValue(pSettings, QString::fromLatin1(Key),
+                                 QString::fromLatin1(Environments[index].value));
+            break;
+        }
+    }
+    pSettings->endGroup();
+}
+
+void effectPage::loadSettings(QSettings *pSettings)
+{
+    Q_ASSERT_X(pSettings, "loadSettings", "pSettings");
+    if (!pSettings) {
+        qWarning() << "effectPage::loadSettings: no pSettings";
+        return;
+    }
+    ConfigFile::beginGroup(pSettings, QString::fromLatin1(Group));
+    const QString stored = ConfigFile::value(pSettings, QString::fromLatin1(Key), QString()).toString();
+    qDebug() << "currentEffect" << stored;
+    // Only the selection comes back: the picture waits for the next click and nothing is
+    // sent, since the equalizer page has just restored its own curve.
+    for (int index : LoadOrder) {
+        if (stored == QLatin1String(Environments[index].value)) {
+            button(index)->setChecked(true);
+            break;
+        }
+    }
+    pSettings->endGroup();
+}
+
+void effectPage::retranslate()
+{
+    ui->retranslateUi(this);
+    // The picture label has no caption; clearing its text must not take the picture away.
+    ui->effectPicture->setText(QString());
+}
+
+void effectPage::on_theaterEffectButton_pressed() { m_controlPressed = true; }
+void effectPage::on_bathRoomEffectButton_pressed() { m_controlPressed = true; }
+void effectPage::on_outdoorEffectButton_pressed() { m_controlPressed = true; }
+void effectPage::on_livingRoomEffectButton_pressed() { m_controlPressed = true; }
+void effectPage::on_noEffectButton_pressed() { m_controlPressed = true; }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class QSettings;
+
+namespace Ui {
+class effectPage;
+}
+
+// Five sound environments, each a fixed equalizer curve with a picture. The checked
+// button is the selection; the page keeps no other copy of it.
+class effectPage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit effectPage(QWidget *parent = nullptr);
+    ~effectPage() override;
+
+    // Group "Effect", key "currentEffect".
+    void saveSettings(QSettings *pSettings);
+    void loadSettings(QSettings *pSettings);
+    void retranslate();
+
+    // Set by every press on the page's buttons; the main window clears it.
+    bool m_controlPressed = false;
+
+private slots:
+    void on_theaterEffectButton_clicked();
+    void on_bathRoomEffectButton_clicked();
+    void on_outdoorEffectButton_clicked();
+    void on_livingRoomEffectButton_clicked();
+    void on_noEffectButton_clicked();
+
+    void on_theaterEffectButton_pressed();
+    void on_bathRoomEffectButton_pressed();
+    void on_outdoorEffectButton_pressed();
+    void on_livingRoomEffectButton_pressed();
+    void on_noEffectButton_pressed();
+
+private:
+    void showEffectPicture(const QString &path);
+    // Index into the environment table of effectpage.cpp.
+    void selectEnvironment(int index);
+    QPushButton *button(int index) const;
+
+    Ui::effectPage *ui;
+};

@@ -1,0 +1,200 @@
+#include "equlizerpage.h"
+#include "ui_equlizerpage.h"
+
+#include "appstyle.h"
+#include "cmaincontrol.h"
+#include "configfile.h"
+#include "headsetmessages.h"
+#include "usermessage.h"
+
+#include <QDebug>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+const char *const NotConnected = "device is not connected..";
+
+QString bandKey(int band)
+{
+    return QStringLiteral("slider%1Hz").arg(HeadsetMessages::bandFrequencies()[size_t(band)]);
+}
+
+} // namespace
+
+equlizerPage::equlizerPage(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::equlizerPage)
+{
+    ui->setupUi(this);
+
+    for (QPushButton *button : {ui->setting1Button, ui->setting2Button, ui->resetButton}) {
+        button->setStyleSheet(QString::fromLatin1(AppStyle::ActionButton));
+    }
+    const auto bands = sliders();
+    bands[0]->setStyleSheet(QString::fromLatin1(AppStyle::VerticalSlider));
+    for (int band = 1; band < BandCount; ++band) {
+        bands[size_t(band)]->setStyleSheet(QString::fromLatin1(AppStyle::FlatVerticalSlider));
+    }
+    for (QLabel *label : findChildren<QLabel *>()) {
+        label->setStyleSheet(QString::fromLatin1(AppStyle::WhiteText));
+    }
+}
+
+equlizerPage::~equlizerPage()
+{
+    delete ui;
+}
+
+std::array<QSlider *, equlizerPage::BandCount> equlizerPage::sliders() const
+{
+    return {ui->verticalSlider1, ui->verticalSlider2, ui->verticalSlider3, ui->verticalSlider4,
+            ui->verticalSlider5, ui->verticalSlider6, ui->verticalSlider7, ui->verticalSlider8,
+            ui->verticalSlider9, ui->verticalSlider10};
+}
+
+std::array<QLabel *, equlizerPage::BandCount> equlizerPage::valueLabels() const
+{
+    return {ui->lb_32,   ui->lb_64,   ui->lb_125,  ui->lb_250,  ui->lb_500,
+            ui->lb_1000, ui->lb_2000, ui->lb_4000, ui->lb_8000, ui->lb_16000};
+}
+
+void equlizerPage::showBandValue(int band, int value)
+{
+    valueLabels()[size_t(band)]->setText(QString::number(value) + QStringLiteral("db"));
+}
+
+void equlizerPage::bandChanged(int band, int value)
+{
+    m_labelShowsValue[size_t(band)] = true;
+    showBandValue(band, value);
+    zyr_slider_freq_value();
+}
+
+void equlizerPage::on_verticalSlider1_valueChanged(int value) { bandChanged(0, value); }
+void equlizerPage::on_verticalSlider2_valueChanged(int value) { bandChanged(1, value); }
+void equlizerPage::on_verticalSlider3_valueChanged(int value) { bandChanged(2, value); }
+void equlizerPage::on_verticalSlider4_valueChanged(int value) { bandChanged(3, value); }
+void equlizerPage::on_verticalSlider5_valueChanged(int value) { bandChanged(4, value); }
+void equlizerPage::on_verticalSlider6_valueChanged(int value) { bandChanged(5, value); }
+void equlizerPage::on_verticalSlider7_valueChanged(int value) { bandChanged(6, value); }
+void equlizerPage::on_verticalSlider8_valueChanged(int value) { bandChanged(7, value); }
+void equlizerPage::on_verticalSlider9_valueChanged(int value) { bandChanged(8, value); }
+void equlizerPage::on_verticalSlider10_valueChanged(int value) { bandChanged(9, value); }
+
+void equlizerPage::zyr_slider_freq_value()
+{
+    CMainControl *control = CMainControl::getInstance();
+    if (!control->m_deviceConnected) {
+        qDebug() << NotConnected;
+        UserMessage::information(QStringLiteral("Info"), QString::fromLatin1(NotConnected));
+        return;
+    }
+    // All ten bands, not just the one that moved: the headset takes the curve as a whole.
+    HeadsetMessages::Gains gains{};
+    const auto bands = sliders();
+    for (int band = 0; band < BandCount; ++band) {
+        gains[size_t(band)] = bands[size_t(band)]->value();
+    }
+    control->slotAddQueueMessageData(HeadsetMessages::equalizer(gains));
+}
+
+void equlizerPage::on_resetButton_clicked()
+{
+    // One band at a time, in band order: each change that happens sends its own message.
+    for (QSlider *slider : sliders()) {
+        slider->setValue(0);
+    }
+}
+
+void equlizerPage::on_setting1Button_clicked()
+{
+    loadPreset();
+}
+
+void equlizerPage::on_setting2Button_clicked()
+{
+    loadPreset();
+}
+
+void equlizerPage::loadPreset()
+{
+    // Presets live in the program's own config.ini, whichever file was selected last.
+    const QString path = ConfigFile::defaultPath();
+    qDebug() << "equalizer preset from" << path;
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    loadSettings(settings.get());
+}
+
+QString equlizerPage::settingsGroup() const
+{
+    // The three buttons are auto-exclusive, so at most one preset is checked.
+    if (ui->setting1Button->isChecked()) {
+        return QStringLiteral("EqualizerSetting1");
+    }
+    if (ui->setting2Button->isChecked()) {
+        return QStringLiteral("EqualizerSetting2");
+    }
+    return QStringLiteral("Equalizer");
+}
+
+void equlizerPage::saveSettings(QSettings *pSettings)
+{
+    Q_ASSERT_X(pSettings, "saveSettings", "pSettings");
+    if (!pSettings) {
+        qWarning() << "equlizerPage::saveSettings: no pSettings";
+        return;
+    }
+    ConfigFile::beginGroup(pSettings, settingsGroup());
+    const auto bands = sliders();
+    for (int band = 0; band < BandCount; ++band) {
+        ConfigFile::setValue(pSettings, bandKey(band), bands[size_t(band)]->value());
+    }
+    pSettings->endGroup();
+}
+
+void equlizerPage::loadSettings(QSettings *pSettings)
+{
+    Q_ASSERT_X(pSettings, "loadSettings", "pSettings");
+    if (!pSettings) {
+        qWarning() << "equlizerPage::loadSettings: no pSettings";
+        return;
+    }
+    ConfigFile::beginGroup(pSettings, settingsGroup());
+    const auto bands = sliders();
+    for (int band = 0; band < BandCount; ++band) {
+        // Text that is no integer reads 0; the slider clamps numbers beyond +-12. Each band
+        // is set as soon as it is read, so every message carries the bands restored so far.
+        const int value = ConfigFile::value(pSettings, bandKey(band), 0).toInt();
+        bands[size_t(band)]->setValue(value);
+    }
+    pSettings->endGroup();
+}
+
+void equlizerPage::retranslate()
+{
+    ui->retranslateUi(this);
+    // Re-applying the captions puts "0 db" back on every value label; the bands that have
+    // moved show their real value again.
+    const auto bands = sliders();
+    for (int band = 0; band < BandCount; ++band) {
+        if (m_labelShowsValue[size_t(band)]) {
+            showBandValue(band, bands[size_t(band)]->value());
+        }
+    }
+}
+
+void equlizerPage::on_verticalSlider1_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider2_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider3_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider4_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider5_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider6_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider7_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider8_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider9_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider10_sliderPressed() { m_controlPressed = true; }
+void equlizerPage::on_setting1Button_pressed() { m_controlPressed = true; }
+void equlizerPage::on_setting2Button_pressed() { m_controlPressed = true; }
+void equlizerPage::on_resetButton_pressed() { m_controlPressed = true; }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QSettings;
+class QSlider;
+
+namespace Ui {
+class equlizerPage;
+}
+
+// Ten bands from 32 Hz to 16 kHz, -12..12 dB each. The sliders are the only state: every
+// value change sends the whole equalizer, read from all ten of them at that moment.
+class equlizerPage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BandCount = 10;
+
+    explicit equlizerPage(QWidget *parent = nullptr);
+    ~equlizerPage() override;
+
+    // Into / from the group the preset buttons select: "Equalizer" (neither preset
+    // checked), "EqualizerSetting1" or "EqualizerSetting2".
+    void saveSettings(QSettings *pSettings);
+    void loadSettings(QSettings *pSettings);
+    void retranslate();
+
+    // Set by every press on the page's controls; the main window clears it.
+    bool m_controlPressed = false;
+
+private slots:
+    void on_verticalSlider1_valueChanged(int value);
+    void on_verticalSlider2_valueChanged(int value);
+    void on_verticalSlider3_valueChanged(int value);
+    void on_verticalSlider4_valueChanged(int value);
+    void on_verticalSlider5_valueChanged(int value);
+    void on_verticalSlider6_valueChanged(int value);
+    void on_verticalSlider7_valueChanged(int value);
+    void on_verticalSlider8_valueChanged(int value);
+    void on_verticalSlider9_valueChanged(int value);
+    void on_verticalSlider10_valueChanged(int value);
+
+    void zyr_slider_freq_value();
+
+    void on_resetButton_clicked();
+    void on_setting1Button_clicked();
+    void on_setting2Button_clicked();
+
+    void on_verticalSlider1_sliderPressed();
+    void on_verticalSlider2_sliderPressed();
+    void on_verticalSlider3_sliderPressed();
+    void on_verticalSlider4_sliderPressed();
+    void on_verticalSlider5_sliderPressed();
+    void on_verticalSlider6_sliderPressed();
+    void on_verticalSlider7_sliderPressed();
+    void on_verticalSlider8_sliderPressed();
+    void on_verticalSlider9_sliderPressed();
+    void on_verticalSlider10_sliderPressed();
+    void on_setting1Button_pressed();
+    void on_setting2Button_pressed();
+    void on_resetButton_pressed();
+
+private:
+    std::array<QSlider *, BandCount> sliders() const;
+    std::array<QLabel *, BandCount> valueLabels() const;
+    // Band index 0..9.
+    void bandChanged(int band, int value);
+    void showBandValue(int band, int value);
+    QString settingsGroup() const;
+    void loadPreset();
+
+    Ui::equlizerPage *ui;
+    // A value label reads "0 db" until its slider first moves; it shows the value after.
+    std::array<bool, BandCount> m_labelShowsValue{};
+};
