@@ -60,7 +60,7 @@ void app_led::on_btn_led_single_clicked()
         return;
     }
     m_ledMode = 1;
-    send(HeadsetMessages::ledSingleColor(color));
+    send(HeadsetMessages::ledSingleColour(color.red(), color.green(), color.blue()));
 }
 
 void app_led::on_btn_led_breath_clicked()
@@ -70,8 +70,7 @@ void app_led::on_btn_led_breath_clicked()
         return;
     }
     m_ledMode = 2;
-    send(HeadsetMessages::ledMultiColorBreathing(
-        breathingParameter(ui->bar_color, ui->bar_color->value())));
+    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, ui->bar_color->value())));
 }
 
 void app_led::on_btn_led_breath_2_clicked()
@@ -82,8 +81,7 @@ void app_led::on_btn_led_breath_2_clicked()
     }
     const QColor color = swatchColor(ui->pushButton);
     m_ledMode = 3;
-    send(HeadsetMessages::ledSingleColorBreathing(
-        breathingParameter(ui->bar_color_2, ui->bar_color_2->value()), color));
+    send(singleBreathing(ui->bar_color_2->value(), color));
 }
 
 void app_led::on_pbtn_singlecolor_clicked()
@@ -98,7 +96,7 @@ void app_led::on_pbtn_singlecolor_clicked()
         return;
     }
     m_ledMode = 1;
-    send(HeadsetMessages::ledSingleColor(color));
+    send(HeadsetMessages::ledSingleColour(color.red(), color.green(), color.blue()));
     ui->pbtn_singlecolor->setStyleSheet(style);
 }
 
@@ -111,8 +109,7 @@ void app_led::on_pushButton_clicked()
         return;
     }
     m_ledMode = 3;
-    send(HeadsetMessages::ledSingleColorBreathing(
-        breathingParameter(ui->bar_color_2, ui->bar_color_2->value()), color));
+    send(singleBreathing(ui->bar_color_2->value(), color));
     ui->pushButton->setStyleSheet(swatchStyle(color));
 }
 
@@ -121,7 +118,7 @@ void app_led::on_bar_color_valueChanged(int value)
     if (!connectedOrTellUser() || m_ledMode != 2) {
         return;
     }
-    send(HeadsetMessages::ledMultiColorBreathing(breathingParameter(ui->bar_color, value)));
+    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, value)));
 }
 
 void app_led::on_bar_color_2_valueChanged(int value)
@@ -129,9 +126,7 @@ void app_led::on_bar_color_2_valueChanged(int value)
     if (!connectedOrTellUser() || m_ledMode != 3) {
         return;
     }
-    const QColor color = swatchColor(ui->pushButton);
-    send(HeadsetMessages::ledSingleColorBreathing(breathingParameter(ui->bar_color_2, value),
-                                                  color));
+    send(singleBreathing(value, swatchColor(ui->pushButton)));
 }
 
 void app_led::on_btn_led_single_pressed()
@@ -174,5 +169,11 @@ QColor app_led::swatchColor(QPushButton *swatch)
 
 quint8 app_led::breathingParameter(const QSlider *slider, int value)
 {
-    return static_cast<quint8>((slider->maximum() + slider->minimum() - value) & 0xFF);
+    return HeadsetMessages::breathingParameter(slider->minimum(), slider->maximum(), value);
+}
+
+QByteArray app_led::singleBreathing(int value, const QColor &color) const
+{
+    return HeadsetMessages::ledSingleBreathing(breathingParameter(ui->bar_color_2, value),
+                                               color.red(), color.green(), color.blue());
 }

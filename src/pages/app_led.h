@@ -47,9 +47,11 @@ private:
     static void send(const QByteArray &message);
     // A swatch's colour is whatever its background shows.
     static QColor swatchColor(QPushButton *swatch);
-    // The headset's parameter runs against the slider: the position is mirrored within
-    // the slider's range, so the left end gives 255 and the right end the minimum.
+    // The headset's parameter runs against the slider: the left end gives 255, the right
+    // end the slider's minimum.
     static quint8 breathingParameter(const QSlider *slider, int value);
+    // The single-colour breathing message for `bar_color_2` at `value`.
+    QByteArray singleBreathing(int value, const QColor &color) const;
 
     Ui::app_led *ui;
 };
