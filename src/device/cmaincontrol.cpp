@@ -105,10 +105,13 @@ void CMainControl::slotAddQueueMessageData(QByteArray message)
             m_qQueueMsg.removeLast();
         }
         m_qQueueMsg.append(message);
-        if (before == 0) {
-            m_queueCondition.wakeAll();
-        }
         after = m_qQueueMsg.size();
+    }
+    // Woken after the unlock, so the worker does not wake straight into a lock the window
+    // still holds. Nothing is lost: the worker only waits after finding the queue empty under
+    // the lock, and the condition takes the wake from the moment it released it.
+    if (before == 0) {
+        m_queueCondition.wakeAll();
     }
     qCDebug(deviceTrace) << "CMainControl::slotAddQueueMessageData:==============message.size====="
                          << message.size();
