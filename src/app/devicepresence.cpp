@@ -1,6 +1,7 @@
 #include "devicepresence.h"
 
 #include "cmaincontrol.h"
+#include "headsetmessages.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -79,4 +80,28 @@ void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name
     case UsbWatcher::Change::Other:
         return;
     }
+}
+
+QString DevicePresence::hardwareVersion(const QString &previous)
+{
+    HidDevice &device = CMainControl::getInstance()->m_hidDevice;
+    if (!device.openDevice(true, 0x3206, 0x4000)) {
+        return previous;
+    }
+    QVector<quint8> request = HeadsetMessages::versionRequest();
+    QVector<quint8> reply;
+    device.sendAndReceive(request, reply);
+
+    QString version = previous;
+    if (!reply.isEmpty()) {
+        const QByteArray bytes(reinterpret_cast<const char *>(reply.constData()),
+                               qMin(reply.size(), HidDevice::ReplySize));
+        const int end = bytes.indexOf('\0');
+        version = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+    }
+    device.shutdownHidApi();
+    // The reply's text ends with the version; what comes before it is the firmware's own.
+    version = version.right(17);
+    qDebug() << "hardware verison = " << version;
+    return version;
 }

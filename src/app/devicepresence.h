@@ -26,6 +26,10 @@ public:
     // access rights are applied to it, so the arrival's open waits this long (0 opens at once).
     void setArrivalOpenDelay(int ms) { m_arrivalOpenDelayMs = ms; }
 
+    // Asks the headset for its hardware version: the last 17 characters of its reply text,
+    // or `previous` unchanged when it cannot be asked.
+    static QString hardwareVersion(const QString &previous);
+
 public slots:
     // An arrival of a vendor-0x3206 device shows connected and reopens the headset; nothing
     // is re-sent. Any removal of that vendor shows disconnected. Other changes are consumed.

@@ -6,14 +6,25 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 
+// The embedded pictures live in a static library, so they are registered by hand before
+// the first widget needs one, and unregistered when static objects go at exit. (The macros
+// must be expanded outside any namespace.)
+static void registerResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+static void unregisterResources()
+{
+    Q_CLEANUP_RESOURCE(resources);
+}
+
 namespace {
 
-// The embedded pictures live in a static library, so they are registered by hand before
-// the first widget needs one, and unregistered when static objects go at exit.
 struct ResourceRegistration
 {
-    ResourceRegistration() { Q_INIT_RESOURCE(resources); }
-    ~ResourceRegistration() { Q_CLEANUP_RESOURCE(resources); }
+    ResourceRegistration() { registerResources(); }
+    ~ResourceRegistration() { unregisterResources(); }
 };
 
 } // namespace

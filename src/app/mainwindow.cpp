@@ -274,6 +274,11 @@ void MainWindow::on_selectConfigButton_pressed() { m_buttonPressed = true; }
 void MainWindow::on_aboutButton_pressed() { m_buttonPressed = true; }
 void MainWindow::on_led_Button_pressed() { m_buttonPressed = true; }
 
+void MainWindow::getHardwareVersion(QString &strVersion)
+{
+    strVersion = DevicePresence::hardwareVersion(strVersion);
+}
+
 void MainWindow::slotButton(QString s)
 {
     qDebug() << s;

@@ -52,7 +52,7 @@ void MainWindow::on_saveConfigButton_clicked()
     m_equalizerPage->saveSettings(settings);
     m_effectPage->saveSettings(settings);
     m_surroundPage->saveSettings(settings);
-    settings->setValue(QStringLiteral("language"), m_strLanguage);
+    ConfigFile::setValue(settings, QStringLiteral("language"), m_strLanguage);
 
     // Written now rather than at some later flush, so that a failure can be told as one;
     // the previous file stays as it was.

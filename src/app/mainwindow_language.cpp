@@ -30,7 +30,7 @@ void MainWindow::setupLanguageMenu()
 
     m_languageMenu = new QMenu(this);
     using Slot = void (MainWindow::*)();
-    const Slot slots[] = {
+    const Slot handlers[] = {
         &MainWindow::on_enLanguageButton_clicked, &MainWindow::on_cnLanguageButton_clicked,
         &MainWindow::chooseKoreanLanguage,        &MainWindow::chooseJanpanLanguage,
         &MainWindow::chooseFrenchLanguage,        &MainWindow::chooseGermanLanguage,
@@ -63,7 +63,7 @@ void MainWindow::setupLanguageMenu()
     ui->languageButton->show();
 
     for (int i = 0; i < actions.size(); ++i) {
-        connect(actions[i], &QAction::triggered, this, slots[i]);
+        connect(actions[i], &QAction::triggered, this, handlers[i]);
     }
 }
 
@@ -120,7 +120,7 @@ void MainWindow::setUIlanguage()
     const QString path = ConfigFile::defaultPath();
     qDebug() << path;
     QSettings *settings = ConfigFile::open(path, this);
-    const QString value = settings->value(QStringLiteral("language"), QString()).toString();
+    const QString value = ConfigFile::value(settings, QStringLiteral("language"), QString()).toString();
 
     if (QFileInfo::exists(path) && !value.isEmpty()) {
         qDebug() << QString::fromUtf8("ini文件配置");

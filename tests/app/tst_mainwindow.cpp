@@ -1,0 +1,443 @@
+// The shell: page buttons, window dragging, the tray, the background and device presence.
+#include "app_led.h"
+#include "cmaincontrol.h"
+#include "devicepresence.h"
+#include "effectpage.h"
+#include "equlizerpage.h"
+#include "fakeusbwatcher.h"
+#include "mainwindow.h"
+#include "screenmetrics.h"
+#include "soundsurround.h"
+#include "usermessage.h"
+#include "virtualheadset.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Box
+{
+    QString title;
+    QString text;
+};
+
+} // namespace
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnEqualizerWithNothingChecked();
+    void equalizerButtonTwiceLeavesItUnchecked();
+    void aboutStaysCheckedUntilSurround();
+    void pageButtonsShowTheirPages_data();
+    void pageButtonsShowTheirPages();
+
+    void dragMovesWindow_data();
+    void dragMovesWindow();
+    void releaseOnBackgroundClearsTheBlock();
+
+    void trayDoubleClickShowsWindow_data();
+    void trayDoubleClickShowsWindow();
+    void trayMenuEntries();
+
+    void backgroundIsScaledToWindow();
+    void statusPictureFollowsStartupScan_data();
+    void statusPictureFollowsStartupScan();
+    void hotplug_data();
+    void hotplug();
+
+private:
+    MainWindow *makeWindow(const QStringList &present = {});
+    QPushButton *button(const char *name) const;
+    QWidget *currentPage() const;
+    void drag(QWidget *from, Qt::MouseButton button, const QPoint &by);
+    QImage statusPicture() const;
+
+    QTemporaryDir m_dir;
+    MainWindow *m_window = nullptr;
+    FakeUsbWatcher *m_watcher = nullptr;
+    QList<Box> m_boxes;
+    UrlSink m_urls;
+};
+
+void TestMainWindow::initTestCase()
+{
+    Q_INIT_RESOURCE(resources);
+    QVERIFY(m_dir.isValid());
+    // Keep the run's config.ini and language out of the build tree.
+    QDir::setCurrent(m_dir.path());
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+}
+
+void TestMainWindow::init()
+{
+    VirtualHeadset::reset();
+    m_boxes.clear();
+    UserMessage::setHook([this](const QString &title, const QString &text) {
+        m_boxes.append({title, text});
+    });
+    ScreenMetrics::setWidthOverride(1920);
+}
+
+void TestMainWindow::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    m_watcher = nullptr;
+    UserMessage::setHook({});
+    ScreenMetrics::setWidthOverride(0);
+}
+
+MainWindow *TestMainWindow::makeWindow(const QStringList &present)
+{
+    m_watcher = new FakeUsbWatcher(present);
+    m_window = new MainWindow(nullptr, m_watcher);
+    m_watcher->setParent(m_window);
+    m_window->devicePresence()->setArrivalOpenDelay(0);
+    m_window->setWindowFlags(Qt::FramelessWindowHint);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning("window not exposed");
+    }
+    return m_window;
+}
+
+QPushButton *TestMainWindow::button(const char *name) const
+{
+    auto *b = m_window->findChild<QPushButton *>(QLatin1String(name));
+    if (!b) {
+        qFatal("no button %s", name);
+    }
+    return b;
+}
+
+QWidget *TestMainWindow::currentPage() const
+{
+    return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget();
+}
+
+QImage TestMainWindow::statusPicture() const
+{
+    auto *label = m_window->findChild<QLabel *>(QStringLiteral("deviceStatusPicture"));
+    return label->pixmap(Qt::ReturnByValue).toImage();
+}
+
+void TestMainWindow::startsOnEqualizerWithNothingChecked()
+{
+    makeWindow();
+    QCOMPARE(currentPage(), static_cast<QWidget *>(m_window->equalizerPage()));
+    for (const char *name : {"equlizerPageButton", "effectPageButton", "microphonePageButton",
+                             "surroundSoundButton", "saveConfigButton", "selectConfigButton",
+                             "aboutButton"}) {
+        QVERIFY2(!button(name)->isChecked(), name);
+    }
+    QVERIFY(button("led_Button")->isHidden());
+    QCOMPARE(m_window->size(), QSize(1200, 807));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+}
+
+void TestMainWindow::equalizerButtonTwiceLeavesItUnchecked()
+{
+    makeWindow();
+    QTest::mouseClick(button("equlizerPageButton"), Qt::LeftButton);
+    QVERIFY(button("equlizerPageButton")->isChecked());
+    QTest::mouseClick(button("equlizerPageButton"), Qt::LeftButton);
+    QVERIFY(!button("equlizerPageButton")->isChecked());
+    QCOMPARE(currentPage(), static_cast<QWidget *>(m_window->equalizerPage()));
+}
+
+void TestMainWindow::aboutStaysCheckedUntilSurround()
+{
+    makeWindow();
+    QTest::mouseClick(button("aboutButton"), Qt::LeftButton);
+    QVERIFY(button("aboutButton")->isChecked());
+    QCOMPARE(m_urls.opened.size(), 1);
+    for (const char *other : {"equlizerPageButton", "effectPageButton", "microphonePageButton"}) {
+        QTest::mouseClick(button(other), Qt::LeftButton);
+        QVERIFY2(button("aboutButton")->isChecked(), other);
+    }
+    QTest::mouseClick(button("surroundSoundButton"), Qt::LeftButton);
+    QVERIFY(!button("aboutButton")->isChecked());
+}
+
+void TestMainWindow::pageButtonsShowTheirPages_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("pageClass");
+    QTest::addColumn<QStringList>("unchecked");
+    const QStringList all{"equlizerPageButton", "effectPageButton", "microphonePageButton",
+                          "surroundSoundButton", "saveConfigButton", "selectConfigButton"};
+    auto others = [&](const QString &self) {
+        QStringList rest = all;
+        rest.removeAll(self);
+        return rest;
+    };
+    QTest::newRow("equalizer") << "equlizerPageButton" << "equlizerPage" << others("equlizerPageButton");
+    QTest::newRow("effect") << "effectPageButton" << "effectPage" << others("effectPageButton");
+    QTest::newRow("microphone") << "microphonePageButton" << "microphoneSpeakerPage"
+                                << others("microphonePageButton");
+    QTest::newRow("surround") << "surroundSoundButton" << "soundSurround" << others("surroundSoundButton");
+}
+
+void TestMainWindow::pageButtonsShowTheirPages()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, pageClass);
+    QFETCH(QStringList, unchecked);
+    makeWindow();
+    // Check everything first, so the handler has something to uncheck.
+    for (const QString &name : unchecked) {
+        button(name.toLatin1().constData())->setChecked(true);
+    }
+    QTest::mouseClick(button(buttonName.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(QString::fromLatin1(currentPage()->metaObject()->className()), pageClass);
+    QVERIFY(button(buttonName.toLatin1().constData())->isChecked());
+    for (const QString &name : unchecked) {
+        QVERIFY2(!button(name.toLatin1().constData())->isChecked(), qPrintable(name));
+    }
+}
+
+void TestMainWindow::drag(QWidget *from, Qt::MouseButton mouseButton, const QPoint &by)
+{
+    // A press where the drag starts, then moves over the window's background, no release:
+    // the release belongs to the tests that look at it. Global positions are fixed up front,
+    // as the pointer's are while the window moves under it.
+    const QPoint start = from->mapTo(m_window, from->rect().center());
+    const QPoint globalStart = m_window->mapToGlobal(start);
+    QTest::mousePress(from, mouseButton, {}, from->rect().center());
+    if (from != m_window) {
+        // What the window sees of a press that began on a child: nothing but the flags.
+        QMouseEvent press(QEvent::MouseButtonPress, start, globalStart, mouseButton, mouseButton, {});
+        QCoreApplication::sendEvent(m_window, &press);
+    }
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint offset = by * step / 4;
+        QMouseEvent move(QEvent::MouseMove, start + offset, globalStart + offset, Qt::NoButton,
+                         mouseButton, {});
+        QCoreApplication::sendEvent(m_window, &move);
+    }
+}
+
+void TestMainWindow::dragMovesWindow_data()
+{
+    QTest::addColumn<QString>("startOn");   // "" = the window's background
+    QTest::addColumn<int>("mouseButton");
+    QTest::addColumn<QString>("pressedFlag");   // a page whose control is held, "" = none
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("background, left") << "" << int(Qt::LeftButton) << "" << true;
+    QTest::newRow("background, right") << "" << int(Qt::RightButton) << "" << false;
+    QTest::newRow("page button held") << "equlizerPageButton" << int(Qt::LeftButton) << "" << false;
+    QTest::newRow("save button held") << "saveConfigButton" << int(Qt::LeftButton) << "" << false;
+    QTest::newRow("equalizer control") << "" << int(Qt::LeftButton) << "equalizer" << false;
+    QTest::newRow("effect control") << "" << int(Qt::LeftButton) << "effect" << false;
+    QTest::newRow("surround control") << "" << int(Qt::LeftButton) << "surround" << false;
+    QTest::newRow("led control") << "" << int(Qt::LeftButton) << "led" << false;
+}
+
+void TestMainWindow::dragMovesWindow()
+{
+    QFETCH(QString, startOn);
+    QFETCH(int, mouseButton);
+    QFETCH(QString, pressedFlag);
+    QFETCH(bool, moves);
+    makeWindow();
+    m_window->move(100, 100);
+    const QPoint before = m_window->pos();
+
+    if (pressedFlag == "equalizer") m_window->equalizerPage()->m_controlPressed = true;
+    if (pressedFlag == "effect") m_window->effectsPage()->m_controlPressed = true;
+    if (pressedFlag == "surround") m_window->surroundPage()->m_controlPressed = true;
+    if (pressedFlag == "led") m_window->ledDialog()->m_controlPressed = true;
+
+    QWidget *from = startOn.isEmpty() ? static_cast<QWidget *>(m_window)
+                                      : button(startOn.toLatin1().constData());
+    drag(from, Qt::MouseButton(mouseButton), QPoint(40, 30));
+    if (moves) {
+        QTRY_COMPARE(m_window->pos(), before + QPoint(40, 30));
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(m_window->pos(), before);
+    }
+}
+
+void TestMainWindow::releaseOnBackgroundClearsTheBlock()
+{
+    makeWindow();
+    m_window->move(100, 100);
+    // A click on the effect page button blocks dragging by itself...
+    QTest::mouseClick(button("effectPageButton"), Qt::LeftButton);
+    QVERIFY(m_window->buttonPressed());
+    drag(m_window, Qt::LeftButton, QPoint(30, 0));
+    QCOMPARE(m_window->pos(), QPoint(100, 100));
+    // ...until a release reaches the window itself; then the next drag moves it.
+    QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(600, 700));
+    QVERIFY(!m_window->buttonPressed());
+    drag(m_window, Qt::LeftButton, QPoint(30, 0));
+    QTRY_COMPARE(m_window->pos(), QPoint(130, 100));
+}
+
+void TestMainWindow::trayDoubleClickShowsWindow_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
+    QTest::newRow("single click") << int(QSystemTrayIcon::Trigger) << false;
+    QTest::newRow("context") << int(QSystemTrayIcon::Context) << false;
+    QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
+}
+
+void TestMainWindow::trayDoubleClickShowsWindow()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, shown);
+    makeWindow();
+    m_window->hide();
+    emit m_window->trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+    QCOMPARE(m_window->isVisible(), shown);
+}
+
+void TestMainWindow::trayMenuEntries()
+{
+    makeWindow();
+    QStringList captions;
+    for (QAction *action : m_window->trayMenu()->actions()) {
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    // The start-up language here is English (no config.ini, a C locale).
+    QCOMPARE(captions, QStringList({"MinWin", "restore", "-", "exit"}));
+    QCOMPARE(m_window->trayIcon()->toolTip(), QStringLiteral("My helper"));
+}
+
+void TestMainWindow::backgroundIsScaledToWindow()
+{
+    ScreenMetrics::setWidthOverride(1366);
+    makeWindow();
+    const QBrush brush = m_window->palette().brush(QPalette::Active, QPalette::Window);
+    // 1200 x 807 times 1366/1920, truncated.
+    QCOMPARE(brush.texture().size(), QSize(853, 574));
+    QCOMPARE(m_window->size(), QSize(853, 574));
+    QCOMPARE(m_window->palette().brush(QPalette::Inactive, QPalette::Window).texture().size(),
+             QSize(853, 574));
+}
+
+void TestMainWindow::statusPictureFollowsStartupScan_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<bool>("headsetAttached");
+    QTest::addColumn<bool>("connectedPicture");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("pid");
+
+    QTest::newRow("nothing") << QStringList() << false << false << false << 0xFFFF;
+    QTest::newRow("other vendor") << QStringList{"usb#vid_046d&pid_c52b#1-3"} << false << false
+                                  << false << 0xFFFF;
+    // Seen by the scan but gone by the time the settings load: the picture stays, the flag goes.
+    QTest::newRow("seen, not openable")
+        << QStringList{"usb#vid_3206&pid_4001#ABC"} << false << true << false << 0x4001;
+    QTest::newRow("seen and open") << QStringList{"usb#vid_3206&pid_4001#ABC"} << true << true
+                                   << true << 0x4001;
+    // Upper case shows the headset, but only the exact lower-case marker yields the ID.
+    QTest::newRow("upper-case name") << QStringList{"USB#VID_3206&PID_4002#ABC"} << false << true
+                                     << false << 0xFFFF;
+}
+
+void TestMainWindow::statusPictureFollowsStartupScan()
+{
+    QFETCH(QStringList, present);
+    QFETCH(bool, headsetAttached);
+    QFETCH(bool, connectedPicture);
+    QFETCH(bool, connected);
+    QFETCH(int, pid);
+    CMainControl::getInstance()->m_hidDevice.targetDevicePID = 0xFFFF;
+    if (headsetAttached) {
+        VirtualHeadset::attach({0x4001, VirtualHeadset::PathStyle::Hidraw, {}, 0x3206});
+    }
+    makeWindow(present);
+    const QImage expected(connectedPicture ? ":/resources/enConnect.jpg" : ":/resources/enDisconnect.jpg");
+    QCOMPARE(statusPicture().size(), expected.size());
+    QCOMPARE(statusPicture(), expected.convertToFormat(statusPicture().format()));
+    QCOMPARE(CMainControl::getInstance()->m_deviceConnected.load(), connected);
+    QCOMPARE(int(CMainControl::getInstance()->m_hidDevice.targetDevicePID), pid);
+    QVERIFY(m_watcher->monitoring);
+}
+
+void TestMainWindow::hotplug_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("connectedAfter");
+    QTest::addColumn<int>("pidAfter");
+    QTest::addColumn<int>("opens");   // searches for the headset
+
+    const int arrival = int(UsbWatcher::Change::Arrival);
+    const int removal = int(UsbWatcher::Change::Removal);
+    const int other = int(UsbWatcher::Change::Other);
+    // Start state for every row: disconnected, product ID 0x4000 learnt earlier.
+    QTest::newRow("headset arrives") << arrival << "USB#VID_3206&PID_4001#S1" << true << 0x4001 << 1;
+    QTest::newRow("lower-case marker keeps the id")
+        << arrival << "usb#vid_3206&pid_4001#S1" << true << 0x4000 << 1;
+    // 0 lists every product of the vendor; the open then learns the ID from the device record.
+    QTest::newRow("id that does not parse") << arrival << "USB#VID_3206&PID_ZZZZ#S1" << true << 0x4001 << 1;
+    QTest::newRow("other vendor arrives") << arrival << "USB#VID_046D&PID_C52B#S2" << false << 0x4000 << 0;
+    QTest::newRow("other vendor leaves") << removal << "USB#VID_046D&PID_C52B#S2" << true << 0x4000 << 0;
+    QTest::newRow("any 3206 device leaves") << removal << "USB#VID_3206&PID_9999#X" << false << 0x4000 << 0;
+    QTest::newRow("other change") << other << "USB#VID_3206&PID_4000#S1" << true << 0x4000 << 0;
+}
+
+void TestMainWindow::hotplug()
+{
+    QFETCH(int, change);
+    QFETCH(QString, name);
+    QFETCH(bool, connectedAfter);
+    QFETCH(int, pidAfter);
+    QFETCH(int, opens);
+
+    VirtualHeadset::attach({0x4001, VirtualHeadset::PathStyle::Hidraw, {}, 0x3206});
+    CMainControl *control = CMainControl::getInstance();
+    makeWindow();
+    // Removal rows start connected, the others disconnected, so each row shows a change.
+    const bool startConnected = change != int(UsbWatcher::Change::Arrival);
+    control->m_deviceConnected = startConnected;
+    m_window->setDeviceStatusPicture(startConnected);
+    control->m_hidDevice.targetDevicePID = 0x4000;
+    const int opensBefore = VirtualHeadset::enumerateCalls();
+
+    m_watcher->inject(UsbWatcher::Change(change), name);
+
+    QCOMPARE(control->m_deviceConnected.load(), connectedAfter);
+    QCOMPARE(int(control->m_hidDevice.targetDevicePID), pidAfter);
+    QCOMPARE(VirtualHeadset::enumerateCalls() - opensBefore, opens);
+    const QImage expected(connectedAfter ? ":/resources/enConnect.jpg" : ":/resources/enDisconnect.jpg");
+    QCOMPARE(statusPicture(), expected.convertToFormat(statusPicture().format()));
+    // Nothing is ever re-sent to a headset that comes back.
+    QTest::qWait(20);
+    QCOMPARE(VirtualHeadset::reportCount(), std::size_t(0));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
