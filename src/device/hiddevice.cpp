@@ -2,12 +2,12 @@
 
 #include "cmaincontrol.h"
 #include "devicetrace.h"
+#include "threadsync.h"
 #include "usermessage.h"
 
 #include <hidapi.h>
 
 #include <QByteArray>
-#include <QMutexLocker>
 
 #include <cerrno>
 #include <cstring>
@@ -93,7 +93,7 @@ bool HidDevice::openDevice(bool showMessage, quint16 vendorId, quint16 productId
     QString failure;
     bool opened = false;
     {
-        QMutexLocker lock(&m_deviceMutex);
+        ThreadSync::Locker lock(m_deviceMutex);
         opened = openLocked(showMessage, productId, failure);
     }
     // Told only after the device lock is released: on the GUI thread the box is modal, and
@@ -120,6 +120,7 @@ bool HidDevice::openLocked(bool showMessage, quint16 productId, QString &failure
         if (showMessage) {
             failure = QStringLiteral("device is not connected..");
         }
+        m_lastOpenResult = OpenResult::NotFound;
         return false;
     }
 
@@ -151,7 +152,9 @@ bool HidDevice::openLocked(bool showMessage, quint16 productId, QString &failure
     const int openErrno = errno;
     if (!handle) {
         qCDebug(deviceTrace) << "open device fail..";
-        if (accessDenied(path, openErrno)) {
+        const bool denied = accessDenied(path, openErrno);
+        m_lastOpenResult = denied ? OpenResult::AccessDenied : OpenResult::Refused;
+        if (denied) {
             qWarning().nospace() << "no permission to open the headset's device node " << path
                                  << "; the udev rule " << UdevRule
                                  << " grants it (install it, run 'udevadm control --reload' "
@@ -164,12 +167,13 @@ bool HidDevice::openLocked(bool showMessage, quint16 productId, QString &failure
         hid_close(m_handle);
     }
     m_handle = handle;
+    m_lastOpenResult = OpenResult::Opened;
     return true;
 }
 
 void HidDevice::sendCommand(quint8 command, const quint8 *payload, int length)
 {
-    QMutexLocker lock(&m_deviceMutex);
+    ThreadSync::Locker lock(m_deviceMutex);
     if (!m_handle) {
         qCDebug(deviceTrace) << "device is not available..";
         return;
@@ -194,7 +198,7 @@ void HidDevice::sendCommand(quint8 command, const quint8 *payload, int length)
 
 void HidDevice::sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply)
 {
-    QMutexLocker lock(&m_deviceMutex);
+    ThreadSync::Locker lock(m_deviceMutex);
     if (!m_handle) {
         qCDebug(deviceTrace) << "device is not available..";
         return;
@@ -211,6 +215,7 @@ void HidDevice::writeAndRead(const quint8 *report, int size, QVector<quint8> *re
                          << QByteArray::fromRawData(reinterpret_cast<const char *>(report), size)
                                 .toHex(' ');
     if (written < 0) {
+        ++m_failedWrites;
         qCDebug(deviceTrace) << "hid_write communication error...";
         return;
     }
@@ -231,7 +236,7 @@ void HidDevice::writeAndRead(const quint8 *report, int size, QVector<quint8> *re
 
 void HidDevice::closeDevice()
 {
-    QMutexLocker lock(&m_deviceMutex);
+    ThreadSync::Locker lock(m_deviceMutex);
     if (m_handle) {
         hid_close(m_handle);
         m_handle = nullptr;
@@ -240,6 +245,6 @@ void HidDevice::closeDevice()
 
 void HidDevice::shutdownHidApi()
 {
-    QMutexLocker lock(&m_deviceMutex);
+    ThreadSync::Locker lock(m_deviceMutex);
     hid_exit();
 }

@@ -43,6 +43,12 @@ public:
     // transport on the worker and by device presence on the GUI thread.
     std::atomic<quint16> targetDevicePID{0xFFFF};
 
+    // How the most recent openDevice ended, and how many writes failed so far: the boxes
+    // tell a person, these tell a caller that answers with an exit status (headsetctl).
+    enum class OpenResult { NotTried, Opened, NotFound, Refused, AccessDenied };
+    OpenResult lastOpenResult() const { return m_lastOpenResult; }
+    int failedWrites() const { return m_failedWrites; }
+
 private:
     // Both expect m_deviceMutex held.
     bool openLocked(bool showMessage, quint16 productId, QString &failure);
@@ -50,4 +56,6 @@ private:
 
     QMutex m_deviceMutex;
     hid_device *m_handle = nullptr;
+    std::atomic<OpenResult> m_lastOpenResult{OpenResult::NotTried};
+    std::atomic<int> m_failedWrites{0};
 };

@@ -1,0 +1,297 @@
+#include "commandline.h"
+
+#include "configapply.h"
+#include "effects.h"
+#include "headsetmessages.h"
+#include "helptext.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <optional>
+
+namespace HeadsetCtl {
+namespace {
+
+namespace Msg = HeadsetMessages;
+
+// The ranges of the lighting dialog's two sliders; the dialog sends their mirrored value.
+constexpr int BreathMin = 50;
+constexpr int BreathMax = 255;
+constexpr int BreathSingleMin = 40;
+constexpr int BreathSingleMax = 255;
+
+struct UsageError
+{
+    QString text;
+};
+
+// A decimal whole number with an optional sign, nothing else ("1e1", "0x10", " 3" are not).
+std::optional<int> wholeNumber(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    if (!pattern.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    return text.toInt();
+}
+
+// Negative gains ("eq -3 ...") are arguments, not options.
+bool looksLikeOption(const QString &argument)
+{
+    return argument.size() > 1 && argument.startsWith(QLatin1Char('-'))
+           && !argument.at(1).isDigit();
+}
+
+class Parser
+{
+public:
+    explicit Parser(const QString &command, const QStringList &arguments)
+        : m_command(command), m_arguments(arguments)
+    {
+    }
+
+    Invocation parse()
+    {
+        Invocation invocation;
+        invocation.command = m_command;
+        invocation.action = Action::Send;
+        if (m_command == QLatin1String("list")) {
+            expectCount(0);
+            invocation.action = Action::List;
+        } else if (m_command == QLatin1String("version")) {
+            expectCount(0);
+            invocation.action = Action::Version;
+        } else if (m_command == QLatin1String("eq")) {
+            invocation.messages << equalizer();
+        } else if (m_command == QLatin1String("effect")) {
+            invocation.messages << effect();
+        } else if (m_command == QLatin1String("surround")) {
+            invocation.messages << Msg::surroundSwitch(onOff());
+        } else if (m_command == QLatin1String("rotate")) {
+            // Both rotation buttons send the same report; the direction only steers the
+            // position reports the program's timer sends afterwards.
+            choice({QStringLiteral("cw"), QStringLiteral("ccw")});
+            invocation.messages << Msg::surroundRotate();
+        } else if (m_command == QLatin1String("enc")) {
+            invocation.messages << Msg::noiseCancellation(onOff());
+        } else if (m_command == QLatin1String("led")) {
+            invocation.messages << led();
+        } else if (m_command == QLatin1String("apply")) {
+            expectCount(1);
+            ConfigToApply config;
+            QString error;
+            if (!readConfigToApply(m_arguments.at(0), config, error)) {
+                fail(error);
+            }
+            invocation.messages = config.messages;
+            invocation.notes = config.notes;
+        }
+        return invocation;
+    }
+
+private:
+    [[noreturn]] void fail(const QString &text) const
+    {
+        throw UsageError{m_command + QStringLiteral(": ") + text};
+    }
+
+    void expectCount(int count, const QString &what = QString()) const
+    {
+        if (m_arguments.size() > count) {
+            fail(QStringLiteral("unexpected argument '%1'").arg(m_arguments.at(count)));
+        }
+        if (m_arguments.size() < count) {
+            fail(what.isEmpty() ? QStringLiteral("missing argument") : QStringLiteral("expected %1").arg(what));
+        }
+    }
+
+    QString choice(const QStringList &words) const
+    {
+        const QString expected = QStringLiteral("'%1' or '%2'").arg(words.at(0), words.at(1));
+        expectCount(1, expected);
+        for (const QString &word : words) {
+            if (m_arguments.at(0).compare(word, Qt::CaseInsensitive) == 0) {
+                return word;
+            }
+        }
+        fail(QStringLiteral("expected %1, not '%2'").arg(expected, m_arguments.at(0)));
+    }
+
+    bool onOff() const { return choice({QStringLiteral("on"), QStringLiteral("off")}) == QLatin1String("on"); }
+
+    QByteArray equalizer() const
+    {
+        if (m_arguments.size() != Msg::BandCount) {
+            fail(QStringLiteral("expected %1 gains, 32 Hz to 16 kHz, got %2")
+                     .arg(Msg::BandCount)
+                     .arg(m_arguments.size()));
+        }
+        Msg::Gains gains{};
+        for (int band = 0; band < Msg::BandCount; ++band) {
+            const QString &text = m_arguments.at(band);
+            const std::optional<int> gain = wholeNumber(text);
+            if (!gain) {
+                fail(QStringLiteral("band %1 gain '%2' is not a whole number").arg(band + 1).arg(text));
+            }
+            if (*gain < Msg::MinGain || *gain > Msg::MaxGain) {
+                fail(QStringLiteral("band %1 gain '%2' is out of range %3..%4")
+                         .arg(band + 1)
+                         .arg(text)
+                         .arg(Msg::MinGain)
+                         .arg(Msg::MaxGain));
+            }
+            gains[size_t(band)] = *gain;
+        }
+        return Msg::equalizer(gains);
+    }
+
+    QByteArray effect() const
+    {
+        expectCount(1, QStringLiteral("one of ") + Effects::commandNamesText());
+        const auto environment = Effects::fromCommandName(m_arguments.at(0));
+        if (!environment) {
+            fail(QStringLiteral("unknown effect '%1'; expected %2")
+                     .arg(m_arguments.at(0), Effects::commandNamesText()));
+        }
+        return Msg::equalizer(Msg::environmentGains(*environment));
+    }
+
+    QByteArray led() const
+    {
+        if (m_arguments.isEmpty()) {
+            fail(QStringLiteral("expected a mode: single, breath or breath-single"));
+        }
+        const QString mode = m_arguments.at(0).toLower();
+        const QStringList rest = m_arguments.mid(1);
+        const QString where = QStringLiteral("led ") + mode;
+        if (mode == QLatin1String("single")) {
+            Parser sub(where, rest);
+            sub.expectCount(1, QStringLiteral("a colour RRGGBB"));
+            const auto rgb = sub.colour(rest.at(0));
+            return Msg::ledSingleColour(rgb[0], rgb[1], rgb[2]);
+        }
+        if (mode == QLatin1String("breath")) {
+            Parser sub(where, rest);
+            sub.expectCount(1, QStringLiteral("the slider value P, %1..%2").arg(BreathMin).arg(BreathMax));
+            const int p = sub.sliderValue(rest.at(0), BreathMin, BreathMax);
+            return Msg::ledBreathing(Msg::breathingParameter(BreathMin, BreathMax, p));
+        }
+        if (mode == QLatin1String("breath-single")) {
+            Parser sub(where, rest);
+            sub.expectCount(2, QStringLiteral("the slider value P, %1..%2, and a colour RRGGBB")
+                                   .arg(BreathSingleMin)
+                                   .arg(BreathSingleMax));
+            const int p = sub.sliderValue(rest.at(0), BreathSingleMin, BreathSingleMax);
+            const auto rgb = sub.colour(rest.at(1));
+            return Msg::ledSingleBreathing(Msg::breathingParameter(BreathSingleMin, BreathSingleMax, p),
+                                           rgb[0], rgb[1], rgb[2]);
+        }
+        fail(QStringLiteral("unknown mode '%1'; expected single, breath or breath-single")
+                 .arg(m_arguments.at(0)));
+    }
+
+    // RRGGBB or #RRGGBB, hexadecimal digits of either case.
+    std::array<quint8, 3> colour(const QString &text) const
+    {
+        static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
+        const QRegularExpressionMatch match = pattern.match(text);
+        if (!match.hasMatch()) {
+            fail(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)").arg(text));
+        }
+        const uint value = match.captured(1).toUInt(nullptr, 16);
+        return {quint8(value >> 16), quint8(value >> 8), quint8(value)};
+    }
+
+    int sliderValue(const QString &text, int minimum, int maximum) const
+    {
+        const std::optional<int> value = wholeNumber(text);
+        if (!value) {
+            fail(QStringLiteral("P '%1' is not a whole number").arg(text));
+        }
+        if (*value < minimum || *value > maximum) {
+            fail(QStringLiteral("P '%1' is out of range %2..%3").arg(text).arg(minimum).arg(maximum));
+        }
+        return *value;
+    }
+
+    QString m_command;
+    QStringList m_arguments;
+};
+
+} // namespace
+
+ParsedCommandLine parseCommandLine(const QStringList &arguments)
+{
+    ParsedCommandLine result;
+    Invocation &invocation = result.invocation;
+    bool help = false;
+    QStringList positional;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        if (optionsEnded || !looksLikeOption(argument)) {
+            positional << argument;
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            help = true;
+        } else if (argument == QLatin1String("--json")) {
+            invocation.json = true;
+        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
+            invocation.verbose = true;
+        } else {
+            result.error = QStringLiteral("unknown option '%1'").arg(argument);
+            return result;
+        }
+    }
+
+    if (positional.isEmpty()) {
+        if (!help) {
+            result.error = QStringLiteral("no command given");
+        }
+        invocation.action = Action::Help;
+        return result;
+    }
+    QString command = positional.takeFirst();
+    if (command == QLatin1String("help")) {
+        invocation.action = Action::Help;
+        if (positional.size() > 1) {
+            result.error = QStringLiteral("help: unexpected argument '%1'").arg(positional.at(1));
+            result.errorTopic = QStringLiteral("help");
+        } else if (!positional.isEmpty()) {
+            invocation.command = positional.at(0);
+            if (!HelpText::isTopic(invocation.command)) {
+                result.error = QStringLiteral("help: no command '%1'").arg(invocation.command);
+            }
+        }
+        return result;
+    }
+    if (!HelpText::isTopic(command)) {
+        result.error = QStringLiteral("unknown command '%1'").arg(command);
+        return result;
+    }
+    invocation.command = command;
+    if (help) {
+        invocation.action = Action::Help;
+        return result;
+    }
+    const bool reports = command == QLatin1String("list") || command == QLatin1String("version");
+    if (invocation.json && !reports) {
+        result.error = command + QStringLiteral(": --json applies to list and version only");
+        result.errorTopic = command;
+        return result;
+    }
+    try {
+        const bool json = invocation.json;
+        const bool verbose = invocation.verbose;
+        invocation = Parser(command, positional).parse();
+        invocation.json = json;
+        invocation.verbose = verbose;
+    } catch (const UsageError &error) {
+        result.error = error.text;
+        result.errorTopic = command;
+    }
+    return result;
+}
+
+} // namespace HeadsetCtl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The command line of headsetctl, read and checked completely before the headset is touched:
+// a bad argument stops the run with a message that names it, and nothing is sent.
+namespace HeadsetCtl {
+
+enum class Action { Help, List, Version, Send };
+
+struct Invocation {
+    Action action = Action::Help;
+    QString command;               // as the help knows it: "eq", "led", ...; empty: none
+    QList<QByteArray> messages;    // Send: dispatcher messages, in sending order
+    QStringList notes;             // worth telling on stderr, not worth stopping for
+    bool json = false;
+    bool verbose = false;
+};
+
+struct ParsedCommandLine {
+    Invocation invocation;
+    // Empty when the command line is good. Otherwise one line, prefixed with the command
+    // ("eq: band 4 gain '13' is out of range -12..12"), and the help topic to point at.
+    QString error;
+    QString errorTopic;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// `arguments` without the program name.
+ParsedCommandLine parseCommandLine(const QStringList &arguments);
+
+} // namespace HeadsetCtl

@@ -1,0 +1,14 @@
+#pragma once
+
+// What headsetctl tells its caller. Scripts branch on these, so the numbers never change.
+namespace HeadsetCtl {
+
+enum ExitCode {
+    ExitSuccess = 0,
+    ExitUsage = 2,          // bad command, option or argument; nothing was sent
+    ExitNoHeadset = 3,      // no USB HID device of vendor 0x3206
+    ExitOpenRefused = 4,    // found but not opened (permission denied: the udev rule)
+    ExitWriteFailed = 5,    // a report did not go out; for version also: no answer
+};
+
+} // namespace HeadsetCtl

@@ -1,0 +1,22 @@
+#include "headsetctl.h"
+#include "logfilter.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // No QApplication: the tool must run without a display (ssh, a login script).
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("headsetctl"));
+    HeadsetCtl::LogFilter::install();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int status = HeadsetCtl::run(QCoreApplication::arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
