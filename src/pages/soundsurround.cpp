@@ -5,6 +5,7 @@
 #include "appstyle.h"
 #include "cmaincontrol.h"
 #include "coloritem.h"
+#include "configfile.h"
 #include "headsetmessages.h"
 #include "resizewindow.h"
 #include "usermessage.h"
@@ -620,15 +621,20 @@ void soundSurround::saveSettings(QSettings *pSettings)
         qWarning() << "soundSurround::saveSettings: no settings object (pSettings)";
         return;
     }
-    pSettings->beginGroup(QStringLiteral("7.1SoundSurround"));
-    pSettings->setValue(QStringLiteral("SoundSurroundSwitch"), m_soundSurroundSwitch ? 1 : 0);
+    // The case-folding writers: a group or key a Windows copy spelt differently is
+    // overwritten, not doubled.
+    ConfigFile::beginGroup(pSettings, QStringLiteral("7.1SoundSurround"));
+    ConfigFile::setValue(pSettings, QStringLiteral("SoundSurroundSwitch"),
+                         m_soundSurroundSwitch ? 1 : 0);
     for (int channel = 0; channel < channelNames().size(); ++channel) {
         const QString &name = channelNames().at(channel);
         const ColorItem *item = m_channelItems.value(name);
         const QPointF position = item ? item->scenePos() : QPointF();
-        pSettings->setValue(name, QString::number(position.x(), 'g', 6) + QStringLiteral(", ")
-                                      + QString::number(position.y(), 'g', 6));
-        pSettings->setValue(QStringLiteral("channle") + name, channelSlider(channel)->value());
+        ConfigFile::setValue(pSettings, name,
+                             QString::number(position.x(), 'g', 6) + QStringLiteral(", ")
+                                 + QString::number(position.y(), 'g', 6));
+        ConfigFile::setValue(pSettings, QStringLiteral("channle") + name,
+                             channelSlider(channel)->value());
     }
     pSettings->endGroup();
 }
@@ -639,12 +645,16 @@ void soundSurround::loadSettings(QSettings *pSettings)
         qWarning() << "soundSurround::loadSettings: no settings object (pSettings)";
         return;
     }
-    // Written as "7.1SoundSurround": the settings store matches groups without regard to case.
-    pSettings->beginGroup(QStringLiteral("7.1Soundsurround"));
+    // Written as "7.1SoundSurround": groups and keys match without regard to letter case.
+    ConfigFile::beginGroup(pSettings, QStringLiteral("7.1Soundsurround"));
     for (int channel = 0; channel < channelNames().size(); ++channel) {
         const QString &name = channelNames().at(channel);
-        const QStringList parts =
-            pSettings->value(name, QStringLiteral("0, 0")).toString().split(QLatin1Char(','));
+        // An unquoted "x, y" written by hand comes back from the INI reader as a list.
+        const QVariant stored = ConfigFile::value(pSettings, name, QStringLiteral("0, 0"));
+        const QStringList parts = (stored.type() == QVariant::StringList
+                                       ? stored.toStringList().join(QLatin1Char(','))
+                                       : stored.toString())
+                                      .split(QLatin1Char(','));
         const float x = coordinate(parts.value(0));
         // A value without a comma carries no y; the speaker stays on the x axis.
         const float y = parts.size() > 1 ? coordinate(parts.at(1)) : 0.0f;
@@ -653,9 +663,10 @@ void soundSurround::loadSettings(QSettings *pSettings)
         }
         m_initialPositions.clear();
         channelSlider(channel)->setValue(
-            pSettings->value(QStringLiteral("channle") + name, 0).toInt());
+            ConfigFile::value(pSettings, QStringLiteral("channle") + name, 0).toInt());
     }
-    m_soundSurroundSwitch = pSettings->value(QStringLiteral("SoundSurroundSwitch"), 0).toBool();
+    m_soundSurroundSwitch =
+        ConfigFile::value(pSettings, QStringLiteral("SoundSurroundSwitch"), 0).toBool();
     if (m_soundSurroundSwitch) {
         ui->switchSoundSurroundButton->setChecked(true);
         changeRotateDirection(false);
