@@ -9,6 +9,7 @@
 
 #include "cmaincontrol.h"
 #include "headsetmessages.h"
+#include "threadsync.h"
 #include "virtualheadset.h"
 
 #include <QCoreApplication>
@@ -120,7 +121,7 @@ void drain()
     CMainControl *control = CMainControl::getInstance();
     for (;;) {
         {
-            QMutexLocker lock(&control->m_queueMutex);
+            ThreadSync::Locker lock(control->m_queueMutex);
             if (control->m_qQueueMsg.isEmpty()) {
                 break;
             }

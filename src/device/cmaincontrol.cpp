@@ -2,10 +2,9 @@
 
 #include "cmessagequeuethread.h"
 #include "devicetrace.h"
+#include "threadsync.h"
 
 #include <hidapi.h>
-
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -78,7 +77,7 @@ void CMainControl::stopMsgTask()
         return;
     }
     {
-        QMutexLocker lock(&m_queueMutex);
+        ThreadSync::Locker lock(m_queueMutex);
         if (worker->isStopRequested()) {
             return;
         }
@@ -89,6 +88,7 @@ void CMainControl::stopMsgTask()
     }
     // A dispatch in progress finishes first (up to three 300 ms reply waits).
     worker->wait();
+    ThreadSync::acquired(worker);
     delete worker;
     m_queueThread = nullptr;
     qCDebug(deviceTrace) << "CMainControl::stopMsgTask=======2=================================";
@@ -99,7 +99,7 @@ void CMainControl::slotAddQueueMessageData(QByteArray message)
     int before = 0;
     int after = 0;
     {
-        QMutexLocker lock(&m_queueMutex);
+        ThreadSync::Locker lock(m_queueMutex);
         before = m_qQueueMsg.size();
         if (before >= MaxWaiting) {
             m_qQueueMsg.removeLast();

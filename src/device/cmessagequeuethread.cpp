@@ -2,8 +2,7 @@
 
 #include "cmaincontrol.h"
 #include "devicetrace.h"
-
-#include <QMutexLocker>
+#include "threadsync.h"
 
 namespace {
 
@@ -37,15 +36,15 @@ void CMessageQueueThread::run()
         QByteArray message;
         int waiting = 0;
         {
-            QMutexLocker lock(&control->m_queueMutex);
+            ThreadSync::Locker lock(control->m_queueMutex);
             int idlePolls = 0;
             while (!m_stopRequested && control->m_qQueueMsg.isEmpty()) {
                 // Waiting on the condition releases the queue lock, so a producer never
                 // stalls behind a polling worker; a message into the empty queue wakes it.
                 if (idlePolls++ >= PollsBeforeSleep) {
-                    control->m_queueCondition.wait(&control->m_queueMutex);
+                    lock.wait(control->m_queueCondition);
                 } else {
-                    control->m_queueCondition.wait(&control->m_queueMutex, PollIntervalMs);
+                    lock.wait(control->m_queueCondition, PollIntervalMs);
                 }
             }
             if (m_stopRequested) {
@@ -62,4 +61,6 @@ void CMessageQueueThread::run()
         control->slotParseMessageData(message);
     }
     qCDebug(deviceTrace) << "exit thread CMessageQueueThread id:" << QThread::currentThreadId();
+    // QThread::wait() learns of the end inside Qt; this tells ThreadSanitizer too.
+    ThreadSync::releasing(this);
 }

@@ -12,17 +12,19 @@
 //   QTRY_COMPARE(boxes.texts(), QStringList{"device is not connected.."});
 //
 // Boxes asked for on the queue worker reach the GUI thread through the event loop, so wait
-// for them with QTRY_* or boxes.waitFor(), which process events.
+// for them with QTRY_* or boxes.waitFor(), which process events. Lock the queue with
+// ThreadSync::Locker (not QMutexLocker) so that ThreadSanitizer builds see the lock.
 
 #include "cmaincontrol.h"
+#include "threadsync.h"
 #include "usermessage.h"
 #include "virtualheadset.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 #include <QTest>
+
+#include <mutex>
 
 namespace TestSupport {
 
@@ -74,7 +76,7 @@ public:
     ~TraceRecorder()
     {
         qInstallMessageHandler(m_previous);
-        QMutexLocker lock(&mutex());
+        std::lock_guard<std::mutex> lock(mutex());
         lines().clear();
     }
     TraceRecorder(const TraceRecorder &) = delete;
@@ -83,7 +85,7 @@ public:
     // Every recorded message of this type that contains `text`.
     static QStringList matching(const QString &text, QtMsgType type = QtDebugMsg)
     {
-        QMutexLocker lock(&mutex());
+        std::lock_guard<std::mutex> lock(mutex());
         QStringList found;
         for (const auto &line : lines()) {
             if (line.first == type && line.second.contains(text)) {
@@ -96,12 +98,13 @@ public:
 private:
     static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
-        QMutexLocker lock(&mutex());
+        std::lock_guard<std::mutex> lock(mutex());
         lines().append({type, message});
     }
-    static QMutex &mutex()
+    // A std::mutex: ThreadSanitizer sees through it, unlike QMutex (see threadsync.h).
+    static std::mutex &mutex()
     {
-        static QMutex m;
+        static std::mutex m;
         return m;
     }
     static QList<QPair<QtMsgType, QString>> &lines()
@@ -121,7 +124,7 @@ inline void resetDeviceLink()
     CMainControl *control = CMainControl::getInstance();
     control->stopMsgTask();
     {
-        QMutexLocker lock(&control->m_queueMutex);
+        ThreadSync::Locker lock(control->m_queueMutex);
         control->m_qQueueMsg.clear();
     }
     control->m_hidDevice.closeDevice();

@@ -53,7 +53,7 @@ QStringList wordsOf(const std::vector<VirtualHeadset::Report> &reports)
 
 QList<QByteArray> waiting()
 {
-    QMutexLocker lock(&control()->m_queueMutex);
+    ThreadSync::Locker lock(control()->m_queueMutex);
     return control()->m_qQueueMsg;
 }
 
