@@ -44,6 +44,8 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
         label->setStyleSheet(QLatin1String(AppStyle::WhiteText));
     }
     ui->languageButton->setStyleSheet(QLatin1String(AppStyle::TransparentButton));
+    // The window has a fixed size; a grip in its corner would promise otherwise.
+    ui->statusbar->setSizeGripEnabled(false);
 
     CMainControl::getInstance()->startMsgTask();
     CMainControl::getInstance()->m_deviceConnected = false;

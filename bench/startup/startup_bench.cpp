@@ -1,0 +1,159 @@
+// Start-up: time from process start to the first painted main window, and resident memory
+// once it is shown, against a bare Qt Widgets window started the same way as a yardstick.
+//
+//   bench_startup [runs]     (uses $DISPLAY when set, else the offscreen platform)
+//
+// The parent starts itself again as a child for every run and times it from fork/exec to the
+// child's report, written when the window's first paint has been processed.
+#include "appstyle.h"
+#include "mainwindow.h"
+#include "virtualheadset.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+// Outside any namespace: the macro declares the resource collection's registration function.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_reported) {
+            m_reported = true;
+            // Report once the paint has gone through, from the event loop.
+            QTimer::singleShot(0, [] {
+                std::printf("painted %ld\n", residentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_reported = false;
+};
+
+int child(int argc, char **argv, bool baseline)
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    registerResources();
+    QApplication app(argc, argv);
+    FirstPaint firstPaint;
+    if (baseline) {
+        QLabel window(QStringLiteral("hello"));
+        window.resize(1200, 807);
+        window.installEventFilter(&firstPaint);
+        window.show();
+        return app.exec();
+    }
+    VirtualHeadset::attach();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    AppStyle::installFontSubstitutions();
+    auto *window = new MainWindow(nullptr);
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->installEventFilter(&firstPaint);
+    window->show();
+    const int result = app.exec();
+    // The control singleton's worker lives on; end without tearing the process down politely.
+    std::_Exit(result);
+}
+
+struct Figures
+{
+    QVector<double> ms;
+    QVector<long> kib;
+};
+
+Figures measure(const QString &self, const QString &mode, int runs, const QString &dir)
+{
+    Figures f;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.setWorkingDirectory(dir);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (env.value(QStringLiteral("DISPLAY")).isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+        p.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        p.start(self, {mode});
+        p.waitForReadyRead(30000);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const QByteArray line = p.readLine().trimmed();
+        p.waitForFinished(5000);
+        if (!line.startsWith("painted")) {
+            std::fprintf(stderr, "%s run %d: no paint reported\n", qPrintable(mode), i);
+            continue;
+        }
+        f.ms << ms;
+        f.kib << line.mid(8).toLong();
+    }
+    std::sort(f.ms.begin(), f.ms.end());
+    std::sort(f.kib.begin(), f.kib.end());
+    return f;
+}
+
+template<typename T>
+T percentile(const QVector<T> &sorted, double p)
+{
+    if (sorted.isEmpty()) {
+        return T();
+    }
+    return sorted[std::min<int>(sorted.size() - 1, int(p * (sorted.size() - 1) + 0.5))];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && (qstrcmp(argv[1], "--child") == 0 || qstrcmp(argv[1], "--baseline") == 0)) {
+        return child(argc, argv, qstrcmp(argv[1], "--baseline") == 0);
+    }
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
+    // A directory of its own, so no config.ini of the build tree is read.
+    QTemporaryDir dir;
+    const QString self = QCoreApplication::applicationFilePath();
+    std::printf("start-up to first painted window, %d runs, platform %s\n", runs,
+                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    for (const QString &mode : {QStringLiteral("--baseline"), QStringLiteral("--child")}) {
+        const Figures f = measure(self, mode, runs, dir.path());
+        std::printf("%-28s p50 %7.1f ms  p90 %7.1f ms  resident p50 %6.1f MiB\n",
+                    mode == "--child" ? "headset-companion window" : "bare Qt Widgets window",
+                    percentile(f.ms, 0.5), percentile(f.ms, 0.9), percentile(f.kib, 0.5) / 1024.0);
+    }
+    return 0;
+}
