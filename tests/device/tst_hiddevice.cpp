@@ -426,5 +426,5 @@ void TestHidDevice::versionQuery()
     QVERIFY(noReply.isEmpty());
 }
 
-QTEST_MAIN(TestHidDevice)
+QTEST_GUILESS_MAIN(TestHidDevice)
 #include "tst_hiddevice.moc"

@@ -358,5 +358,5 @@ void TestMessageQueue::enqueueWhileDispatching()
     }
 }
 
-QTEST_MAIN(TestMessageQueue)
+QTEST_GUILESS_MAIN(TestMessageQueue)
 #include "tst_messagequeue.moc"
