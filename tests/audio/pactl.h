@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <utility>
+
+// pactl as the independent observer of a sound server: what it reports is what the server
+// holds, whichever client set it.
+class Pactl
+{
+public:
+    explicit Pactl(QString server = qEnvironmentVariable("PULSE_SERVER"))
+        : m_server(std::move(server))
+    {
+    }
+
+    QString server() const { return m_server; }
+
+    // Runs pactl; false when it could not run or reported a failure.
+    bool run(const QStringList &arguments, QString *output = nullptr) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", m_server);
+        env.insert("LC_ALL", "C");
+        process.setProcessEnvironment(env);
+        process.start("pactl", arguments);
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        if (output) {
+            *output = QString::fromUtf8(process.readAllStandardOutput());
+        }
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    bool answers() const { return !m_server.isEmpty() && run({"info"}); }
+
+    // "source" or "sink"; a device name or @DEFAULT_SOURCE@ / @DEFAULT_SINK@.
+    // Raw channel volumes (PA_VOLUME_NORM is 65536); empty when pactl failed.
+    QVector<int> volumes(const QString &kind, const QString &device) const
+    {
+        QString out;
+        QVector<int> raw;
+        if (!run({"get-" + kind + "-volume", device}, &out)) {
+            return raw;
+        }
+        // "Volume: front-left: 36700 /  56% / -15.11 dB,   front-right: ..."
+        const QString firstLine = out.section('\n', 0, 0);
+        static const QRegularExpression channel(R"(:\s*(\d+)\s*/\s*\d+%)");
+        auto it = channel.globalMatch(firstLine);
+        while (it.hasNext()) {
+            raw << it.next().captured(1).toInt();
+        }
+        return raw;
+    }
+
+    // Percentages as pactl rounds them.
+    QVector<int> percents(const QString &kind, const QString &device) const
+    {
+        QVector<int> result;
+        for (int raw : volumes(kind, device)) {
+            result << int((qint64(raw) * 100 + 32768) / 65536);
+        }
+        return result;
+    }
+
+    // 1 muted, 0 not, -1 pactl failed.
+    int muted(const QString &kind, const QString &device) const
+    {
+        QString out;
+        if (!run({"get-" + kind + "-mute", device}, &out)) {
+            return -1;
+        }
+        return out.contains("Mute: yes") ? 1 : 0;
+    }
+
+    QString defaultDevice(const QString &kind) const
+    {
+        QString out;
+        run({"info"}, &out);
+        const QString key = kind == "sink" ? "Default Sink: " : "Default Source: ";
+        for (const QString &line : out.split('\n')) {
+            if (line.startsWith(key)) {
+                return line.mid(key.size()).trimmed();
+            }
+        }
+        return QString();
+    }
+
+private:
+    QString m_server;
+};
