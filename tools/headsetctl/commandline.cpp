@@ -255,7 +255,9 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     QString command = positional.takeFirst();
     if (command == QLatin1String("help")) {
         invocation.action = Action::Help;
-        if (positional.size() > 1) {
+        if (help && positional.isEmpty()) {
+            invocation.command = command;   // "help --help", like any "COMMAND --help"
+        } else if (positional.size() > 1) {
             result.error = QStringLiteral("help: unexpected argument '%1'").arg(positional.at(1));
             result.errorTopic = QStringLiteral("help");
         } else if (!positional.isEmpty()) {

@@ -8,14 +8,15 @@ namespace {
 const char Overview[] = R"(Usage: headsetctl [-v] COMMAND [ARGUMENTS]
        headsetctl help [COMMAND]
 
-Set up the USB headset (vendor 0x3206) from a script, a key binding or a terminal.
-Each command opens the headset, sends the same reports Headset Companion sends for
-the same setting, waits for the headset's reply to each, and exits.
+Set up the USB headset (vendor 0x3206) from a script, a key binding or a
+terminal. Each command opens the headset, sends the same reports Headset
+Companion sends for the same setting, waits for the headset's reply to each,
+and exits.
 
 Commands:
-  list                       list the attached headsets: product ID and device path
+  list                       the attached headsets: product ID and device path
   version                    ask the headset for its hardware version
-  eq G1 ... G10              set the ten equalizer bands, 32 Hz to 16 kHz, -12..12 dB
+  eq G1 ... G10              equalizer: ten bands, 32 Hz to 16 kHz, -12..12 dB
   effect NAME                sound environment: theater, bathroom, outdoor,
                              livingroom or none
   surround on|off            switch the 7.1 virtual surround on or off
@@ -65,8 +66,8 @@ Exit status 3 when no headset is attached (the JSON list is then empty).
 const char Version[] = R"(Usage: headsetctl version [--json]
 
 Ask the headset for its hardware version (the query 4E 30 80 18 01 00) and print
-it as the program shows it: the reply's text up to its first zero byte, of which
-the last 17 characters.
+what the program makes of the answer: the last 17 characters of the reply's text
+(the text ending at the reply's first zero byte).
 
 --json prints {"version": "...", "reply": "..."}, "reply" being the whole text.
 
@@ -97,16 +98,16 @@ is in force):
 
 const char Surround[] = R"(Usage: headsetctl surround on|off
 
-Switch the 7.1 virtual surround on or off. The program's button toggles; here you
-say which, and the report for that state is sent.
+Switch the 7.1 virtual surround on or off. The program's button toggles; here
+you say which, and the report for that state is sent.
 )";
 
 const char Rotate[] = R"(Usage: headsetctl rotate cw|ccw
 
-Press the clockwise (cw) or counter-clockwise (ccw) surround rotation button. Both
-buttons send the same report; in the program the direction only decides how the
-rotation position it sends every 3 seconds afterwards counts, and headsetctl sends
-no such position reports.
+Press the clockwise (cw) or counter-clockwise (ccw) surround rotation button.
+Both buttons send the same report; in the program the direction only decides
+which way the rotation position it sends every 3 seconds afterwards counts, and
+headsetctl sends no such position reports.
 )";
 
 const char Enc[] = R"(Usage: headsetctl enc on|off
@@ -119,7 +120,7 @@ const char Led[] = R"(Usage: headsetctl led single RRGGBB
        headsetctl led breath-single P RRGGBB
 
 Set the LED lighting, as the program's lighting page does.
-  single RRGGBB           one steady colour, e.g. ff0000 (red); a leading # is fine
+  single RRGGBB           one steady colour, e.g. ff0000 (red); # may lead
   breath P                multi-colour breathing
   breath-single P RRGGBB  breathing in one colour
 
@@ -132,20 +133,21 @@ sends the slider's value mirrored within its range (maximum + minimum - P), so
 const char Apply[] = R"(Usage: headsetctl apply FILE
 
 Send the sound settings saved in a Headset Companion config.ini (the program's
-own is beside it or in ~/.config/headset-companion/):
+own is beside the program or in ~/.config/headset-companion/), in this order:
   1. when [Effect] currentEffect names an effect (theaterEffect, bathRoom,
-     outdoorEffect, livingRoom or noEffect, spelt exactly so): that effect's curve;
+     outdoorEffect, livingRoom or noEffect, spelt exactly so): its curve;
   2. when the file has an [Equalizer] group: its ten bands, slider32Hz to
-     slider16000Hz, read as the program reads them (a missing key or text that is
-     no whole number reads as 0, a number beyond -12..12 is clamped; a note says
-     so on stderr).
-Group and key names match whatever their letter case. The equalizer goes last, so
-it stays in force: the headset ends with the curve the program leaves in it after
-loading the same file (the program only marks the saved effect's button when it
-loads a file; it does not send the effect). The presets [EqualizerSetting1] and
-[EqualizerSetting2] and the surround and language settings are not sent.
+     slider16000Hz, read as the program reads them (a missing key or text
+     that is no whole number reads as 0, a number beyond -12..12 is clamped;
+     a note on stderr says so).
+Group and key names match whatever their letter case. The equalizer goes last,
+so it stays in force: the headset ends with the curve the program leaves in it
+after loading the same file (on loading, the program only marks the saved
+effect's button and does not send the effect). The presets [EqualizerSetting1]
+and [EqualizerSetting2], the surround and the language are not sent.
 
-A file that cannot be read, or that holds neither group, is refused (exit status 2).
+A file that cannot be read, or that holds neither group, is refused (exit
+status 2) and nothing is sent.
 )";
 
 const char Help[] = R"(Usage: headsetctl help [COMMAND]

@@ -1,0 +1,878 @@
+// headsetctl against the virtual headset. The main check: for every command, the frames on
+// the wire are byte for byte those the program writes for the same setting (the page's
+// message through the program's queue, worker and transport), and a few are also checked
+// against bytes written out by hand.
+
+#include "devicetestsupport.h"
+#include "headsetctl.h"
+#include "headsetmessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace Msg = HeadsetMessages;
+using Environment = HeadsetMessages::Environment;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &arguments)
+{
+    ToolRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = HeadsetCtl::run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QString hexOf(const std::vector<std::uint8_t> &bytes)
+{
+    return QString::fromStdString(VirtualHeadset::hex(bytes));
+}
+
+QStringList recordedFrames()
+{
+    QStringList frames;
+    for (const VirtualHeadset::Report &report : VirtualHeadset::reports()) {
+        frames << hexOf(report.bytes);
+    }
+    return frames;
+}
+
+int framesOf(const QList<QByteArray> &messages)
+{
+    int count = 0;
+    for (const QByteArray &message : messages) {
+        count += quint8(message.at(0)) == 0x21 ? 3 : 1;   // the composite equalizer: three
+    }
+    return count;
+}
+
+// A transport that has opened nothing and learnt no product ID, as in a fresh process; the
+// headset stays attached and its record is emptied.
+void freshTransport()
+{
+    CMainControl *control = CMainControl::getInstance();
+    control->m_hidDevice.closeDevice();
+    control->m_hidDevice.targetDevicePID = 0xFFFF;
+    control->m_deviceConnected = false;
+    VirtualHeadset::clearReports();
+}
+
+// What the program writes for these page messages: enqueued on this (the GUI) thread and
+// dispatched by the queue worker, as the pages do.
+QStringList programFrames(const QList<QByteArray> &messages)
+{
+    TestSupport::BoxRecorder boxes;
+    CMainControl *control = CMainControl::getInstance();
+    control->startMsgTask();
+    for (const QByteArray &message : messages) {
+        control->slotAddQueueMessageData(message);
+    }
+    const bool written = VirtualHeadset::waitForReports(size_t(framesOf(messages)), 10000);
+    control->stopMsgTask();
+    const QStringList frames = recordedFrames();
+    freshTransport();
+    if (!written || !boxes.texts().isEmpty()) {
+        return {QStringLiteral("the program wrote only"), frames.join(QLatin1Char('|')),
+                boxes.texts().join(QLatin1Char('|'))};
+    }
+    return frames;
+}
+
+Msg::Gains gains(std::initializer_list<int> values)
+{
+    Msg::Gains result{};
+    std::copy(values.begin(), values.end(), result.begin());
+    return result;
+}
+
+QByteArray environment(Environment which)
+{
+    return Msg::equalizer(Msg::environmentGains(which));
+}
+
+QByteArray breathing(int slider)
+{
+    return Msg::ledBreathing(Msg::breathingParameter(50, 255, slider));
+}
+
+QByteArray singleBreathing(int slider, quint8 red, quint8 green, quint8 blue)
+{
+    return Msg::ledSingleBreathing(Msg::breathingParameter(40, 255, slider), red, green, blue);
+}
+
+QStringList flat(const QStringList &words)
+{
+    return words;
+}
+
+QStringList eqArguments(std::initializer_list<const char *> values)
+{
+    QStringList arguments{QStringLiteral("eq")};
+    for (const char *value : values) {
+        arguments << QString::fromLatin1(value);
+    }
+    return arguments;
+}
+
+} // namespace
+
+class TestHeadsetCtl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void framesMatchTheProgram_data();
+    void framesMatchTheProgram();
+    void badInputSendsNothing_data();
+    void badInputSendsNothing();
+    void deviceFailures_data();
+    void deviceFailures();
+    void version_data();
+    void version();
+    void listJson();
+    void listText();
+    void help_data();
+    void help();
+    void executable_data();
+    void executable();
+    void bashCompletion_data();
+    void bashCompletion();
+
+private:
+    QString fixture(const QString &name) const { return m_dir.filePath(name); }
+    void writeFixture(const QString &name, const QByteArray &text);
+    QStringList withFixtures(QStringList arguments) const;
+
+    QTemporaryDir m_dir;
+};
+
+void TestHeadsetCtl::initTestCase()
+{
+    // The transport traces every step; the suite's output stays readable without them.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QVERIFY(m_dir.isValid());
+    // As the program saves it: every group, Effect written with the checked button.
+    writeFixture(QStringLiteral("saved.ini"),
+                 "[General]\nlanguage=EN\n\n"
+                 "[Equalizer]\nslider32Hz=4\nslider64Hz=3\nslider125Hz=1\nslider250Hz=0\n"
+                 "slider500Hz=-1\nslider1000Hz=-2\nslider2000Hz=0\nslider4000Hz=2\n"
+                 "slider8000Hz=3\nslider16000Hz=-12\n\n"
+                 "[EqualizerSetting1]\nslider32Hz=9\n\n"
+                 "[Effect]\ncurrentEffect=outdoorEffect\n\n"
+                 "[7.1SoundSurround]\nSoundSurroundSwitch=1\n");
+    // Written by hand or on Windows: other letter case, a value beyond the range, text, a
+    // missing key, and an effect name the program does not recognise.
+    writeFixture(QStringLiteral("odd.ini"),
+                 "[equalizer]\nSLIDER32HZ=20\nslider64Hz=abc\nslider125Hz=-30\nslider250Hz=-3\n"
+                 "slider500Hz=1,2\nslider1000Hz=5\nslider2000Hz=6\nslider4000Hz=7\n"
+                 "slider8000Hz=8\n\n"
+                 "[effect]\ncurrenteffect=TheaterEffect\n");
+    writeFixture(QStringLiteral("effect-only.ini"), "[Effect]\ncurrentEffect=livingRoom\n");
+    writeFixture(QStringLiteral("no-effect.ini"),
+                 "[Equalizer]\nslider32Hz=1\nslider16000Hz=2\n\n[Effect]\ncurrentEffect=noEffect\n");
+    writeFixture(QStringLiteral("garbage.ini"), "this is no settings file\n\x01\x02\x03\n");
+    writeFixture(QStringLiteral("language-only.ini"), "[General]\nlanguage=EN\n");
+}
+
+void TestHeadsetCtl::init()
+{
+    TestSupport::resetDeviceLink();
+}
+
+void TestHeadsetCtl::writeFixture(const QString &name, const QByteArray &text)
+{
+    QFile file(fixture(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+}
+
+QStringList TestHeadsetCtl::withFixtures(QStringList arguments) const
+{
+    for (QString &argument : arguments) {
+        argument.replace(QStringLiteral("%DIR%"), m_dir.path());
+    }
+    return arguments;
+}
+
+void TestHeadsetCtl::framesMatchTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("program");   // the page's messages for the same setting
+    QTest::addColumn<QStringList>("literal");      // frames written out by hand; empty: none
+    QTest::addColumn<QStringList>("notes");        // expected on stderr
+
+    const QStringList flatEq = {
+        "4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 00 00 40 07 D0 00 00 7D 07 D0 00 00 FA 07 D0 "
+        "00 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 63",
+        "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 00 07 D0 07 D0 00 0F A0 07 D0 00 1F 40 07 D0 "
+        "00 3E 80 07 D0 00 00 00 00 00 00 00 00 00 00 2F",
+        "4F 30 80 18 31 06 02 01 01 02 02 01 57"};
+    const QStringList outdoor = {
+        "4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 FA 00 40 07 D0 00 00 7D 07 D0 FC 00 FA 07 D0 "
+        "FA 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 53",
+        "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 07 07 D0 07 D0 0C 0F A0 07 D0 0A 1F 40 07 D0 "
+        "0C 3E 80 07 D0 0C 00 00 00 00 00 00 00 00 00 64",
+        "4F 30 80 18 31 06 02 01 01 02 02 01 57"};
+
+    QTest::newRow("eq flat") << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
+                             << QByteArrayList{Msg::equalizer({})} << flatEq << QStringList();
+    QTest::newRow("eq both ends, signs")
+        << eqArguments({"-12", "12", "+5", "0", "-1", "3", "0", "0", "7", "-6"})
+        << QByteArrayList{Msg::equalizer(gains({-12, 12, 5, 0, -1, 3, 0, 0, 7, -6}))}
+        << QStringList() << QStringList();
+    QTest::newRow("effect theater") << flat({"effect", "theater"})
+                                    << QByteArrayList{environment(Environment::Theater)}
+                                    << QStringList() << QStringList();
+    QTest::newRow("effect bathroom") << flat({"effect", "bathroom"})
+                                     << QByteArrayList{environment(Environment::Bathroom)}
+                                     << QStringList() << QStringList();
+    QTest::newRow("effect Outdoor") << flat({"effect", "Outdoor"})
+                                    << QByteArrayList{environment(Environment::Outdoor)} << outdoor
+                                    << QStringList();
+    QTest::newRow("effect livingroom") << flat({"effect", "livingroom"})
+                                       << QByteArrayList{environment(Environment::LivingRoom)}
+                                       << QStringList() << QStringList();
+    QTest::newRow("effect none") << flat({"effect", "none"})
+                                 << QByteArrayList{environment(Environment::NoEffect)} << flatEq
+                                 << QStringList();
+    QTest::newRow("surround on") << flat({"surround", "on"})
+                                 << QByteArrayList{Msg::surroundSwitch(true)}
+                                 << QStringList{"4F 30 80 18 31 06 02 01 01 02 02 02 58"}
+                                 << QStringList();
+    QTest::newRow("surround off") << flat({"surround", "OFF"})
+                                  << QByteArrayList{Msg::surroundSwitch(false)}
+                                  << QStringList{"4F 30 80 18 31 06 02 01 01 02 02 01 57"}
+                                  << QStringList();
+    QTest::newRow("rotate cw") << flat({"rotate", "cw"}) << QByteArrayList{Msg::surroundRotate()}
+                               << QStringList{"4F 30 80 18 31 07 02 01 02 00 02 02 01 59"}
+                               << QStringList();
+    QTest::newRow("rotate ccw: the same report")
+        << flat({"rotate", "ccw"}) << QByteArrayList{Msg::surroundRotate()}
+        << QStringList{"4F 30 80 18 31 07 02 01 02 00 02 02 01 59"} << QStringList();
+    QTest::newRow("enc on") << flat({"enc", "on"}) << QByteArrayList{Msg::noiseCancellation(true)}
+                            << QStringList{"4F 30 80 18 31 07 02 01 00 00 01 00 00 53"}
+                            << QStringList();
+    QTest::newRow("enc off") << flat({"enc", "off"})
+                             << QByteArrayList{Msg::noiseCancellation(false)} << QStringList()
+                             << QStringList();
+    QTest::newRow("led single red") << flat({"led", "single", "FF0000"})
+                                    << QByteArrayList{Msg::ledSingleColour(255, 0, 0)}
+                                    << QStringList{"4F 30 80 18 35 04 01 FF 00 00 50"}
+                                    << QStringList();
+    QTest::newRow("led single #hex, lower case") << flat({"led", "single", "#00ff7f"})
+                                                 << QByteArrayList{Msg::ledSingleColour(0, 255, 127)}
+                                                 << QStringList() << QStringList();
+    QTest::newRow("led breath at the page's start value")
+        << flat({"led", "breath", "100"}) << QByteArrayList{breathing(100)}
+        << QStringList{"4F 30 80 18 36 04 02 CD 00 00 20"} << QStringList();
+    QTest::newRow("led breath left end") << flat({"led", "breath", "50"})
+                                         << QByteArrayList{breathing(50)} << QStringList()
+                                         << QStringList();
+    QTest::newRow("led breath right end") << flat({"led", "breath", "255"})
+                                          << QByteArrayList{breathing(255)} << QStringList()
+                                          << QStringList();
+    QTest::newRow("led breath-single at the page's start value")
+        << flat({"led", "breath-single", "100", "ff8800"})
+        << QByteArrayList{singleBreathing(100, 0xFF, 0x88, 0x00)}
+        << QStringList{"4F 30 80 18 36 05 03 C3 FF 88 00 9F"} << QStringList();
+    QTest::newRow("led breath-single ends") << flat({"led", "breath-single", "40", "000001"})
+                                            << QByteArrayList{singleBreathing(40, 0, 0, 1)}
+                                            << QStringList() << QStringList();
+    QTest::newRow("led breath-single right end")
+        << flat({"led", "breath-single", "255", "FFFFFF"})
+        << QByteArrayList{singleBreathing(255, 255, 255, 255)} << QStringList() << QStringList();
+    QTest::newRow("apply a saved config: effect, then the equalizer")
+        << flat({"apply", "%DIR%/saved.ini"})
+        << QByteArrayList{environment(Environment::Outdoor),
+                          Msg::equalizer(gains({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))}
+        << QStringList() << QStringList();
+    QTest::newRow("apply: any letter case, clamped, text as 0, unknown effect")
+        << flat({"apply", "%DIR%/odd.ini"})
+        << QByteArrayList{Msg::equalizer(gains({12, 0, -12, -3, 0, 5, 6, 7, 8, 0}))}
+        << QStringList()
+        << QStringList{"Equalizer/slider32Hz 20 is beyond -12..12; read as 12",
+                       "Equalizer/slider64Hz 'abc' is not a whole number",
+                       "Equalizer/slider125Hz -30 is beyond -12..12; read as -12",
+                       "Equalizer/slider500Hz '1,2' is not a whole number",
+                       "Effect/currentEffect 'TheaterEffect' names no effect"};
+    QTest::newRow("apply: an effect alone") << flat({"apply", "%DIR%/effect-only.ini"})
+                                            << QByteArrayList{environment(Environment::LivingRoom)}
+                                            << QStringList() << QStringList();
+    QTest::newRow("apply: no effect, then the equalizer")
+        << flat({"apply", "%DIR%/no-effect.ini"})
+        << QByteArrayList{environment(Environment::NoEffect),
+                          Msg::equalizer(gains({1, 0, 0, 0, 0, 0, 0, 0, 0, 2}))}
+        << QStringList() << QStringList();
+}
+
+void TestHeadsetCtl::framesMatchTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, program);
+    QFETCH(QStringList, literal);
+    QFETCH(QStringList, notes);
+
+    VirtualHeadset::attach();
+    const QStringList expected = programFrames(program);
+    QCOMPARE(expected.size(), framesOf(program));
+
+    const ToolRun run = runTool(withFixtures(arguments));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(recordedFrames(), expected);
+    if (!literal.isEmpty()) {
+        QCOMPARE(recordedFrames().mid(recordedFrames().size() - literal.size()), literal);
+    }
+    for (const VirtualHeadset::Report &report : VirtualHeadset::reports()) {
+        QVERIFY2(report.accepted, report.line.c_str());
+    }
+    for (const QString &note : notes) {
+        QVERIFY2(run.err.contains(note), qPrintable(run.err));
+    }
+    if (notes.isEmpty()) {
+        QCOMPARE(run.err, QString());
+    }
+    QCOMPARE(run.out, QString());
+    // Each report waited for its reply, as the program's do, and the handle was let go.
+    QCOMPARE(VirtualHeadset::readCalls(), 2 * expected.size());
+    QCOMPARE(VirtualHeadset::lastReadTimeout(), 300);
+    QCOMPARE(VirtualHeadset::openHandleCount(), 0);
+}
+
+void TestHeadsetCtl::badInputSendsNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");   // the first line on stderr
+    QTest::addColumn<QString>("hint");      // the second
+
+    const QString eqHint = QStringLiteral("Try 'headsetctl help eq'.");
+    QTest::newRow("gain too high") << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"})
+                                   << "headsetctl: eq: band 4 gain '13' is out of range -12..12"
+                                   << eqHint;
+    QTest::newRow("gain too low") << eqArguments({"-13", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
+                                  << "headsetctl: eq: band 1 gain '-13' is out of range -12..12"
+                                  << eqHint;
+    QTest::newRow("gain no number") << eqArguments({"0", "abc", "0", "0", "0", "0", "0", "0", "0", "0"})
+                                    << "headsetctl: eq: band 2 gain 'abc' is not a whole number"
+                                    << eqHint;
+    QTest::newRow("gain with a fraction")
+        << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "1.5"})
+        << "headsetctl: eq: band 10 gain '1.5' is not a whole number" << eqHint;
+    QTest::newRow("too few gains") << eqArguments({"1", "2", "3"})
+                                   << "headsetctl: eq: expected 10 gains, 32 Hz to 16 kHz, got 3"
+                                   << eqHint;
+    QTest::newRow("too many gains")
+        << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
+        << "headsetctl: eq: expected 10 gains, 32 Hz to 16 kHz, got 11" << eqHint;
+    QTest::newRow("unknown effect")
+        << flat({"effect", "jungle"})
+        << "headsetctl: effect: unknown effect 'jungle'; expected theater, bathroom, outdoor, "
+           "livingroom or none"
+        << "Try 'headsetctl help effect'.";
+    QTest::newRow("effect missing")
+        << flat({"effect"})
+        << "headsetctl: effect: expected one of theater, bathroom, outdoor, livingroom or none"
+        << "Try 'headsetctl help effect'.";
+    QTest::newRow("surround neither on nor off")
+        << flat({"surround", "maybe"}) << "headsetctl: surround: expected 'on' or 'off', not 'maybe'"
+        << "Try 'headsetctl help surround'.";
+    QTest::newRow("rotate left") << flat({"rotate", "left"})
+                                 << "headsetctl: rotate: expected 'cw' or 'ccw', not 'left'"
+                                 << "Try 'headsetctl help rotate'.";
+    QTest::newRow("enc with two words") << flat({"enc", "on", "off"})
+                                        << "headsetctl: enc: unexpected argument 'off'"
+                                        << "Try 'headsetctl help enc'.";
+    QTest::newRow("colour by name")
+        << flat({"led", "single", "red"})
+        << "headsetctl: led single: colour 'red' is not RRGGBB (six hexadecimal digits, e.g. ff8800)"
+        << "Try 'headsetctl help led'.";
+    QTest::newRow("colour too short")
+        << flat({"led", "single", "FF00"})
+        << "headsetctl: led single: colour 'FF00' is not RRGGBB (six hexadecimal digits, e.g. ff8800)"
+        << "Try 'headsetctl help led'.";
+    QTest::newRow("breath below its slider")
+        << flat({"led", "breath", "49"}) << "headsetctl: led breath: P '49' is out of range 50..255"
+        << "Try 'headsetctl help led'.";
+    QTest::newRow("breath-single below its slider")
+        << flat({"led", "breath-single", "39", "ff0000"})
+        << "headsetctl: led breath-single: P '39' is out of range 40..255"
+        << "Try 'headsetctl help led'.";
+    QTest::newRow("breath-single above its slider")
+        << flat({"led", "breath-single", "256", "ff0000"})
+        << "headsetctl: led breath-single: P '256' is out of range 40..255"
+        << "Try 'headsetctl help led'.";
+    QTest::newRow("breath-single without colour")
+        << flat({"led", "breath-single", "100"})
+        << "headsetctl: led breath-single: expected the slider value P, 40..255, and a colour RRGGBB"
+        << "Try 'headsetctl help led'.";
+    QTest::newRow("unknown led mode")
+        << flat({"led", "blink"})
+        << "headsetctl: led: unknown mode 'blink'; expected single, breath or breath-single"
+        << "Try 'headsetctl help led'.";
+    QTest::newRow("apply a missing file")
+        << flat({"apply", "%DIR%/missing.ini"})
+        << "headsetctl: apply: cannot read '%DIR%/missing.ini': no such file"
+        << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply a folder") << flat({"apply", "%DIR%"})
+                                    << "headsetctl: apply: cannot read '%DIR%': it is a folder"
+                                    << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply garbage")
+        << flat({"apply", "%DIR%/garbage.ini"})
+        << "headsetctl: apply: '%DIR%/garbage.ini' holds no [Equalizer] or [Effect] group; is it a "
+           "config.ini saved by Headset Companion?"
+        << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply a file without sound settings")
+        << flat({"apply", "%DIR%/language-only.ini"})
+        << "headsetctl: apply: '%DIR%/language-only.ini' holds no [Equalizer] or [Effect] group; is "
+           "it a config.ini saved by Headset Companion?"
+        << "Try 'headsetctl help apply'.";
+    QTest::newRow("json where there is no output")
+        << flat({"surround", "on", "--json"})
+        << "headsetctl: surround: --json applies to list and version only"
+        << "Try 'headsetctl help surround'.";
+    QTest::newRow("unknown option") << flat({"--frobnicate", "list"})
+                                    << "headsetctl: unknown option '--frobnicate'"
+                                    << "Try 'headsetctl help'.";
+    QTest::newRow("unknown command") << flat({"frobnicate"})
+                                     << "headsetctl: unknown command 'frobnicate'"
+                                     << "Try 'headsetctl help'.";
+    QTest::newRow("no command") << QStringList() << "headsetctl: no command given"
+                                << "Try 'headsetctl help'.";
+    QTest::newRow("help on nothing known") << flat({"help", "nosuch"})
+                                           << "headsetctl: help: no command 'nosuch'"
+                                           << "Try 'headsetctl help'.";
+    QTest::newRow("list with an argument") << flat({"list", "all"})
+                                           << "headsetctl: list: unexpected argument 'all'"
+                                           << "Try 'headsetctl help list'.";
+}
+
+void TestHeadsetCtl::badInputSendsNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QString, hint);
+
+    VirtualHeadset::attach();
+    const ToolRun run = runTool(withFixtures(arguments));
+    QCOMPARE(run.status, 2);
+    const QStringList lines = run.err.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), message.replace(QStringLiteral("%DIR%"), m_dir.path()));
+    QCOMPARE(lines.value(1), hint);
+    QCOMPARE(run.out, QString());
+    // Refused before the headset was even looked for.
+    QCOMPARE(VirtualHeadset::enumerateCalls(), 0);
+    QCOMPARE(VirtualHeadset::openCalls(), 0);
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+}
+
+void TestHeadsetCtl::deviceFailures_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("said");      // on stderr
+    QTest::addColumn<QStringList>("notSaid");
+    QTest::addColumn<int>("reports");           // written and taken by the headset
+
+    const QStringList hint = {"70-headset-companion.rules", "/usr/lib/udev/rules.d/",
+                              "udevadm control --reload"};
+    QTest::newRow("nothing attached") << "none" << flat({"surround", "on"}) << 3
+                                      << QStringList{"headsetctl: surround: no headset attached"}
+                                      << QStringList() << 0;
+    QTest::newRow("nothing attached: composite")
+        << "none" << flat({"effect", "none"}) << 3
+        << QStringList{"headsetctl: effect: no headset attached"} << QStringList{"device is not"} << 0;
+    QTest::newRow("nothing attached: version") << "none" << flat({"version"}) << 3
+                                               << QStringList{"no headset attached"}
+                                               << QStringList() << 0;
+    QTest::newRow("another vendor only") << "other vendor" << flat({"enc", "on"}) << 3
+                                         << QStringList{"no headset attached"} << QStringList() << 0;
+    QTest::newRow("another product ID is found, as by the program")
+        << "product 4001" << flat({"led", "single", "00FF00"}) << 0 << QStringList()
+        << QStringList() << 1;
+    QTest::newRow("open refused") << "refuse" << flat({"led", "single", "FF0000"}) << 4
+                                  << QStringList{"headsetctl: led: the headset (/dev/hidraw0) "
+                                                 "could not be opened"}
+                                  << QStringList(hint.mid(0, 1)) << 0;
+    QTest::newRow("access denied: the udev hint")
+        << "denied" << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}) << 4
+        << QStringList(QStringList{"headsetctl: eq: no permission to open the headset (/dev/hidraw0)."} + hint)
+        << QStringList() << 0;
+    QTest::newRow("access denied: version") << "denied" << flat({"version"}) << 4 << hint
+                                            << QStringList() << 0;
+    QTest::newRow("writes fail") << "writes fail" << flat({"surround", "on"}) << 5
+                                 << QStringList{"headsetctl: surround: writing to the headset failed"}
+                                 << QStringList() << 0;
+    QTest::newRow("writes fail: version") << "writes fail" << flat({"version"}) << 5
+                                          << QStringList{"writing the version query failed"}
+                                          << QStringList() << 0;
+    QTest::newRow("unplugged after the first frame")
+        << "unplug after 1" << flat({"effect", "theater"}) << 5
+        << QStringList{"headsetctl: effect: writing to the headset failed"} << QStringList() << 1;
+    QTest::newRow("apply stops at the first failed message")
+        << "unplug after 1" << flat({"apply", "%DIR%/saved.ini"}) << 5
+        << QStringList{"writing to the headset failed"} << QStringList() << 1;
+    // The program does not look at command replies either: a silent headset took the report.
+    QTest::newRow("no replies: commands still succeed")
+        << "never replies" << flat({"rotate", "ccw"}) << 0 << QStringList() << QStringList() << 1;
+    QTest::newRow("no reply to the version query")
+        << "never replies" << flat({"version"}) << 5
+        << QStringList{"headsetctl: version: the headset did not answer the version query"}
+        << QStringList() << 1;
+}
+
+void TestHeadsetCtl::deviceFailures()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, notSaid);
+    QFETCH(int, reports);
+
+    VirtualHeadset::DeviceSpec spec;
+    spec.style = VirtualHeadset::PathStyle::Hidraw;
+    if (setup == QLatin1String("other vendor")) {
+        spec.vendorId = 0x1234;
+    } else if (setup == QLatin1String("product 4001")) {
+        spec.productId = 0x4001;
+    }
+    if (setup != QLatin1String("none")) {
+        VirtualHeadset::attach(spec);
+    }
+    if (setup == QLatin1String("refuse")) {
+        VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Refuse);
+    } else if (setup == QLatin1String("denied")) {
+        VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Denied);
+    } else if (setup == QLatin1String("writes fail")) {
+        VirtualHeadset::setWritesFail(true);
+    } else if (setup == QLatin1String("unplug after 1")) {
+        VirtualHeadset::unplugAfterWrites(1);
+    } else if (setup == QLatin1String("never replies")) {
+        VirtualHeadset::setReplyMode(VirtualHeadset::ReplyMode::Never);
+    }
+
+    const ToolRun run = runTool(withFixtures(arguments));
+    QCOMPARE(run.status, status);
+    for (const QString &text : said) {
+        QVERIFY2(run.err.contains(text), qPrintable(run.err));
+    }
+    for (const QString &text : notSaid) {
+        QVERIFY2(!run.err.contains(text), qPrintable(run.err));
+    }
+    if (status == 0) {
+        QCOMPARE(run.err, QString());
+    }
+    QCOMPARE(int(VirtualHeadset::reportCount()), reports);
+    QCOMPARE(VirtualHeadset::openHandleCount(), 0);
+}
+
+void TestHeadsetCtl::version_data()
+{
+    QTest::addColumn<QString>("text");      // what the headset answers
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("last 17 characters") << "VIRTUAL-HS HW:1.00 FW:2.13.0" << false
+                                        << "HW:1.00 FW:2.13.0\n";
+    QTest::newRow("shorter text whole") << "HW9" << false << "HW9\n";
+    QTest::newRow("exactly 17") << "ABCDEFGHIJKLMNOPQ" << false << "ABCDEFGHIJKLMNOPQ\n";
+    QTest::newRow("json") << "VIRTUAL-HS HW:1.00 FW:2.13.0" << true << "HW:1.00 FW:2.13.0";
+}
+
+void TestHeadsetCtl::version()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, json);
+    QFETCH(QString, shown);
+
+    VirtualHeadset::attach();
+    VirtualHeadset::setVersion(text.toStdString());
+    const int exitsBefore = VirtualHeadset::exitCalls();
+    const ToolRun run = runTool(json ? QStringList{"version", "--json"} : QStringList{"version"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(recordedFrames(), QStringList{"4E 30 80 18 01 00 17"});
+    // hidapi is shut down after the query, as after the program's.
+    QCOMPARE(VirtualHeadset::exitCalls(), exitsBefore + 1);
+    if (!json) {
+        QCOMPARE(run.out, shown);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject object = document.object();
+    QCOMPARE(object.keys(), (QStringList{"reply", "version"}));
+    QCOMPARE(object.value("version").toString(), shown);
+    QCOMPARE(object.value("reply").toString(), text);
+}
+
+void TestHeadsetCtl::listJson()
+{
+    VirtualHeadset::DeviceSpec windows;
+    windows.productId = 0x4001;
+    windows.style = VirtualHeadset::PathStyle::Windows;
+    VirtualHeadset::DeviceSpec hidraw;
+    hidraw.style = VirtualHeadset::PathStyle::Hidraw;
+    VirtualHeadset::DeviceSpec stranger;
+    stranger.vendorId = 0x1234;
+    const std::vector<std::string> paths = VirtualHeadset::attach({windows, hidraw, stranger});
+
+    ToolRun run = runTool({"list", "--json"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8());
+    QVERIFY(document.isObject());
+    const QJsonArray headsets = document.object().value("headsets").toArray();
+    QCOMPARE(headsets.size(), 2);
+    const QStringList keys = {"interface", "manufacturer", "path", "product", "productId",
+                              "serialNumber", "vendorId"};
+    const QStringList productIds = {"4001", "4000"};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject headset = headsets.at(i).toObject();
+        QCOMPARE(headset.keys(), keys);
+        QCOMPARE(headset.value("vendorId").toString(), QStringLiteral("3206"));
+        QCOMPARE(headset.value("productId").toString(), productIds.at(i));
+        QCOMPARE(headset.value("path").toString(), QString::fromStdString(paths.at(size_t(i))));
+        QVERIFY(headset.value("interface").isDouble());
+    }
+    // Listing opens nothing and sends nothing.
+    QCOMPARE(VirtualHeadset::openCalls(), 0);
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+
+    VirtualHeadset::unplug();
+    run = runTool({"--json", "list"});
+    QCOMPARE(run.status, 3);
+    document = QJsonDocument::fromJson(run.out.toUtf8());
+    QCOMPARE(document.object(), (QJsonObject{{"headsets", QJsonArray()}}));
+    QCOMPARE(run.err, QStringLiteral("headsetctl: list: no headset attached (no USB HID device of "
+                                     "vendor 0x3206)\n"));
+}
+
+void TestHeadsetCtl::listText()
+{
+    VirtualHeadset::DeviceSpec hidraw;
+    hidraw.style = VirtualHeadset::PathStyle::Hidraw;
+    hidraw.path = "/dev/hidraw7";
+    hidraw.productId = 0x40ab;
+    VirtualHeadset::attach(hidraw);
+    const ToolRun run = runTool({"list"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("40ab  /dev/hidraw7  Virtual Headset Virtual USB Headset "
+                                     "(interface 3)\n"));
+}
+
+void TestHeadsetCtl::help_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("overview") << QString() << "Usage: headsetctl [-v] COMMAND [ARGUMENTS]";
+    const QStringList commands = {"list", "version", "eq", "effect", "surround",
+                                  "rotate", "enc", "led", "apply", "help"};
+    for (const QString &command : commands) {
+        QTest::newRow(qPrintable(command)) << command
+                                           << QStringLiteral("Usage: headsetctl ") + command;
+    }
+}
+
+void TestHeadsetCtl::help()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, firstLine);
+
+    // Every way of asking gives the same text, on stdout, with success.
+    QList<QStringList> askings;
+    if (command.isEmpty()) {
+        askings = {{"--help"}, {"-h"}, {"help"}};
+    } else {
+        askings = {{"help", command}, {command, "--help"}, {"-h", command}};
+    }
+    if (command == QLatin1String("led")) {
+        askings << QStringList{"led", "breath", "--help"};
+    }
+    const ToolRun first = runTool(askings.first());
+    QCOMPARE(first.status, 0);
+    QCOMPARE(first.err, QString());
+    QVERIFY2(first.out.startsWith(firstLine), qPrintable(first.out));
+    for (const QStringList &asking : askings) {
+        const ToolRun run = runTool(asking);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, first.out);
+    }
+    // A terminal's width, and nothing is touched.
+    for (const QString &line : first.out.split(QLatin1Char('\n'))) {
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+    QCOMPARE(VirtualHeadset::enumerateCalls(), 0);
+    if (command.isEmpty()) {
+        for (const char *word : {"list", "version", "eq", "effect", "surround", "rotate", "enc",
+                                    "led single", "led breath P", "led breath-single", "apply",
+                                    "--json", "Exit status", "  2  ", "  3  ", "  4  ", "  5  "}) {
+            QVERIFY2(first.out.contains(QLatin1String(word)), word);
+        }
+    }
+}
+
+void TestHeadsetCtl::executable_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");      // contained in stdout
+    QTest::addColumn<QString>("err");      // contained in stderr
+    QTest::addColumn<QString>("logged");   // contained in the decoded log; empty: nothing written
+
+    QTest::newRow("led single red")
+        << QStringList() << flat({"led", "single", "FF0000"}) << 0 << QString() << QString()
+        << "LED single 255,0,0  [4F 30 80 18 35 04 01 FF 00 00 50]  checksum ok";
+    QTest::newRow("negative gains are no options")
+        << QStringList() << eqArguments({"-1", "-2", "0", "0", "0", "0", "0", "0", "0", "-12"}) << 0
+        << QString() << QString() << "EQ";
+    QTest::newRow("bad gain") << QStringList()
+                              << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"}) << 2
+                              << QString() << "headsetctl: eq: band 4 gain '13' is out of range -12..12"
+                              << QString();
+    QTest::newRow("no headset") << QStringList{"VHS_ATTACHED=0"} << flat({"surround", "on"}) << 3
+                                << QString() << "headsetctl: surround: no headset attached"
+                                << QString();
+    QTest::newRow("denied") << QStringList{"VHS_OPEN=denied"} << flat({"enc", "on"}) << 4
+                            << QString() << "70-headset-companion.rules" << QString();
+    QTest::newRow("writes fail") << QStringList{"VHS_WRITES=fail"} << flat({"enc", "off"}) << 5
+                                 << QString() << "writing to the headset failed" << QString();
+    QTest::newRow("version json") << QStringList{"VHS_VERSION=VIRTUAL-HS HW:1.00 FW:2.13.0"}
+                                  << flat({"version", "--json"}) << 0
+                                  << "\"version\": \"HW:1.00 FW:2.13.0\"" << QString()
+                                  << "version query  [4E 30 80 18 01 00 17]  checksum ok";
+    QTest::newRow("help") << QStringList() << flat({"--help"}) << 0 << "Exit status:" << QString()
+                          << QString();
+    QTest::newRow("verbose shows the traces")
+        << QStringList() << flat({"-v", "rotate", "cw"}) << 0 << QString()
+        << "headsetctl: success written" << "rotate";
+}
+
+void TestHeadsetCtl::executable()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, logged);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("decoded.log"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : env.keys()) {
+        if (name.startsWith(QLatin1String("VHS_"))) {
+            env.remove(name);
+        }
+    }
+    // No display of any kind: the tool must not need one.
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES"}) {
+        env.remove(QLatin1String(name));
+    }
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VIRTUAL_HEADSET_LIBRARY));
+    env.insert(QStringLiteral("VHS_LOG"), log);
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    for (const QString &variable : variables) {
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(HEADSETCTL_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == status, qPrintable(stdErr));
+    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    if (!arguments.contains(QLatin1String("-v"))) {
+        // Quiet by default: the transport's traces stay out of a script's way.
+        QVERIFY2(!stdErr.contains(QLatin1String("send data")), qPrintable(stdErr));
+        QVERIFY2(!stdErr.contains(QLatin1String("CMainControl")), qPrintable(stdErr));
+    }
+    QFile file(log);
+    const QString decoded = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                           : QString();
+    if (logged.isEmpty()) {
+        QVERIFY2(!decoded.contains(QLatin1String("checksum")), qPrintable(decoded));
+    } else {
+        QVERIFY2(decoded.contains(logged), qPrintable(decoded));
+    }
+}
+
+void TestHeadsetCtl::bashCompletion_data()
+{
+    QTest::addColumn<QString>("line");   // the words typed so far; the last is completed
+    QTest::addColumn<QStringList>("offered");
+
+    const QStringList commands = {"list", "version", "eq", "effect", "surround",
+                                  "rotate", "enc", "led", "apply", "help"};
+    QTest::newRow("commands") << "headsetctl ''" << commands;
+    QTest::newRow("commands starting with e") << "headsetctl e" << QStringList{"eq", "effect", "enc"};
+    QTest::newRow("after an option") << "headsetctl --json v" << QStringList{"version"};
+    QTest::newRow("options") << "headsetctl list --" << QStringList{"--help", "--json", "--verbose"};
+    QTest::newRow("effects") << "headsetctl effect ''"
+                             << QStringList{"theater", "bathroom", "outdoor", "livingroom", "none"};
+    QTest::newRow("surround") << "headsetctl surround o" << QStringList{"on", "off"};
+    QTest::newRow("rotate") << "headsetctl rotate c" << QStringList{"cw", "ccw"};
+    QTest::newRow("led modes") << "headsetctl led breath" << QStringList{"breath", "breath-single"};
+    QTest::newRow("nothing after the led mode") << "headsetctl led single ''" << QStringList();
+    QTest::newRow("help topics") << "headsetctl help r" << QStringList{"rotate"};
+    QTest::newRow("after an option before the command") << "headsetctl -v surround ''"
+                                                        << QStringList{"on", "off"};
+    QTest::newRow("config files") << "headsetctl apply s" << QStringList{"saved.ini"};
+}
+
+void TestHeadsetCtl::bashCompletion()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, offered);
+
+    const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    if (bash.isEmpty()) {
+        QSKIP("no bash");
+    }
+    const QString script = QStringLiteral(
+                               "source '%1'; COMP_WORDS=(%2); COMP_CWORD=$((${#COMP_WORDS[@]} - 1));"
+                               " _headsetctl; printf '%s\\n' \"${COMPREPLY[@]}\"")
+                               .arg(QStringLiteral(BASH_COMPLETION_FILE), line);
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(bash, {QStringLiteral("--norc"), QStringLiteral("-c"), script});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QStringList got = QString::fromUtf8(process.readAllStandardOutput())
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    got.sort();
+    offered.sort();
+    QCOMPARE(got, offered);
+}
+
+QTEST_GUILESS_MAIN(TestHeadsetCtl)
+#include "tst_headsetctl.moc"
