@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="zh_CN">
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>تعذّرت الكتابة إلى %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>معادل الصوت</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>المؤثرات الصوتية</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>صوت محيطي 7.1</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>选择配置</source>
+        <translation>تحميل الإعدادات</translation>
+    </message>
+    <message>
+        <source>CN</source>
+        <translation>CN</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>من نحن</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>led</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/minimize.jpg);</source>
+        <translation>border-image:url(:/resources/minimize.jpg);</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/close.png);</source>
+        <translation>border-image:url(:/resources/close.png);</translation>
+    </message>
+    <message>
+        <source>select configuration file</source>
+        <translation>اختيار ملف الإعدادات</translation>
+    </message>
+    <message>
+        <source>ini Files(*.ini)</source>
+        <translation>ملفات INI (*.ini)</translation>
+    </message>
+    <message>
+        <source>EN</source>
+        <translation>EN</translation>
+    </message>
+    <message>
+        <source>KR</source>
+        <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>app_led</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>单颜色选择</source>
+        <translation>لون واحد</translation>
+    </message>
+    <message>
+        <source>多色呼吸模式</source>
+        <translation>تنفّس متعدد الألوان</translation>
+    </message>
+    <message>
+        <source>单色呼吸模式</source>
+        <translation>تنفّس بلون واحد</translation>
+    </message>
+</context>
+<context>
+    <name>effectPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>戏院</source>
+        <translation>مسرح</translation>
+    </message>
+    <message>
+        <source>浴室</source>
+        <translation>حمّام</translation>
+    </message>
+    <message>
+        <source>户外</source>
+        <translation>في الخارج</translation>
+    </message>
+    <message>
+        <source>客厅</source>
+        <translation>غرفة المعيشة</translation>
+    </message>
+    <message>
+        <source>无音效</source>
+        <translation>بدون تأثير</translation>
+    </message>
+</context>
+<context>
+    <name>equlizerPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设定1</source>
+        <translation>إعداد مسبق 1</translation>
+    </message>
+    <message>
+        <source>设定2</source>
+        <translation>إعداد مسبق 2</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>0 db</source>
+        <translation>0 db</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>64</source>
+        <translation>64</translation>
+    </message>
+    <message>
+        <source>125</source>
+        <translation>125</translation>
+    </message>
+    <message>
+        <source>250</source>
+        <translation>250</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>4000</source>
+        <translation>4000</translation>
+    </message>
+    <message>
+        <source>8000</source>
+        <translation>8000</translation>
+    </message>
+    <message>
+        <source>16000(HZ)</source>
+        <translation>16000(HZ)</translation>
+    </message>
+</context>
+<context>
+    <name>microphoneSpeakerPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>الميكروفون</translation>
+    </message>
+    <message>
+        <source>麦克风静音</source>
+        <translation>كتم الميكروفون</translation>
+    </message>
+    <message>
+        <source>麦克风启用</source>
+        <translation>إلغاء الكتم</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>السماعة</translation>
+    </message>
+    <message>
+        <source>扬声器静音</source>
+        <translation>كتم السماعة</translation>
+    </message>
+    <message>
+        <source>扬声器启用</source>
+        <translation>إلغاء الكتم</translation>
+    </message>
+</context>
+<context>
+    <name>soundSurround</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>开启/关闭7.1环绕</source>
+        <translation>تشغيل/إيقاف 7.1</translation>
+    </message>
+    <message>
+        <source>逆时针环绕</source>
+        <translation>عكس عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>顺时针环绕</source>
+        <translation>مع عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>ENC ON</source>
+        <translation>تشغيل ENC</translation>
+    </message>
+    <message>
+        <source>ENC OFF</source>
+        <translation>إيقاف ENC</translation>
+    </message>
+    <message>
+        <source>Ctrl+S, Ctrl+S</source>
+        <translation>Ctrl+S, Ctrl+S</translation>
+    </message>
+    <message>
+        <source>拖拽模式</source>
+        <translation>وضع السحب</translation>
+    </message>
+    <message>
+        <source>采样率设置</source>
+        <translation>معدل العينة</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>0 db</source>
+        <translation>0 db</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation>LB</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/plus.png);</source>
+        <translation>border-image:url(:/resources/plus.png);</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/minus.png);</source>
+        <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>音量调整</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>7.1环绕声</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>选择配置</source>
+        <translation>选择配置</translation>
+    </message>
+    <message>
+        <source>CN</source>
+        <translation>CN</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>关于我们</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>led</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/minimize.jpg);</source>
+        <translation>border-image:url(:/resources/minimize.jpg);</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/close.png);</source>
+        <translation>border-image:url(:/resources/close.png);</translation>
+    </message>
+    <message>
+        <source>select configuration file</source>
+        <translation>选择配置文件</translation>
+    </message>
+    <message>
+        <source>ini Files(*.ini)</source>
+        <translation>INI 文件 (*.ini)</translation>
+    </message>
+    <message>
+        <source>EN</source>
+        <translation>EN</translation>
+    </message>
+    <message>
+        <source>KR</source>
+        <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>app_led</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>单颜色选择</source>
+        <translation>单颜色选择</translation>
+    </message>
+    <message>
+        <source>多色呼吸模式</source>
+        <translation>多色呼吸模式</translation>
+    </message>
+    <message>
+        <source>单色呼吸模式</source>
+        <translation>单色呼吸模式</translation>
+    </message>
+</context>
+<context>
+    <name>effectPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>戏院</source>
+        <translation>戏院</translation>
+    </message>
+    <message>
+        <source>浴室</source>
+        <translation>浴室</translation>
+    </message>
+    <message>
+        <source>户外</source>
+        <translation>户外</translation>
+    </message>
+    <message>
+        <source>客厅</source>
+        <translation>客厅</translation>
+    </message>
+    <message>
+        <source>无音效</source>
+        <translation>无音效</translation>
+    </message>
+</context>
+<context>
+    <name>equlizerPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设定1</source>
+        <translation>设定1</translation>
+    </message>
+    <message>
+        <source>设定2</source>
+        <translation>设定2</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>0 db</source>
+        <translation>0 db</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>64</source>
+        <translation>64</translation>
+    </message>
+    <message>
+        <source>125</source>
+        <translation>125</translation>
+    </message>
+    <message>
+        <source>250</source>
+        <translation>250</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>4000</source>
+        <translation>4000</translation>
+    </message>
+    <message>
+        <source>8000</source>
+        <translation>8000</translation>
+    </message>
+    <message>
+        <source>16000(HZ)</source>
+        <translation>16000(HZ)</translation>
+    </message>
+</context>
+<context>
+    <name>microphoneSpeakerPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>麦克风静音</source>
+        <translation>麦克风静音</translation>
+    </message>
+    <message>
+        <source>麦克风启用</source>
+        <translation>麦克风启用</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>扬声器静音</source>
+        <translation>扬声器静音</translation>
+    </message>
+    <message>
+        <source>扬声器启用</source>
+        <translation>扬声器启用</translation>
+    </message>
+</context>
+<context>
+    <name>soundSurround</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>开启/关闭7.1环绕</source>
+        <translation>开启/关闭7.1环绕</translation>
+    </message>
+    <message>
+        <source>逆时针环绕</source>
+        <translation>逆时针环绕</translation>
+    </message>
+    <message>
+        <source>顺时针环绕</source>
+        <translation>顺时针环绕</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>ENC ON</source>
+        <translation>ENC 开启</translation>
+    </message>
+    <message>
+        <source>ENC OFF</source>
+        <translation>ENC 关闭</translation>
+    </message>
+    <message>
+        <source>Ctrl+S, Ctrl+S</source>
+        <translation>Ctrl+S, Ctrl+S</translation>
+    </message>
+    <message>
+        <source>拖拽模式</source>
+        <translation>拖拽模式</translation>
+    </message>
+    <message>
+        <source>采样率设置</source>
+        <translation>采样率设置</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>0 db</source>
+        <translation>0 db</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation>LB</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/plus.png);</source>
+        <translation>border-image:url(:/resources/plus.png);</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/minus.png);</source>
+        <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+</context>
+</TS>

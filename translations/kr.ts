@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>%1 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>均衡器</source>
+        <translation>이퀄라이저</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>사운드 효과</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>볼륨</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>7.1 서라운드</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>설정 저장</translation>
+    </message>
+    <message>
+        <source>选择配置</source>
+        <translation>설정 불러오기</translation>
+    </message>
+    <message>
+        <source>CN</source>
+        <translation>CN</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>회사 소개</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>led</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/minimize.jpg);</source>
+        <translation>border-image:url(:/resources/minimize.jpg);</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/close.png);</source>
+        <translation>border-image:url(:/resources/close.png);</translation>
+    </message>
+    <message>
+        <source>select configuration file</source>
+        <translation>설정 파일 선택</translation>
+    </message>
+    <message>
+        <source>ini Files(*.ini)</source>
+        <translation>INI 파일 (*.ini)</translation>
+    </message>
+    <message>
+        <source>EN</source>
+        <translation>EN</translation>
+    </message>
+    <message>
+        <source>KR</source>
+        <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>app_led</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>单颜色选择</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>多色呼吸模式</source>
+        <translation>멀티 컬러 브리딩</translation>
+    </message>
+    <message>
+        <source>单色呼吸模式</source>
+        <translation>단색 브리딩</translation>
+    </message>
+</context>
+<context>
+    <name>effectPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>戏院</source>
+        <translation>극장</translation>
+    </message>
+    <message>
+        <source>浴室</source>
+        <translation>욕실</translation>
+    </message>
+    <message>
+        <source>户外</source>
+        <translation>야외</translation>
+    </message>
+    <message>
+        <source>客厅</source>
+        <translation>거실</translation>
+    </message>
+    <message>
+        <source>无音效</source>
+        <translation>효과 없음</translation>
+    </message>
+</context>
+<context>
+    <name>equlizerPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设定1</source>
+        <translation>프리셋 1</translation>
+    </message>
+    <message>
+        <source>设定2</source>
+        <translation>프리셋 2</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>0 db</source>
+        <translation>0 db</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>64</source>
+        <translation>64</translation>
+    </message>
+    <message>
+        <source>125</source>
+        <translation>125</translation>
+    </message>
+    <message>
+        <source>250</source>
+        <translation>250</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>4000</source>
+        <translation>4000</translation>
+    </message>
+    <message>
+        <source>8000</source>
+        <translation>8000</translation>
+    </message>
+    <message>
+        <source>16000(HZ)</source>
+        <translation>16000(HZ)</translation>
+    </message>
+</context>
+<context>
+    <name>microphoneSpeakerPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>麦克风静音</source>
+        <translation>마이크 음소거</translation>
+    </message>
+    <message>
+        <source>麦克风启用</source>
+        <translation>마이크 켜기</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>스피커</translation>
+    </message>
+    <message>
+        <source>扬声器静音</source>
+        <translation>스피커 음소거</translation>
+    </message>
+    <message>
+        <source>扬声器启用</source>
+        <translation>스피커 켜기</translation>
+    </message>
+</context>
+<context>
+    <name>soundSurround</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>开启/关闭7.1环绕</source>
+        <translation>7.1 서라운드 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>逆时针环绕</source>
+        <translation>시계 반대 방향</translation>
+    </message>
+    <message>
+        <source>顺时针环绕</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>ENC ON</source>
+        <translation>ENC 켜기</translation>
+    </message>
+    <message>
+        <source>ENC OFF</source>
+        <translation>ENC 끄기</translation>
+    </message>
+    <message>
+        <source>Ctrl+S, Ctrl+S</source>
+        <translation>Ctrl+S, Ctrl+S</translation>
+    </message>
+    <message>
+        <source>拖拽模式</source>
+        <translation>드래그 모드</translation>
+    </message>
+    <message>
+        <source>采样率设置</source>
+        <translation>샘플 레이트</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>0 db</source>
+        <translation>0 db</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation>LB</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/plus.png);</source>
+        <translation>border-image:url(:/resources/plus.png);</translation>
+    </message>
+    <message>
+        <source>border-image:url(:/resources/minus.png);</source>
+        <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+</context>
+</TS>
