@@ -66,7 +66,12 @@ bool parseIni(const QByteArray &text, QSettings::SettingsMap &map)
     }
     const QStringList keys = ini.allKeys();
     for (const QString &key : keys) {
-        map.insert(key, ini.value(key));
+        // Damaged lines can yield keys no QSettings call can address ("", "a//b"); keep
+        // them in the form every later read and write uses, or not at all.
+        const QString normalized = key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+        if (!normalized.isEmpty()) {
+            map.insert(normalized, ini.value(key));
+        }
     }
     return true;
 }

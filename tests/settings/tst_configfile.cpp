@@ -1,0 +1,497 @@
+// The settings file layer: the INI text stays QSettings' own, names match without regard
+// to letter case, config.ini goes where it can be written, a save that cannot be written
+// says so and keeps the old file, and garbage loads as nothing.
+
+#include "configfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+// QSettings keeps one parsed copy per path for the whole process; a copy under a new name
+// is parsed from disk.
+QString freshCopy(const QString &path)
+{
+    static int counter = 0;
+    const QString copy = path + QStringLiteral(".copy%1").arg(++counter);
+    QFile::remove(copy);
+    return QFile::copy(path, copy) ? copy : QString();
+}
+
+// Root writes into any directory, so a read-only program directory is only read-only to
+// an ordinary user: while this lives, the process is one (the saved user ID keeps the way
+// back to root).
+class AsOrdinaryUser
+{
+public:
+    AsOrdinaryUser()
+    {
+        if (geteuid() == 0) {
+            m_switched = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+        }
+    }
+    ~AsOrdinaryUser()
+    {
+        if (m_switched) {
+            if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0) {
+                qFatal("cannot become root again");
+            }
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+
+private:
+    bool m_switched = false;
+};
+
+// While this lives, files of this process cannot grow beyond `bytes`: a disk that refuses
+// the rest of a write, as a full one does, also for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// Everything the program keeps in the file, with the kinds of values it writes.
+QVariantMap programSettings()
+{
+    QVariantMap values;
+    values.insert(QStringLiteral("language"), QStringLiteral("Janpan"));
+    const char *const bands[10] = {"32", "64", "125", "250", "500",
+                                   "1000", "2000", "4000", "8000", "16000"};
+    const char *const groups[3] = {"Equalizer", "EqualizerSetting1", "EqualizerSetting2"};
+    for (int g = 0; g < 3; ++g) {
+        for (int b = 0; b < 10; ++b) {
+            values.insert(QStringLiteral("%1/slider%2Hz").arg(QLatin1String(groups[g]),
+                                                             QLatin1String(bands[b])),
+                          (b * 5 + g * 3) % 25 - 12);
+        }
+    }
+    values.insert(QStringLiteral("Effect/currentEffect"), QStringLiteral("outdoorEffect"));
+    values.insert(QStringLiteral("7.1SoundSurround/SoundSurroundSwitch"), 1);
+    const char *const channels[8] = {"C", "L", "LS", "LB", "W", "RB", "RS", "R"};
+    for (int c = 0; c < 8; ++c) {
+        values.insert(QStringLiteral("7.1SoundSurround/%1").arg(QLatin1String(channels[c])),
+                      QStringLiteral("106.024, %1").arg(100 + c * 7.125));
+        values.insert(QStringLiteral("7.1SoundSurround/channle%1").arg(QLatin1String(channels[c])),
+                      c - 13);
+    }
+    return values;
+}
+
+} // namespace
+
+class tst_ConfigFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void sameTextAsQtIni_data();
+    void sameTextAsQtIni();
+    void lettercase_data();
+    void lettercase();
+    void surroundWrittenAndRead();
+    void savingKeepsTheFilesSpelling();
+    void location_data();
+    void location();
+    void perUserSaveCreatesFolder();
+    void failedSave_data();
+    void failedSave();
+    void garbage_data();
+    void garbage();
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_ConfigFile::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // The per-user location must never be the real one of whoever runs the tests.
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                .startsWith(m_home.path()));
+}
+
+void tst_ConfigFile::cleanupTestCase()
+{
+    ConfigFile::setApplicationDirForTesting(QString());
+}
+
+void tst_ConfigFile::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_ConfigFile::sameTextAsQtIni_data()
+{
+    QTest::addColumn<QVariantMap>("values");
+
+    QTest::newRow("everything the program keeps") << programSettings();
+    QVariantMap odd;
+    odd.insert(QStringLiteral("General/x"), QStringLiteral("a group called General"));
+    odd.insert(QStringLiteral("text/spaces"), QStringLiteral("  padded  "));
+    odd.insert(QStringLiteral("text/signs"), QStringLiteral("a=b; c\"d\\e"));
+    odd.insert(QStringLiteral("text/chinese"), QString::fromUtf8("中文"));
+    odd.insert(QStringLiteral("text/at"), QStringLiteral("@ByteArray(not really)"));
+    odd.insert(QStringLiteral("text/empty"), QString());
+    odd.insert(QStringLiteral("text/list"), QStringList{"a", "b, c"});
+    odd.insert(QStringLiteral("key with space/and%percent"), 7);
+    odd.insert(QStringLiteral("numbers/double"), 0.1);
+    odd.insert(QStringLiteral("numbers/bool"), true);
+    odd.insert(QStringLiteral("numbers/point"), QPoint(3, -4));
+    QTest::newRow("text QSettings has to quote or escape") << odd;
+}
+
+void tst_ConfigFile::sameTextAsQtIni()
+{
+    QFETCH(QVariantMap, values);
+
+    const QString ours = m_dir->filePath(QStringLiteral("ours.ini"));
+    const QString qts = m_dir->filePath(QStringLiteral("qts.ini"));
+    {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(ours));
+        QSettings plain(qts, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            settings->setValue(it.key(), it.value());
+            plain.setValue(it.key(), it.value());
+        }
+        QString error;
+        QVERIFY2(ConfigFile::commit(settings.get(), &error), qPrintable(error));
+        plain.sync();
+        QCOMPARE(plain.status(), QSettings::NoError);
+    }
+    QCOMPARE(readAll(ours), readAll(qts));
+
+    // Each reads the other's file exactly as its own.
+    const QSettings plainReadsOurs(freshCopy(ours), QSettings::IniFormat);
+    const std::unique_ptr<QSettings> oursReadsPlain(ConfigFile::open(freshCopy(qts)));
+    QCOMPARE(oursReadsPlain->allKeys(), plainReadsOurs.allKeys());
+    QCOMPARE(oursReadsPlain->allKeys().size(), values.size());
+    for (const QString &key : plainReadsOurs.allKeys()) {
+        QCOMPARE(oursReadsPlain->value(key), plainReadsOurs.value(key));
+        QCOMPARE(oursReadsPlain->value(key).toString(), values.value(key).toString());
+    }
+}
+
+void tst_ConfigFile::lettercase_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("group");   // empty: top level
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("surround read as 7.1Soundsurround")
+        << QByteArray("[7.1SoundSurround]\nC=\"1, 2\"\n") << "7.1Soundsurround" << "C" << "1, 2";
+    QTest::newRow("surround read as 7.1SoundSurround")
+        << QByteArray("[7.1Soundsurround]\nchannleC=-3\n") << "7.1SoundSurround" << "channleC"
+        << "-3";
+    QTest::newRow("Windows file, other case, CRLF")
+        << QByteArray("[General]\r\nlanguage=EN\r\n\r\n[EQUALIZER]\r\nSLIDER32HZ=5\r\n")
+        << "Equalizer" << "slider32Hz" << "5";
+    QTest::newRow("top-level key") << QByteArray("[General]\nLANGUAGE=KR\n") << QString()
+                                   << "language" << "KR";
+    QTest::newRow("path in the key") << QByteArray("[effect]\nCURRENTEFFECT=bathRoom\n") << QString()
+                                     << "Effect/currentEffect" << "bathRoom";
+    QTest::newRow("exact spelling first")
+        << QByteArray("[Effect]\ncurrentEffect=a\n[effect]\ncurrenteffect=b\n") << "effect"
+        << "currenteffect" << "b";
+    QTest::newRow("missing key: the default")
+        << QByteArray("[Equalizer]\nslider64Hz=5\n") << "EQUALIZER" << "slider32Hz" << "default";
+    QTest::newRow("missing group: the default")
+        << QByteArray("[Equalizer]\nslider32Hz=5\n") << "EqualizerSetting1" << "slider32Hz"
+        << "default";
+}
+
+void tst_ConfigFile::lettercase()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    const QString path = m_dir->filePath(QStringLiteral("case.ini"));
+    QVERIFY(writeText(path, file));
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    if (!group.isEmpty()) {
+        ConfigFile::beginGroup(settings.get(), group);
+    }
+    QCOMPARE(ConfigFile::value(settings.get(), key, QStringLiteral("default")).toString(), expected);
+    if (!group.isEmpty()) {
+        settings->endGroup();
+    }
+    QCOMPARE(settings->group(), QString());
+}
+
+void tst_ConfigFile::surroundWrittenAndRead()
+{
+    // The surround page writes its group under one spelling and reads it under another.
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+        ConfigFile::beginGroup(settings.get(), QStringLiteral("7.1SoundSurround"));
+        settings->setValue(QStringLiteral("SoundSurroundSwitch"), 1);
+        settings->setValue(QStringLiteral("L"), QStringLiteral("106.024, 106.108"));
+        settings->setValue(QStringLiteral("channleL"), -5);
+        settings->endGroup();
+        QVERIFY(ConfigFile::commit(settings.get()));
+    }
+    // Read back by a new object on the same file, and from a copy parsed afresh.
+    for (const QString &file : {path, freshCopy(path)}) {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(file));
+        ConfigFile::beginGroup(settings.get(), QStringLiteral("7.1Soundsurround"));
+        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("SoundSurroundSwitch"), 0).toBool(),
+                 true);
+        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("L"), QStringLiteral("0, 0"))
+                     .toString(),
+                 QStringLiteral("106.024, 106.108"));
+        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("channleL"), 0).toInt(), -5);
+        settings->endGroup();
+    }
+    QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).childGroups(),
+             QStringList{"7.1SoundSurround"});
+}
+
+void tst_ConfigFile::savingKeepsTheFilesSpelling()
+{
+    // A file from Windows spells the names its own way; saving over it updates those
+    // entries instead of adding a second group beside them.
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "[7.1SOUNDSURROUND]\r\nchannlec=2\r\n[equalizer]\r\nSlider32hz=4\r\n"));
+    {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+        ConfigFile::beginGroup(settings.get(), QStringLiteral("7.1SoundSurround"));
+        ConfigFile::setValue(settings.get(), QStringLiteral("channleC"), -7);
+        settings->endGroup();
+        ConfigFile::beginGroup(settings.get(), QStringLiteral("Equalizer"));
+        ConfigFile::setValue(settings.get(), QStringLiteral("slider32Hz"), 9);
+        ConfigFile::setValue(settings.get(), QStringLiteral("slider64Hz"), 1);
+        settings->endGroup();
+        QVERIFY(ConfigFile::commit(settings.get()));
+    }
+    const QSettings plain(freshCopy(path), QSettings::IniFormat);
+    QCOMPARE(plain.allKeys(), (QStringList{"7.1SOUNDSURROUND/channlec", "equalizer/Slider32hz",
+                                           "equalizer/slider64Hz"}));
+    QCOMPARE(plain.value(QStringLiteral("7.1SOUNDSURROUND/channlec")).toInt(), -7);
+    QCOMPARE(plain.value(QStringLiteral("equalizer/Slider32hz")).toInt(), 9);
+}
+
+void tst_ConfigFile::location_data()
+{
+    QTest::addColumn<QString>("programDir");   // writable, read-only, missing
+    QTest::addColumn<bool>("holdsConfig");
+    QTest::addColumn<bool>("beside");
+
+    QTest::newRow("writable program directory") << "writable" << false << true;
+    QTest::newRow("read-only, already holding config.ini") << "read-only" << true << true;
+    QTest::newRow("read-only program directory") << "read-only" << false << false;
+    QTest::newRow("program directory gone") << "missing" << false << false;
+}
+
+void tst_ConfigFile::location()
+{
+    QFETCH(QString, programDir);
+    QFETCH(bool, holdsConfig);
+    QFETCH(bool, beside);
+
+    // Reachable for an ordinary user, as an installed program's directory is.
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                     | QFileDevice::ExeOther));
+    const QString dir = m_dir->filePath(QStringLiteral("bin"));
+    if (programDir != QLatin1String("missing")) {
+        QVERIFY(QDir().mkpath(dir));
+        if (holdsConfig) {
+            QVERIFY(writeText(dir + QStringLiteral("/config.ini"), "[General]\nlanguage=EN\n"));
+        }
+        if (programDir == QLatin1String("writable")) {
+            QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                   | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        } else if (programDir == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        }
+    }
+    ConfigFile::setApplicationDirForTesting(dir);
+
+    QString path;
+    {
+        AsOrdinaryUser user;
+        path = ConfigFile::defaultPath();
+    }
+    ConfigFile::setApplicationDirForTesting(QString());
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QString userPath =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/headset-companion/config.ini");
+    QCOMPARE(path, beside ? dir + QStringLiteral("/config.ini") : userPath);
+}
+
+void tst_ConfigFile::perUserSaveCreatesFolder()
+{
+    // The program directory cannot take the file, and the per-user folder does not exist yet.
+    ConfigFile::setApplicationDirForTesting(m_dir->filePath(QStringLiteral("gone")));
+    const QString path = ConfigFile::defaultPath();
+    ConfigFile::setApplicationDirForTesting(QString());
+    QVERIFY(path.startsWith(m_home.path()));
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    settings->setValue(QStringLiteral("language"), QStringLiteral("EN"));
+    QString error;
+    QVERIFY2(ConfigFile::commit(settings.get(), &error), qPrintable(error));
+    QCOMPARE(error, QString());
+    QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).value("language").toString(),
+             QStringLiteral("EN"));
+}
+
+void tst_ConfigFile::failedSave_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the disk refuses the bytes") << "full";
+    QTest::newRow("the folder is a file") << "folder is a file";
+    QTest::newRow("the file is a folder") << "file is a folder";
+}
+
+void tst_ConfigFile::failedSave()
+{
+    QFETCH(QString, how);
+
+    const QByteArray old = "[General]\nlanguage=EN\n\n[Effect]\ncurrentEffect=bathRoom\n";
+    QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QString survivor = path;
+    if (how == QLatin1String("folder is a file")) {
+        QVERIFY(writeText(path, old));
+        path += QStringLiteral("/config.ini");
+    } else if (how == QLatin1String("file is a folder")) {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(writeText(path + QStringLiteral("/inside"), old));
+        survivor = path + QStringLiteral("/inside");
+    } else {
+        QVERIFY(writeText(path, old));
+    }
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    const QVariantMap values = programSettings();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        settings->setValue(it.key(), it.value());
+    }
+    QString error;
+    bool saved = true;
+    if (how == QLatin1String("full")) {
+        // Room for the lock file, not for the settings (well over 1000 bytes).
+        FileSizeLimit limit(400);
+        saved = ConfigFile::commit(settings.get(), &error);
+    } else {
+        saved = ConfigFile::commit(settings.get(), &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY(error.contains(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    QCOMPARE(readAll(survivor), old);
+    // Nothing half-written is left behind.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+
+    if (how == QLatin1String("full")) {
+        // With room again, the next save (a new settings object, as every flow opens its
+        // own) goes through.
+        const std::unique_ptr<QSettings> again(ConfigFile::open(path));
+        again->setValue(QStringLiteral("language"), QStringLiteral("CN"));
+        QVERIFY(ConfigFile::commit(again.get(), &error));
+        const QSettings plain(freshCopy(path), QSettings::IniFormat);
+        QCOMPARE(plain.value(QStringLiteral("language")).toString(), QStringLiteral("CN"));
+    }
+}
+
+void tst_ConfigFile::garbage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QByteArray noise;
+    quint32 seed = 2024;
+    for (int i = 0; i < 65536; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise.append(char(seed >> 24));
+    }
+    QTest::newRow("random bytes") << noise;
+    QTest::newRow("zero bytes") << QByteArray(4096, '\0');
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("signs only") << QByteArray("====\n[[[]]]\n;;;\n\\\\\\\n%%%\n@@@\n");
+    QTest::newRow("one endless line") << QByteArray(2 * 1024 * 1024, '[');
+    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE[\0E\0q\0u\0a\0l\0", 14);
+}
+
+void tst_ConfigFile::garbage()
+{
+    QFETCH(QByteArray, file);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, file));
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    ConfigFile::beginGroup(settings.get(), QStringLiteral("Equalizer"));
+    QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("slider32Hz"), 0).toInt(), 0);
+    settings->endGroup();
+    ConfigFile::beginGroup(settings.get(), QStringLiteral("Effect"));
+    QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("currentEffect"), QString()).toString(),
+             QString());
+    settings->endGroup();
+
+    // Saving over it leaves a clean file.
+    settings->setValue(QStringLiteral("Equalizer/slider32Hz"), 3);
+    QVERIFY(ConfigFile::commit(settings.get()));
+    QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).value("Equalizer/slider32Hz").toInt(), 3);
+}
+
+QTEST_MAIN(tst_ConfigFile)
+#include "tst_configfile.moc"
