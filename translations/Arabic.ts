@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>户外</source>
-        <translation>في الخارج</translation>
+        <translation>في الهواء الطلق</translation>
     </message>
     <message>
         <source>客厅</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>采样率设置</source>
-        <translation>معدل العينة</translation>
+        <translation>معدل أخذ العينات</translation>
     </message>
     <message>
         <source>C</source>
