@@ -178,6 +178,21 @@ std::string &controlPath()
     return *path;
 }
 
+std::string describeLocked(const State &s)
+{
+    const Settings &settings = s.settings;
+    const char *open = settings.openMode == OpenMode::Ok       ? "ok"
+                       : settings.openMode == OpenMode::Refuse ? "refuse"
+                                                               : "denied";
+    std::string reply = settings.replyMode == ReplyMode::Now     ? "now"
+                        : settings.replyMode == ReplyMode::Short ? "short"
+                        : settings.replyMode == ReplyMode::Never ? "never"
+                                                                 : "late:" + std::to_string(settings.lateMs);
+    return "virtual headset ready: " + std::to_string(s.devices.size()) + " device(s), open "
+           + open + ", writes " + (settings.writesFail ? "fail" : "ok") + ", reply " + reply
+           + ", version \"" + settings.version + "\"";
+}
+
 bool preloaded()
 {
     const char *preload = std::getenv("LD_PRELOAD");
@@ -214,6 +229,7 @@ void configureFromEnvironment()
     if (const char *control = std::getenv("VHS_CONTROL")) {
         controlPath() = control;
     }
+    s.logLocked(describeLocked(s));
     if (underProgram) {
         std::fprintf(stderr, "virtual-headset: simulated headset in place of hidapi; "
                              "decoded reports go to %s\n",
