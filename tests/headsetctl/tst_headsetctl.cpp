@@ -193,6 +193,7 @@ void TestHeadsetCtl::initTestCase()
                  "[Equalizer]\nslider32Hz=1\nslider16000Hz=2\n\n[Effect]\ncurrentEffect=noEffect\n");
     writeFixture(QStringLiteral("garbage.ini"), "this is no settings file\n\x01\x02\x03\n");
     writeFixture(QStringLiteral("language-only.ini"), "[General]\nlanguage=EN\n");
+    writeFixture(QStringLiteral("unknown-effect-only.ini"), "[Effect]\ncurrentEffect=jungle\n");
 }
 
 void TestHeadsetCtl::init()
@@ -446,6 +447,14 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << "headsetctl: apply: '%DIR%/language-only.ini' holds no [Equalizer] or [Effect] group; is "
            "it a config.ini saved by Headset Companion?"
         << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply an effect unknown to the program, alone")
+        << flat({"apply", "%DIR%/unknown-effect-only.ini"})
+        << "headsetctl: apply: '%DIR%/unknown-effect-only.ini' holds no [Equalizer] group and its "
+           "[Effect] names no effect: nothing to send"
+        << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply without a file") << flat({"apply"})
+                                          << "headsetctl: apply: expected a config.ini file"
+                                          << "Try 'headsetctl help apply'.";
     QTest::newRow("json where there is no output")
         << flat({"surround", "on", "--json"})
         << "headsetctl: surround: --json applies to list and version only"

@@ -78,7 +78,7 @@ public:
         } else if (m_command == QLatin1String("led")) {
             invocation.messages << led();
         } else if (m_command == QLatin1String("apply")) {
-            expectCount(1);
+            expectCount(1, QStringLiteral("a config.ini file"));
             ConfigToApply config;
             QString error;
             if (!readConfigToApply(m_arguments.at(0), config, error)) {

@@ -118,6 +118,12 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
         result.messages << HeadsetMessages::equalizer(gains);
         result.notes << gainNotes;
     }
+    if (result.messages.isEmpty()) {
+        error = QStringLiteral("'%1' holds no [Equalizer] group and its [Effect] names no "
+                               "effect: nothing to send")
+                    .arg(path);
+        return false;
+    }
     return true;
 }
 

@@ -25,7 +25,7 @@ struct ConfigToApply {
 // them: a missing key or text that is no whole number reads 0, a number beyond -12..12 is
 // clamped) and Effect/currentEffect, with group and key names matched without regard to
 // letter case. False, with `error` naming the file and the reason, when the file cannot be
-// read or holds neither group (nothing would then be worth sending).
+// read or gives nothing to send (neither group, or an [Effect] alone that names no effect).
 bool readConfigToApply(const QString &path, ConfigToApply &result, QString &error);
 
 } // namespace HeadsetCtl

@@ -146,8 +146,9 @@ after loading the same file (on loading, the program only marks the saved
 effect's button and does not send the effect). The presets [EqualizerSetting1]
 and [EqualizerSetting2], the surround and the language are not sent.
 
-A file that cannot be read, or that holds neither group, is refused (exit
-status 2) and nothing is sent.
+A file that cannot be read, or that gives nothing to send (neither group, or
+an [Effect] alone that names no effect), is refused (exit status 2) and nothing
+is sent.
 )";
 
 const char Help[] = R"(Usage: headsetctl help [COMMAND]
