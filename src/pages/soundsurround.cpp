@@ -157,6 +157,10 @@ soundSurround::~soundSurround()
     if (m_watchedWindow && m_watchedWindow != this) {
         m_watchedWindow->removeEventFilter(this);
     }
+    // The speakers read the page's members while they move; they go first, while those
+    // members still exist.
+    delete m_view;
+    delete m_scene;
     delete ui;
 }
 
