@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -188,7 +189,8 @@ std::string describeLocked(const State &s)
                         : settings.replyMode == ReplyMode::Short ? "short"
                         : settings.replyMode == ReplyMode::Never ? "never"
                                                                  : "late:" + std::to_string(settings.lateMs);
-    return "virtual headset ready: " + std::to_string(s.devices.size()) + " device(s), open "
+    return std::string("virtual headset ready in ") + program_invocation_short_name + " (pid "
+           + std::to_string(getpid()) + "): " + std::to_string(s.devices.size()) + " device(s), open "
            + open + ", writes " + (settings.writesFail ? "fail" : "ok") + ", reply " + reply
            + ", version \"" + settings.version + "\"";
 }
@@ -231,9 +233,9 @@ void configureFromEnvironment()
     }
     s.logLocked(describeLocked(s));
     if (underProgram) {
-        std::fprintf(stderr, "virtual-headset: simulated headset in place of hidapi; "
+        std::fprintf(stderr, "virtual-headset (%s): simulated headset in place of hidapi; "
                              "decoded reports go to %s\n",
-                     log == "-" ? "stderr" : log.c_str());
+                     program_invocation_short_name, log == "-" ? "stderr" : log.c_str());
     }
 }
 
