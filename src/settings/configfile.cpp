@@ -42,8 +42,7 @@ QString applicationDir()
 
 // The text on disk stays exactly QSettings' own INI text (quoting of "a, b", @Variant
 // values, %-escaped keys, [General]): rather than re-implement that grammar, both
-// directions go through QSettings::IniFormat on a private scratch file. Only the lookup
-// on top of the key map is case-insensitive.
+// directions go through QSettings::IniFormat on a private scratch file.
 //
 // The scratch file must be a path no other QSettings in the process uses: QSettings
 // shares one parsed copy per path between all its objects, whatever their format.
@@ -68,7 +67,8 @@ bool parseIni(const QByteArray &text, QSettings::SettingsMap &map)
     for (const QString &key : keys) {
         // Damaged lines can yield keys no QSettings call can address ("", "a//b"); keep
         // them in the form every later read and write uses, or not at all.
-        const QString normalized = key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+        const QString normalized =
+            key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
         if (!normalized.isEmpty()) {
             map.insert(normalized, ini.value(key));
         }
