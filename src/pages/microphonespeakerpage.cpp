@@ -4,6 +4,7 @@
 #include "appstyle.h"
 
 #include <QAbstractSlider>
+#include <QDial>
 #include <QDebug>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -16,14 +17,24 @@ constexpr int Speaker = 0;
 constexpr int Mute = -1;
 constexpr int Unmute = -2;
 
-void trace(const char *operation, int deviceType, const AudioStatus &status, int position = 0,
-           bool withPosition = false)
+// Failures are not shown to the user; the trace names the call and the step that failed.
+void traceFailure(const QString &call, const AudioStatus &status)
 {
-    const QString call = withPosition
-        ? QStringLiteral("%1(%2, %3)").arg(QLatin1String(operation)).arg(deviceType).arg(position)
-        : QStringLiteral("%1(%2)").arg(QLatin1String(operation)).arg(deviceType);
     qWarning().noquote() << QStringLiteral("microphoneSpeakerPage: %1 failed at %2: %3")
                                 .arg(call, status.failedStep, status.detail);
+}
+
+// A drag that reaches either end stops there: without this, a dial that does not wrap jumps
+// from 100 straight to 0 (or back) when the pointer goes on past the end. Hiding the dial ends
+// its mouse grab. Tracking stays off from then on; the dial still applies the volume while
+// dragged (slider moved) and once more when released (value changed).
+void endDragAtStop(QDial *dial)
+{
+    dial->setTracking(false);
+    dial->setMouseTracking(false);
+    dial->repaint();
+    dial->hide();
+    dial->show();
 }
 
 } // namespace
@@ -76,7 +87,7 @@ AudioStatus microphoneSpeakerPage::adjustVolume(int deviceType, int position)
         status = m_endpoints.setVolumePercent(deviceType, position);
     }
     if (!status.ok()) {
-        trace("adjustVolume", deviceType, status, position, true);
+        traceFailure(QStringLiteral("adjustVolume(%1, %2)").arg(deviceType).arg(position), status);
     }
     return status;
 }
@@ -85,7 +96,7 @@ AudioStatus microphoneSpeakerPage::getVolume(int deviceType, float &volume)
 {
     const AudioStatus status = m_endpoints.volumeScalar(deviceType, volume);
     if (!status.ok()) {
-        trace("getVolume", deviceType, status);
+        traceFailure(QStringLiteral("getVolume(%1)").arg(deviceType), status);
     }
     return status;
 }
@@ -131,19 +142,6 @@ void microphoneSpeakerPage::disable(const Endpoint &endpoint)
     adjustVolume(endpoint.deviceType, Mute);
     endpoint.mutePicture->setPixmap(QPixmap(QLatin1String(endpoint.mutePictureFile)));
     endpoint.mutePicture->show();
-}
-
-// A drag that reaches either end stops there: without this, a dial that does not wrap jumps
-// from 100 straight to 0 (or back) when the pointer goes on past the end. Hiding the dial ends
-// its mouse grab. Tracking stays off from then on; the dial still applies the volume while
-// dragged (slider moved) and once more when released (value changed).
-static void endDragAtStop(QDial *dial)
-{
-    dial->setTracking(false);
-    dial->setMouseTracking(false);
-    dial->repaint();
-    dial->hide();
-    dial->show();
 }
 
 void microphoneSpeakerPage::on_microphoneAdjust_sliderMoved(int position)
