@@ -1,0 +1,314 @@
+// Interface languages: the menu, the ten switches, the start-up choice.
+#include "app_led.h"
+#include "configfile.h"
+#include "languages.h"
+#include "mainwindow.h"
+#include "screenmetrics.h"
+#include "usermessage.h"
+#include "virtualheadset.h"
+#include "../app/fakeusbwatcher.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void switchRecaptionsEveryPage_data();
+    void switchRecaptionsEveryPage();
+    void trayCaptions_data();
+    void trayCaptions();
+    void startupFromConfig_data();
+    void startupFromConfig();
+    void startupFromLocale_data();
+    void startupFromLocale();
+    void menuFollowsScreenWidth_data();
+    void menuFollowsScreenWidth();
+    void switchWithoutSavingIsForgotten();
+    void missingTranslationKeepsSourceCaptions();
+    void changeLanguage_data();
+    void changeLanguage();
+
+private:
+    MainWindow *makeWindow();
+    void writeConfig(const QString &text);
+    QString caption(const char *objectName) const;
+    QAction *menuAction(const QString &text) const;
+
+    QTemporaryDir m_appDir;
+    MainWindow *m_window = nullptr;
+    QString m_qmDir;
+};
+
+void TestLanguages::initTestCase()
+{
+    Q_INIT_RESOURCE(resources);
+    m_qmDir = QString::fromLocal8Bit(qgetenv("HC_QM_DIR"));
+    QVERIFY2(QFileInfo::exists(m_qmDir + "/french.qm"), qPrintable(m_qmDir));
+    UserMessage::setHook([](const QString &, const QString &) {});
+}
+
+void TestLanguages::init()
+{
+    VirtualHeadset::reset();
+    ConfigFile::setApplicationDirForTesting(m_appDir.path());
+    QFile::remove(m_appDir.filePath("config.ini"));
+    Languages::setSearchDirsForTesting({m_qmDir});
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ScreenMetrics::setWidthOverride(1920);
+}
+
+void TestLanguages::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    ScreenMetrics::setWidthOverride(0);
+    Languages::setSearchDirsForTesting({});
+}
+
+MainWindow *TestLanguages::makeWindow()
+{
+    delete m_window;
+    m_window = new MainWindow(nullptr, new FakeUsbWatcher);
+    return m_window;
+}
+
+void TestLanguages::writeConfig(const QString &text)
+{
+    QFile file(m_appDir.filePath("config.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+QString TestLanguages::caption(const char *objectName) const
+{
+    if (auto *button = m_window->findChild<QAbstractButton *>(QLatin1String(objectName))) {
+        return button->text();
+    }
+    if (auto *label = m_window->findChild<QLabel *>(QLatin1String(objectName))) {
+        return label->text();
+    }
+    qFatal("no widget %s", objectName);
+}
+
+QAction *TestLanguages::menuAction(const QString &text) const
+{
+    QMenu *menu = m_window->findChild<QPushButton *>("languageButton")->menu();
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void TestLanguages::switchRecaptionsEveryPage_data()
+{
+    QTest::addColumn<QString>("menuCaption");
+    QTest::addColumn<QString>("qmFile");
+    QTest::addColumn<QString>("value");
+    for (const Languages::Language &language : Languages::all()) {
+        QTest::newRow(language.value) << language.menuCaption << language.qmFile << language.value;
+    }
+}
+
+void TestLanguages::switchRecaptionsEveryPage()
+{
+    QFETCH(QString, menuCaption);
+    QFETCH(QString, qmFile);
+    QFETCH(QString, value);
+    makeWindow();
+    QAction *action = menuAction(menuCaption);
+    QVERIFY(action);
+    action->trigger();
+
+    QTranslator expected;
+    QVERIFY(expected.load(m_qmDir + "/" + qmFile));
+    // One caption of the window and of every page, each in its own context.
+    const struct
+    {
+        const char *object;
+        const char *context;
+        const char *source;
+    } samples[] = {
+        {"equlizerPageButton", "MainWindow", "均衡器"},
+        {"saveConfigButton", "MainWindow", "保存设置"},
+        {"setting1Button", "equlizerPage", "设定1"},
+        {"theaterEffectButton", "effectPage", "戏院"},
+        {"counterClockwiseSurroundButton", "soundSurround", "逆时针环绕"},
+        {"microphoneDisableButton", "microphoneSpeakerPage", "麦克风静音"},
+        {"btn_led_single", "app_led", "单颜色选择"},
+    };
+    for (const auto &sample : samples) {
+        const QString translated = expected.translate(sample.context, sample.source);
+        QVERIFY2(!translated.isEmpty(), sample.source);
+        if (value != "CN") {
+            QVERIFY2(translated != QString::fromUtf8(sample.source), sample.source);
+        }
+        QCOMPARE(caption(sample.object), translated);
+    }
+    QCOMPARE(caption("languageText"), value);
+    QCOMPARE(m_window->m_strLanguage, value);
+}
+
+void TestLanguages::trayCaptions_data()
+{
+    QTest::addColumn<QString>("menuCaption");
+    QTest::addColumn<QStringList>("tray");
+    const QStringList english{"MinWin", "restore", "-", "exit"};
+    QTest::newRow("CN") << "CN" << QStringList{"最小化", "恢复界面", "-", "退出程序"};
+    QTest::newRow("EN") << "EN" << english;
+    QTest::newRow("KR") << "KR" << english;
+    QTest::newRow("Arabic") << "Arabic" << english;
+}
+
+void TestLanguages::trayCaptions()
+{
+    QFETCH(QString, menuCaption);
+    QFETCH(QStringList, tray);
+    makeWindow();
+    // Back and forth: the captions follow the last switch, not the first.
+    menuAction("CN")->trigger();
+    menuAction(menuCaption)->trigger();
+    QStringList captions;
+    for (QAction *action : m_window->trayIcon()->contextMenu()->actions()) {
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    QCOMPARE(captions, tray);
+    QCOMPARE(m_window->trayIcon()->contextMenu(), m_window->trayMenu());
+}
+
+void TestLanguages::startupFromConfig_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("french") << "french" << "french";
+    QTest::newRow("Arabic") << "Arabic" << "Arabic";
+    QTest::newRow("Janpan") << "Janpan" << "Janpan";
+    QTest::newRow("CN") << "CN" << "CN";
+    // Exact values only: anything else falls back to English.
+    QTest::newRow("arabic") << "arabic" << "EN";
+    QTest::newRow("FR") << "FR" << "EN";
+}
+
+void TestLanguages::startupFromConfig()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, label);
+    // A Korean system: the file wins over the locale.
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    writeConfig(QStringLiteral("[General]\nlanguage=%1\n").arg(stored));
+    makeWindow();
+    QCOMPARE(caption("languageText"), label);
+    QCOMPARE(m_window->m_strLanguage, label);
+}
+
+void TestLanguages::startupFromLocale_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Korean") << int(QLocale::Korean) << "KR";
+    QTest::newRow("Chinese") << int(QLocale::Chinese) << "CN";
+    QTest::newRow("Japanese") << int(QLocale::Japanese) << "EN";
+    QTest::newRow("German") << int(QLocale::German) << "EN";
+}
+
+void TestLanguages::startupFromLocale()
+{
+    QFETCH(int, language);
+    QFETCH(QString, label);
+    QLocale::setDefault(QLocale(QLocale::Language(language)));
+    makeWindow();
+    QCOMPARE(caption("languageText"), label);
+    QCOMPARE(m_window->m_strLanguage, label);
+}
+
+void TestLanguages::menuFollowsScreenWidth_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("width");   // 0: the menu sizes itself
+    QTest::newRow("1366") << 1366 << 56;
+    QTest::newRow("1280") << 1280 << 53;
+    QTest::newRow("1920") << 1920 << 0;
+}
+
+void TestLanguages::menuFollowsScreenWidth()
+{
+    QFETCH(int, screen);
+    QFETCH(int, width);
+    ScreenMetrics::setWidthOverride(screen);
+    makeWindow();
+    QMenu *menu = m_window->findChild<QPushButton *>("languageButton")->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 10);
+    if (width > 0) {
+        QCOMPARE(menu->width(), width);
+        QCOMPARE(menu->minimumWidth(), width);
+        QCOMPARE(menu->maximumWidth(), width);
+    } else {
+        QCOMPARE(menu->maximumWidth(), QWIDGETSIZE_MAX);
+    }
+}
+
+void TestLanguages::switchWithoutSavingIsForgotten()
+{
+    writeConfig(QStringLiteral("[General]\nlanguage=german\n"));
+    makeWindow();
+    QCOMPARE(caption("languageText"), QStringLiteral("german"));
+    menuAction("French")->trigger();
+    QCOMPARE(caption("languageText"), QStringLiteral("french"));
+    makeWindow();
+    QCOMPARE(caption("languageText"), QStringLiteral("german"));
+}
+
+void TestLanguages::missingTranslationKeepsSourceCaptions()
+{
+    QTemporaryDir empty;
+    makeWindow();
+    menuAction("French")->trigger();
+    QVERIFY(caption("equlizerPageButton") != QString::fromUtf8("均衡器"));
+    Languages::setSearchDirsForTesting({empty.path()});
+    menuAction("German")->trigger();
+    // Every caption falls back to its Chinese source; the rest of the switch still happens.
+    QCOMPARE(caption("equlizerPageButton"), QString::fromUtf8("均衡器"));
+    QCOMPARE(caption("setting1Button"), QString::fromUtf8("设定1"));
+    QCOMPARE(caption("languageText"), QStringLiteral("german"));
+    QCOMPARE(m_window->m_strLanguage, QStringLiteral("german"));
+    QCOMPARE(m_window->trayMenu()->actions().first()->text(), QStringLiteral("MinWin"));
+}
+
+void TestLanguages::changeLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("中文") << QString::fromUtf8("切换到中文") << "CN";
+    QTest::newRow("CN") << "xCNx" << "CN";
+    QTest::newRow("英文") << QString::fromUtf8("英文") << "EN";
+    QTest::newRow("EN") << "EN" << "EN";
+    QTest::newRow("lower case") << "en" << "german";
+    QTest::newRow("other") << "french" << "german";
+}
+
+void TestLanguages::changeLanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    writeConfig(QStringLiteral("[General]\nlanguage=german\n"));
+    makeWindow();
+    m_window->changeLanguage(text);
+    QCOMPARE(caption("languageText"), label);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
