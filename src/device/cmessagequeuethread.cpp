@@ -4,6 +4,9 @@
 #include "devicetrace.h"
 #include "threadsync.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace {
 
 // After a message the worker keeps looking for the next one this often, this many times
@@ -31,6 +34,14 @@ bool CMessageQueueThread::isStopRequested() const
 void CMessageQueueThread::run()
 {
     CMainControl *control = CMainControl::getInstance();
+#ifdef SCHED_BATCH
+    // A woken worker would otherwise preempt the window on its own core in the middle of
+    // slotAddQueueMessageData and run a whole dispatch first. As a batch thread it waits for
+    // the window to yield (it does within milliseconds), which keeps enqueueing cheap on a
+    // busy machine; the headset gets its setting a tick later at worst.
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
     qCDebug(deviceTrace) << "CMessageQueueThread RUN======================";
     for (;;) {
         QByteArray message;
