@@ -136,6 +136,9 @@ void tst_EffectPage::init()
 
 void tst_EffectPage::cleanup()
 {
+    // The worker traces to the test's message handler, which must not meet the next data
+    // row being set up on the main thread.
+    CMainControl::getInstance()->stopMsgTask();
     m_host.reset();
     m_page = nullptr;
 }

@@ -160,6 +160,9 @@ void tst_EqulizerPage::init()
 
 void tst_EqulizerPage::cleanup()
 {
+    // The worker traces to the test's message handler, which must not meet the next data
+    // row being set up on the main thread.
+    CMainControl::getInstance()->stopMsgTask();
     m_host.reset();
     m_page = nullptr;
     CMainControl::getInstance()->m_deviceConnected = true;
