@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QSettings>
 
+#include <memory>
+
 void MainWindow::loadPageSettings(QSettings *settings)
 {
     m_equalizerPage->loadSettings(settings);
@@ -34,7 +36,8 @@ void MainWindow::loadDefaultSetting()
 
     const QString path = ConfigFile::defaultPath();
     qDebug() << path;
-    loadPageSettings(ConfigFile::open(path, this));
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    loadPageSettings(settings.get());
 }
 
 void MainWindow::on_saveConfigButton_clicked()
@@ -48,16 +51,15 @@ void MainWindow::on_saveConfigButton_clicked()
         return;
     }
     qDebug() << path;
-    QSettings *settings = ConfigFile::open(path, this);
-    m_equalizerPage->saveSettings(settings);
-    m_effectPage->saveSettings(settings);
-    m_surroundPage->saveSettings(settings);
-    ConfigFile::setValue(settings, QStringLiteral("language"), m_strLanguage);
-
-    // Written now rather than at some later flush, so that a failure can be told as one;
-    // the previous file stays as it was.
     QString error;
-    if (ConfigFile::commit(settings, &error)) {
+    const bool saved = ConfigFile::save(path, [this](QSettings *settings) {
+        m_equalizerPage->saveSettings(settings);
+        m_effectPage->saveSettings(settings);
+        m_surroundPage->saveSettings(settings);
+        ConfigFile::setValue(settings, QStringLiteral("language"), m_strLanguage);
+    }, &error);
+    // A failure is told as one; the previous file stays as it was.
+    if (saved) {
         UserMessage::information(QStringLiteral("SaveInfo"), QStringLiteral("save success"));
     } else {
         qWarning() << "saving" << path << "failed:" << error;
@@ -79,5 +81,6 @@ void MainWindow::on_selectConfigButton_clicked()
     }
     qDebug() << fileName;
     // The picked file's "language" is ignored: only the sound settings are taken.
-    loadPageSettings(ConfigFile::open(fileName, this));
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(fileName));
+    loadPageSettings(settings.get());
 }

@@ -22,6 +22,8 @@
 #include <QTextCodec>
 #include <QTranslator>
 
+#include <memory>
+
 void MainWindow::setupLanguageMenu()
 {
     ui->languageButton->setIcon(QIcon(QStringLiteral(":/resources/languageGreen.jpg")));
@@ -119,8 +121,9 @@ void MainWindow::setUIlanguage()
 {
     const QString path = ConfigFile::defaultPath();
     qDebug() << path;
-    QSettings *settings = ConfigFile::open(path, this);
-    const QString value = ConfigFile::value(settings, QStringLiteral("language"), QString()).toString();
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    const QString value =
+        ConfigFile::value(settings.get(), QStringLiteral("language"), QString()).toString();
 
     if (QFileInfo::exists(path) && !value.isEmpty()) {
         qDebug() << QString::fromUtf8("ini文件配置");

@@ -10,6 +10,10 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
 
 namespace ConfigFile {
 namespace {
@@ -218,6 +222,70 @@ bool commit(QSettings *settings, QString *error)
         return fail(QCoreApplication::translate("ConfigFile", "Cannot write %1.")
                         .arg(QDir::toNativeSeparators(target.absoluteFilePath())));
     }
+    if (error) {
+        error->clear();
+    }
+    return true;
+}
+
+bool save(const QString &path, const std::function<void(QSettings *)> &write, QString *error)
+{
+    const QFileInfo target(path);
+    const auto fail = [&](const QString &why) {
+        qDebug() << "config: save failed:" << path << why;
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    if (!QDir().mkpath(target.absolutePath())) {
+        return fail(QCoreApplication::translate("ConfigFile", "Cannot create the folder %1.")
+                        .arg(QDir::toNativeSeparators(target.absolutePath())));
+    }
+
+    // QSettings keeps one parsed copy per file for the whole process, and unwritten changes
+    // stay in it after a failed sync: the next object opened on the same file would write
+    // them. So the changes go into a scratch copy beside the file, and only a complete
+    // scratch file takes the file's place, in one rename.
+    QTemporaryFile scratch(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    scratch.setAutoRemove(true);
+    if (!scratch.open()) {
+        return fail(QCoreApplication::translate("ConfigFile", "Cannot write %1.")
+                        .arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+    }
+    if (target.isFile()) {
+        QFile current(target.absoluteFilePath());
+        if (current.open(QIODevice::ReadOnly)) {
+            scratch.write(current.readAll());
+        }
+        scratch.setPermissions(current.permissions());
+    } else {
+        scratch.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                               | QFile::ReadOther);
+    }
+    if (!scratch.flush()) {
+        return fail(QCoreApplication::translate("ConfigFile", "Cannot write %1.")
+                        .arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+    }
+    scratch.close();
+
+    bool written = false;
+    {
+        const std::unique_ptr<QSettings> settings(open(scratch.fileName()));
+        write(settings.get());
+        written = commit(settings.get(), error);
+    }
+    if (!written) {
+        qDebug() << "config: save failed:" << path;
+        return false;
+    }
+    if (::rename(QFile::encodeName(scratch.fileName()).constData(),
+                 QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0) {
+        return fail(QCoreApplication::translate("ConfigFile", "Cannot write %1.")
+                        .arg(QDir::toNativeSeparators(target.absoluteFilePath())));
+    }
+    scratch.setAutoRemove(false);
     if (error) {
         error->clear();
     }

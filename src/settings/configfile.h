@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QObject;
 
 // The one INI file the program keeps its settings in, and the settings objects the flows
@@ -36,6 +38,13 @@ QSettings::Format format();
 // previous file is left as it was and `error` (if given) says why, in words for the user.
 // A missing directory on the way to the file is created first.
 bool commit(QSettings *settings, QString *error = nullptr);
+
+// The save flow: `write` fills a settings object that starts as a copy of the file at `path`,
+// and the file is replaced only when all of it was written, in one step. On failure the file
+// is as it was, nothing of the attempt is written later, and `error` says why, in words for the
+// user. A missing directory on the way to the file is created first.
+bool save(const QString &path, const std::function<void(QSettings *)> &write,
+          QString *error = nullptr);
 
 // QSettings::beginGroup(name), where `name` picks the group already in the file whose
 // name differs at most in letter case (exact spelling first); a new group takes `name`

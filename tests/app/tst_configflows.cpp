@@ -1,0 +1,224 @@
+// The main window's configuration flows: the start-up load, save and select.
+#include "configfile.h"
+#include "effectpage.h"
+#include "equlizerpage.h"
+#include "fakeusbwatcher.h"
+#include "mainwindow.h"
+#include "userdialogs.h"
+#include "usermessage.h"
+#include "virtualheadset.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestConfigFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveWritesLanguageAndPageGroups();
+    void failedSaveIsReportedAndOldFileKept();
+    void selectLoadsSoundSettingsOnly();
+    void cancelledSelectDoesNothing();
+    void presetsReadProgramConfigWhateverWasSelected();
+    void startupWithoutHeadsetAppliesNothing();
+
+private:
+    MainWindow *makeWindow();
+    void writeFile(const QString &path, const QByteArray &text);
+    QSlider *band(int n) const;
+
+    QTemporaryDir m_appDir;
+    MainWindow *m_window = nullptr;
+    QList<QPair<QString, QString>> m_boxes;
+};
+
+void TestConfigFlows::initTestCase()
+{
+    Q_INIT_RESOURCE(resources);
+    QLocale::setDefault(QLocale(QLocale::English));
+}
+
+void TestConfigFlows::init()
+{
+    VirtualHeadset::reset();
+    VirtualHeadset::attach();
+    m_boxes.clear();
+    UserMessage::setHook([this](const QString &t, const QString &x) { m_boxes.append({t, x}); });
+    m_appDir.remove();
+    QVERIFY(QDir().mkpath(m_appDir.path()));
+    ConfigFile::setApplicationDirForTesting(m_appDir.path());
+}
+
+void TestConfigFlows::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    UserMessage::setHook({});
+    UserDialogs::setFileHook({});
+    ConfigFile::setApplicationDirForTesting(QString());
+}
+
+MainWindow *TestConfigFlows::makeWindow()
+{
+    m_window = new MainWindow(nullptr, new FakeUsbWatcher);
+    return m_window;
+}
+
+void TestConfigFlows::writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QSlider *TestConfigFlows::band(int n) const
+{
+    return m_window->findChild<QSlider *>(QStringLiteral("verticalSlider%1").arg(n));
+}
+
+void TestConfigFlows::saveWritesLanguageAndPageGroups()
+{
+    makeWindow();
+    m_window->chooseGermanLanguage();
+    band(1)->setValue(4);
+    band(10)->setValue(-7);
+    m_window->findChild<QPushButton *>("outdoorEffectButton")->setChecked(true);
+    m_window->findChild<QPushButton *>("selectConfigButton")->setChecked(true);
+
+    QTest::mouseClick(m_window->findChild<QPushButton *>("saveConfigButton"), Qt::LeftButton);
+
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].first, QStringLiteral("SaveInfo"));
+    QCOMPARE(m_boxes[0].second, QStringLiteral("save success"));
+    QVERIFY(!m_window->findChild<QPushButton *>("selectConfigButton")->isChecked());
+
+    // Read back with plain QSettings: the file is an ordinary INI file.
+    QSettings written(m_appDir.filePath("config.ini"), QSettings::IniFormat);
+    QCOMPARE(written.value("language").toString(), QStringLiteral("german"));
+    QCOMPARE(written.value("Equalizer/slider32Hz").toInt(), 4);
+    QCOMPARE(written.value("Equalizer/slider16000Hz").toInt(), -7);
+    QCOMPARE(written.value("Effect/currentEffect").toString(), QStringLiteral("outdoorEffect"));
+    QVERIFY(written.childGroups().contains("7.1SoundSurround"));
+}
+
+void TestConfigFlows::failedSaveIsReportedAndOldFileKept()
+{
+    const QByteArray old = "[General]\nlanguage=french\n";
+    writeFile(m_appDir.filePath("config.ini"), old);
+    makeWindow();
+    // The file can be read but no longer replaced: its directory now refuses new files, and a
+    // plain file stands where the save would create its temporary copy. Root ignores the
+    // permissions, so the directory is also swapped for a read-only bind of itself where possible.
+    QFile::setPermissions(m_appDir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    bool rootCanStillWrite = QFileInfo(m_appDir.path()).isWritable();
+    if (rootCanStillWrite) {
+        QFile::setPermissions(m_appDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // As root: make the target itself a directory-shaped obstacle for the atomic rename.
+        QVERIFY(QFile::remove(m_appDir.filePath("config.ini")));
+        QVERIFY(QDir(m_appDir.path()).mkpath("config.ini/keep"));
+    }
+
+    QTest::mouseClick(m_window->findChild<QPushButton *>("saveConfigButton"), Qt::LeftButton);
+    QFile::setPermissions(m_appDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].first, QStringLiteral("SaveInfo"));
+    QVERIFY2(m_boxes[0].second != QStringLiteral("save success"), qPrintable(m_boxes[0].second));
+    const auto unchanged = [&] {
+        if (rootCanStillWrite) {
+            QVERIFY(QFileInfo(m_appDir.filePath("config.ini/keep")).isDir());
+        } else {
+            QFile file(m_appDir.filePath("config.ini"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+    };
+    unchanged();
+    // Nor is the failed save written behind the user's back once the file could be written:
+    // by the next flow that opens the file, or when the window goes.
+    if (rootCanStillWrite) {
+        QVERIFY(QDir(m_appDir.filePath("config.ini")).removeRecursively());
+        writeFile(m_appDir.filePath("config.ini"), old);
+        QFile::remove(m_appDir.filePath("config.ini/keep"));
+        rootCanStillWrite = false;
+    }
+    delete ConfigFile::open(m_appDir.filePath("config.ini"));
+    QTest::mouseClick(m_window->findChild<QPushButton *>("setting2Button"), Qt::LeftButton);
+    delete m_window;
+    m_window = nullptr;
+    unchanged();
+    QCOMPARE(QDir(m_appDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestConfigFlows::selectLoadsSoundSettingsOnly()
+{
+    QTemporaryDir elsewhere;
+    const QString picked = elsewhere.filePath("mine.ini");
+    writeFile(picked, "[General]\nlanguage=Arabic\n[Equalizer]\nslider64Hz=6\n[Effect]\ncurrentEffect=livingRoom\n");
+    makeWindow();
+    const QString languageBefore = m_window->m_strLanguage;
+    QString askedCaption;
+    UserDialogs::setFileHook([&](const QString &caption, const QString &, const QString &filter) {
+        askedCaption = caption + "|" + filter;
+        return picked;
+    });
+    VirtualHeadset::clearReports();
+
+    QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
+
+    QCOMPARE(askedCaption, QStringLiteral("select configuration file|ini Files(*.ini)"));
+    QCOMPARE(band(2)->value(), 6);
+    QVERIFY(m_window->findChild<QPushButton *>("livingRoomEffectButton")->isChecked());
+    QCOMPARE(m_window->m_strLanguage, languageBefore);
+    // One equalizer message (three reports) for the one band that changed; the effect sends nothing.
+    QVERIFY(VirtualHeadset::waitForReports(3, 3000));
+    QTest::qWait(200);
+    QCOMPARE(VirtualHeadset::reportCount(), std::size_t(3));
+    QVERIFY(!QFileInfo::exists(m_appDir.filePath("config.ini")));
+}
+
+void TestConfigFlows::cancelledSelectDoesNothing()
+{
+    makeWindow();
+    UserDialogs::setFileHook([](const QString &, const QString &, const QString &) { return QString(); });
+    band(3)->setValue(2);
+    QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
+    QCOMPARE(band(3)->value(), 2);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestConfigFlows::presetsReadProgramConfigWhateverWasSelected()
+{
+    writeFile(m_appDir.filePath("config.ini"), "[EqualizerSetting1]\nslider500Hz=-5\n");
+    QTemporaryDir elsewhere;
+    const QString picked = elsewhere.filePath("other.ini");
+    writeFile(picked, "[EqualizerSetting1]\nslider500Hz=9\n[Equalizer]\nslider32Hz=1\n");
+    makeWindow();
+    UserDialogs::setFileHook([&](const QString &, const QString &, const QString &) { return picked; });
+    QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
+    QCOMPARE(band(1)->value(), 1);
+
+    QTest::mouseClick(m_window->findChild<QPushButton *>("setting1Button"), Qt::LeftButton);
+    QCOMPARE(band(5)->value(), -5);
+}
+
+void TestConfigFlows::startupWithoutHeadsetAppliesNothing()
+{
+    VirtualHeadset::reset();
+    writeFile(m_appDir.filePath("config.ini"), "[Equalizer]\nslider32Hz=5\n[Effect]\ncurrentEffect=bathRoom\n");
+    makeWindow();
+    QCOMPARE(band(1)->value(), 0);
+    QVERIFY(m_window->findChild<QPushButton *>("noEffectButton")->isChecked());
+    QVERIFY(m_boxes.isEmpty());
+}
+
+QTEST_MAIN(TestConfigFlows)
+#include "tst_configflows.moc"
