@@ -164,10 +164,15 @@ void TestEndToEnd::startupAppliesStoredEqualizer()
     QProcess *program = startProgram({attached ? "VHS_ATTACHED=1" : "VHS_ATTACHED=0"});
     QVERIFY(program->waitForStarted(5000));
     if (!expected.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(frames().size(), expected.size(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames().size() >= expected.size()
+                                     || program->state() != QProcess::Running,
+                                 15000);
     }
     // Nothing more follows: give the queue time to drain what it might still hold.
     QTest::qWait(1500);
+    if (program->state() != QProcess::Running) {
+        qWarning().noquote() << "the program ended:" << program->readAll().right(4000);
+    }
     QCOMPARE(program->state(), QProcess::Running);
     QCOMPARE(frames(), expected);
 }
