@@ -74,7 +74,9 @@ QProcess *TestEndToEnd::startProgram(const QStringList &extraEnvironment)
     }
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_dir->path());
+    // Into a file: the program traces freely, and a pipe nobody reads would stall it.
     p->setProcessChannelMode(QProcess::MergedChannels);
+    p->setStandardOutputFile(m_dir->filePath(QStringLiteral("program-%1.log").arg(m_processes.size())));
     p->start(m_dir->filePath(QStringLiteral("headset-companion")), QStringList());
     return p;
 }
@@ -171,7 +173,9 @@ void TestEndToEnd::startupAppliesStoredEqualizer()
     // Nothing more follows: give the queue time to drain what it might still hold.
     QTest::qWait(1500);
     if (program->state() != QProcess::Running) {
-        qWarning().noquote() << "the program ended:" << program->readAll().right(4000);
+        QFile output(m_dir->filePath(QStringLiteral("program-1.log")));
+        output.open(QIODevice::ReadOnly);
+        qWarning().noquote() << "the program ended:" << output.readAll().right(4000);
     }
     QCOMPARE(program->state(), QProcess::Running);
     QCOMPARE(frames(), expected);
