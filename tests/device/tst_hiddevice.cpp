@@ -174,9 +174,9 @@ void TestHidDevice::openFailures()
     QFETCH(bool, permissionTrace);
     BoxRecorder recorder;
     TraceRecorder traces;
-    DeviceSpec spec;
-    spec.style = PathStyle::Hidraw;
-    const std::string node = VirtualHeadset::attach(spec);
+    DeviceSpec headset;
+    headset.style = PathStyle::Hidraw;
+    const std::string node = VirtualHeadset::attach(headset);
     VirtualHeadset::setOpenMode(mode);
 
     // Shown whatever showMessage says.
@@ -211,9 +211,9 @@ void TestHidDevice::deniedNodeWithoutErrno()
 
     BoxRecorder recorder;
     TraceRecorder traces;
-    DeviceSpec spec;
-    spec.path = node.toStdString();
-    VirtualHeadset::attach(spec);
+    DeviceSpec headset;
+    headset.path = node.toStdString();
+    VirtualHeadset::attach(headset);
     VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Refuse);
 
     QVERIFY(!open());
@@ -277,11 +277,11 @@ void TestHidDevice::productIdLearning()
     QFETCH(int, learnt);
     QFETCH(int, enumerated);
 
-    DeviceSpec spec;
-    spec.productId = quint16(productId);
-    spec.style = style;
-    spec.path = path.toStdString();
-    VirtualHeadset::attach(spec);
+    DeviceSpec headset;
+    headset.productId = quint16(productId);
+    headset.style = style;
+    headset.path = path.toStdString();
+    VirtualHeadset::attach(headset);
     m_device->targetDevicePID = quint16(learntBefore);
 
     QVERIFY(open());

@@ -559,15 +559,15 @@ void TestHeadsetCtl::deviceFailures()
     QFETCH(QStringList, notSaid);
     QFETCH(int, reports);
 
-    VirtualHeadset::DeviceSpec spec;
-    spec.style = VirtualHeadset::PathStyle::Hidraw;
+    VirtualHeadset::DeviceSpec headset;
+    headset.style = VirtualHeadset::PathStyle::Hidraw;
     if (setup == QLatin1String("other vendor")) {
-        spec.vendorId = 0x1234;
+        headset.vendorId = 0x1234;
     } else if (setup == QLatin1String("product 4001")) {
-        spec.productId = 0x4001;
+        headset.productId = 0x4001;
     }
     if (setup != QLatin1String("none")) {
-        VirtualHeadset::attach(spec);
+        VirtualHeadset::attach(headset);
     }
     if (setup == QLatin1String("refuse")) {
         VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Refuse);

@@ -64,13 +64,13 @@ void attachListLocked(State &s)
 {
     const DeviceList &list = deviceList();
     for (std::size_t i = 0; i < list.productIds.size(); ++i) {
-        DeviceSpec spec;
-        spec.productId = list.productIds[i];
-        spec.style = list.style;
+        DeviceSpec headset;
+        headset.productId = list.productIds[i];
+        headset.style = list.style;
         if (i < list.paths.size()) {
-            spec.path = list.paths[i];
+            headset.path = list.paths[i];
         }
-        s.attachLocked(spec);
+        s.attachLocked(headset);
     }
 }
 

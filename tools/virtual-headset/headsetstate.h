@@ -85,7 +85,7 @@ public:
     std::wstring globalError;
 
     // Everything below expects `mutex` held.
-    std::string attachLocked(const DeviceSpec &spec);
+    std::string attachLocked(const DeviceSpec &device);
     void unplugLocked();
     void resetLocked();
     void logLocked(const std::string &line);

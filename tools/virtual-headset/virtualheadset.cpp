@@ -31,24 +31,24 @@ double State::secondsSinceLoad(Clock::time_point t) const
     return std::chrono::duration<double>(t - m_loaded).count();
 }
 
-std::string State::attachLocked(const DeviceSpec &spec)
+std::string State::attachLocked(const DeviceSpec &wanted)
 {
     auto device = std::make_shared<Device>();
-    device->vendorId = spec.vendorId;
-    device->productId = spec.productId;
+    device->vendorId = wanted.vendorId;
+    device->productId = wanted.productId;
     const int number = nextDeviceNumber++;
-    if (!spec.path.empty()) {
-        device->path = spec.path;
-    } else if (spec.style == PathStyle::Windows) {
-        device->path = windowsPath(spec.vendorId, spec.productId, number);
+    if (!wanted.path.empty()) {
+        device->path = wanted.path;
+    } else if (wanted.style == PathStyle::Windows) {
+        device->path = windowsPath(wanted.vendorId, wanted.productId, number);
     } else {
         device->path = "/dev/hidraw" + std::to_string(number);
     }
     device->serial = L"VHS" + std::to_wstring(1000 + number);
     devices.push_back(device);
     char line[96];
-    std::snprintf(line, sizeof line, "attached vendor %04x product %04x at ", spec.vendorId,
-                  spec.productId);
+    std::snprintf(line, sizeof line, "attached vendor %04x product %04x at ", wanted.vendorId,
+                  wanted.productId);
     logLocked(line + device->path);
     changed.notify_all();
     return device->path;
@@ -121,8 +121,8 @@ std::vector<std::string> attach(const std::vector<DeviceSpec> &devices)
     State &s = State::instance();
     std::lock_guard<std::mutex> lock(s.mutex);
     std::vector<std::string> paths;
-    for (const DeviceSpec &spec : devices) {
-        paths.push_back(s.attachLocked(spec));
+    for (const DeviceSpec &wanted : devices) {
+        paths.push_back(s.attachLocked(wanted));
     }
     return paths;
 }
