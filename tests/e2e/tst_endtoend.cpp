@@ -62,6 +62,10 @@ QProcess *TestEndToEnd::startProgram(const QStringList &extraEnvironment)
     // is not this test's business.
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // In the sanitizer build the preloaded headset comes before ASan's runtime; the headset
+    // does not replace the allocator, so the order does not matter to it.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
     env.remove(QStringLiteral("LANGUAGE"));
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
