@@ -6,6 +6,8 @@
 
 #include "cmaincontrol.h"
 #include "virtualheadset.h"
+#include "threadsync.h"
+#include "wire.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -50,13 +52,7 @@ inline QByteArray message(const Gains &gains)
 // One framed report: 4F 30 80 18, command, length, payload, low byte of the sum.
 inline QString frame(const QByteArray &commandAndPayload)
 {
-    QByteArray report = QByteArray::fromHex("4F308018") + commandAndPayload;
-    quint64 sum = 0;
-    for (char c : report) {
-        sum += quint8(c);
-    }
-    report.append(char(sum & 0xFF));
-    return QString::fromLatin1(report.toHex(' ').toUpper());
+    return Wire::frame(commandAndPayload);
 }
 
 // The three reports an 88-byte equalizer message becomes.
@@ -71,13 +67,6 @@ inline QStringList frames(const Gains &gains)
     return frames(message(gains));
 }
 
-inline QString hexOf(const VirtualHeadset::Bytes &bytes)
-{
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()))
-            .toHex(' ')
-            .toUpper());
-}
 
 // Runs `act` with the queue worker held, so that a burst of messages (reset, load) waits
 // in the queue in full instead of meeting its cap of 7 while the worker is busy; then lets
@@ -92,7 +81,7 @@ inline QStringList wireOf(const std::function<void()> &act)
     act();
     int queued = 0;
     {
-        QMutexLocker lock(&control->m_queueMutex);
+        ThreadSync::Locker lock(control->m_queueMutex);
         queued = control->m_qQueueMsg.size();
     }
     if (queued >= 7) {
@@ -100,8 +89,6 @@ inline QStringList wireOf(const std::function<void()> &act)
     }
     control->startMsgTask();
 
-    const QByteArray sentinel = QByteArray::fromHex("350401010203");
-    const QString sentinelHex = frame(sentinel);
     bool sentinelSent = false;
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
@@ -110,25 +97,20 @@ inline QStringList wireOf(const std::function<void()> &act)
         if (!sentinelSent) {
             bool drained = false;
             {
-                QMutexLocker lock(&control->m_queueMutex);
+                ThreadSync::Locker lock(control->m_queueMutex);
                 drained = control->m_qQueueMsg.isEmpty();
             }
             // Every message of a burst is written as whole reports before the next one.
             if (drained && reports.size() >= std::size_t(3 * queued)) {
-                control->slotAddQueueMessageData(sentinel);
+                control->slotAddQueueMessageData(Wire::marker());
                 sentinelSent = true;
             }
-        } else if (!reports.empty() && hexOf(reports.back().bytes) == sentinelHex) {
+        } else {
             QStringList lines;
-            for (std::size_t i = 0; i + 1 < reports.size(); ++i) {
-                lines << hexOf(reports[i].bytes);
-                if (!reports[i].accepted) {
-                    lines << QStringLiteral("(rejected by the headset: %1)")
-                                 .arg(QString::fromStdString(reports[i].line));
-                }
+            if (Wire::linesBeforeMarker(reports, lines)) {
+                VirtualHeadset::clearReports();
+                return lines;
             }
-            VirtualHeadset::clearReports();
-            return lines;
         }
         VirtualHeadset::waitForReports(reports.size() + 1, 10);
     }

@@ -8,6 +8,7 @@
 #include "userdialogs.h"
 #include "usermessage.h"
 #include "virtualheadset.h"
+#include "wire.h"
 
 #include <QDeadlineTimer>
 #include <QPushButton>
@@ -24,25 +25,10 @@ namespace {
 // The report the headset must receive for one message: header, message, byte sum.
 QString wire(const QString &messageHex)
 {
-    QByteArray report = QByteArray::fromHex("4F308018") + QByteArray::fromHex(messageHex.toLatin1());
-    quint64 sum = 0;
-    for (char c : report) {
-        sum += static_cast<quint8>(c);
-    }
-    report.append(static_cast<char>(sum & 0xFF));
-    return QString::fromLatin1(report.toHex(' ').toUpper());
+    return Wire::frame(QByteArray::fromHex(messageHex.toLatin1()));
 }
 
-QString hexOf(const VirtualHeadset::Bytes &bytes)
-{
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()))
-            .toHex(' ')
-            .toUpper());
-}
 
-// A colour no test picks: it marks the end of a step.
-const QByteArray SentinelMessage = QByteArray::fromHex("350401010203");
 
 struct Box {
     QString title;
@@ -151,27 +137,7 @@ void tst_AppLed::cleanup()
 
 QStringList tst_AppLed::received()
 {
-    CMainControl::getInstance()->slotAddQueueMessageData(SentinelMessage);
-    const QString sentinel = wire(QString::fromLatin1(SentinelMessage.toHex()));
-    QStringList lines;
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()) {
-        const std::vector<VirtualHeadset::Report> reports = VirtualHeadset::reports();
-        if (!reports.empty() && hexOf(reports.back().bytes) == sentinel) {
-            for (std::size_t i = 0; i + 1 < reports.size(); ++i) {
-                lines << hexOf(reports[i].bytes);
-                if (!reports[i].accepted) {
-                    lines << QStringLiteral("(rejected by the headset: %1)")
-                                 .arg(QString::fromStdString(reports[i].line));
-                }
-            }
-            VirtualHeadset::clearReports();
-            return lines;
-        }
-        QCoreApplication::processEvents();
-        VirtualHeadset::waitForReports(reports.size() + 1, 10);
-    }
-    return {QStringLiteral("(the queue never drained)")};
+    return Wire::received();
 }
 
 void tst_AppLed::stepRight(const char *slider, int steps)

@@ -10,6 +10,7 @@
 #include "soundsurround.h"
 #include "usermessage.h"
 #include "virtualheadset.h"
+#include "wire.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -37,14 +38,7 @@ constexpr int LaptopWidth = 1366;
 // The report the headset must receive for one message: header, message, byte sum.
 QString wire(const QString &messageHex)
 {
-    QByteArray report =
-        QByteArray::fromHex("4F308018") + QByteArray::fromHex(messageHex.toLatin1());
-    quint64 sum = 0;
-    for (char c : report) {
-        sum += static_cast<quint8>(c);
-    }
-    report.append(static_cast<char>(sum & 0xFF));
-    return QString::fromLatin1(report.toHex(' ').toUpper());
+    return Wire::frame(QByteArray::fromHex(messageHex.toLatin1()));
 }
 
 QString positionReport(int position)
@@ -52,16 +46,7 @@ QString positionReport(int position)
     return wire(QStringLiteral("33030200%1").arg(position, 2, 16, QLatin1Char('0')));
 }
 
-QString hexOf(const VirtualHeadset::Bytes &bytes)
-{
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()))
-            .toHex(' ')
-            .toUpper());
-}
 
-// A lighting message no surround test sends: it marks the end of a step.
-const QByteArray SentinelMessage = QByteArray::fromHex("350401010203");
 
 QPointF rotated(const QPointF &base, int k)
 {
@@ -233,27 +218,7 @@ void tst_SoundSurround::buildPage(int screenWidth)
 
 QStringList tst_SoundSurround::received()
 {
-    CMainControl::getInstance()->slotAddQueueMessageData(SentinelMessage);
-    const QString sentinel = wire(QString::fromLatin1(SentinelMessage.toHex()));
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()) {
-        const std::vector<VirtualHeadset::Report> reports = VirtualHeadset::reports();
-        if (!reports.empty() && hexOf(reports.back().bytes) == sentinel) {
-            QStringList lines;
-            for (std::size_t i = 0; i + 1 < reports.size(); ++i) {
-                lines << hexOf(reports[i].bytes);
-                if (!reports[i].accepted) {
-                    lines << QStringLiteral("(rejected by the headset: %1)")
-                                 .arg(QString::fromStdString(reports[i].line));
-                }
-            }
-            VirtualHeadset::clearReports();
-            return lines;
-        }
-        QCoreApplication::processEvents();
-        VirtualHeadset::waitForReports(reports.size() + 1, 10);
-    }
-    return {QStringLiteral("(the queue never drained)")};
+    return Wire::received();
 }
 
 QSlider *tst_SoundSurround::slider(const QString &channel) const
