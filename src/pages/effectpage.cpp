@@ -5,6 +5,7 @@
 #include "cmaincontrol.h"
 #include "configfile.h"
 #include "headsetmessages.h"
+#include "soundsettingskeys.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -14,18 +15,23 @@ namespace {
 
 struct Environment {
     HeadsetMessages::Environment curve;
-    const char *value;     // stored as "currentEffect", compared with letter case
+    const char *value;     // stored under the effect key, compared with letter case
     const char *picture;
 };
 
 enum { Theater, Bathroom, Outdoor, LivingRoom, NoEffect, EnvironmentCount };
 
 const Environment Environments[EnvironmentCount] = {
-    {HeadsetMessages::Environment::Theater, "theaterEffect", ":/resources/theater.jpg"},
-    {HeadsetMessages::Environment::Bathroom, "bathRoom", ":/resources/bathroom.jpg"},
-    {HeadsetMessages::Environment::Outdoor, "outdoorEffect", ":/resources/outdoor.jpg"},
-    {HeadsetMessages::Environment::LivingRoom, "livingRoom", ":/resources/livingroom.jpg"},
-    {HeadsetMessages::Environment::NoEffect, "noEffect", ":/resources/noEffect.jpg"},
+    {HeadsetMessages::Environment::Theater, SoundSettingsKeys::EffectValues[Theater],
+     ":/resources/theater.jpg"},
+    {HeadsetMessages::Environment::Bathroom, SoundSettingsKeys::EffectValues[Bathroom],
+     ":/resources/bathroom.jpg"},
+    {HeadsetMessages::Environment::Outdoor, SoundSettingsKeys::EffectValues[Outdoor],
+     ":/resources/outdoor.jpg"},
+    {HeadsetMessages::Environment::LivingRoom, SoundSettingsKeys::EffectValues[LivingRoom],
+     ":/resources/livingroom.jpg"},
+    {HeadsetMessages::Environment::NoEffect, SoundSettingsKeys::EffectValues[NoEffect],
+     ":/resources/noEffect.jpg"},
 };
 
 // The two orders would only matter if several buttons were checked at once, which the
@@ -33,8 +39,8 @@ const Environment Environments[EnvironmentCount] = {
 const int SaveOrder[] = {Bathroom, LivingRoom, NoEffect, Outdoor, Theater};
 const int LoadOrder[] = {Theater, Outdoor, NoEffect, LivingRoom, Bathroom};
 
-const char *const Group = "Effect";
-const char *const Key = "currentEffect";
+const char *const Group = SoundSettingsKeys::EffectGroup;
+const char *const Key = SoundSettingsKeys::EffectKey;
 
 } // namespace
 

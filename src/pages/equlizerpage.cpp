@@ -5,6 +5,7 @@
 #include "cmaincontrol.h"
 #include "configfile.h"
 #include "headsetmessages.h"
+#include "soundsettingskeys.h"
 #include "usermessage.h"
 
 #include <QDebug>
@@ -18,7 +19,7 @@ const char *const NotConnected = "device is not connected..";
 
 QString bandKey(int band)
 {
-    return QStringLiteral("slider%1Hz").arg(HeadsetMessages::bandFrequencies()[size_t(band)]);
+    return QString::fromLatin1(SoundSettingsKeys::BandKeys[band]);
 }
 
 } // namespace
@@ -131,12 +132,12 @@ QString equlizerPage::settingsGroup() const
 {
     // The three buttons are auto-exclusive, so at most one preset is checked.
     if (ui->setting1Button->isChecked()) {
-        return QStringLiteral("EqualizerSetting1");
+        return QString::fromLatin1(SoundSettingsKeys::EqualizerSetting1Group);
     }
     if (ui->setting2Button->isChecked()) {
-        return QStringLiteral("EqualizerSetting2");
+        return QString::fromLatin1(SoundSettingsKeys::EqualizerSetting2Group);
     }
-    return QStringLiteral("Equalizer");
+    return QString::fromLatin1(SoundSettingsKeys::EqualizerGroup);
 }
 
 void equlizerPage::saveSettings(QSettings *pSettings)

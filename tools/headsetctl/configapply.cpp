@@ -3,6 +3,7 @@
 #include "configfile.h"
 #include "effects.h"
 #include "headsetmessages.h"
+#include "soundsettingskeys.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,15 +14,11 @@
 namespace HeadsetCtl {
 namespace {
 
-const char *const EqualizerGroup = "Equalizer";
-const char *const EffectGroup = "Effect";
-const char *const EffectKey = "currentEffect";
-
-// The equalizer page's keys, band 1 (32 Hz) to band 10 (16 kHz).
-const char *const BandKeys[HeadsetMessages::BandCount] = {
-    "slider32Hz",   "slider64Hz",   "slider125Hz",  "slider250Hz",  "slider500Hz",
-    "slider1000Hz", "slider2000Hz", "slider4000Hz", "slider8000Hz", "slider16000Hz",
-};
+using SoundSettingsKeys::BandKeys;
+using SoundSettingsKeys::EffectGroup;
+using SoundSettingsKeys::EffectKey;
+using SoundSettingsKeys::EqualizerGroup;
+static_assert(SoundSettingsKeys::BandCount == HeadsetMessages::BandCount);
 
 bool hasGroup(QSettings &settings, const QString &name)
 {

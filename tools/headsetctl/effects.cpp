@@ -1,5 +1,7 @@
 #include "effects.h"
 
+#include "soundsettingskeys.h"
+
 #include <QStringList>
 
 namespace HeadsetCtl::Effects {
@@ -9,11 +11,11 @@ using HeadsetMessages::Environment;
 const Effect (&all())[5]
 {
     static const Effect effects[5] = {
-        {"theater", "theaterEffect", Environment::Theater},
-        {"bathroom", "bathRoom", Environment::Bathroom},
-        {"outdoor", "outdoorEffect", Environment::Outdoor},
-        {"livingroom", "livingRoom", Environment::LivingRoom},
-        {"none", "noEffect", Environment::NoEffect},
+        {"theater", SoundSettingsKeys::EffectValues[0], Environment::Theater},
+        {"bathroom", SoundSettingsKeys::EffectValues[1], Environment::Bathroom},
+        {"outdoor", SoundSettingsKeys::EffectValues[2], Environment::Outdoor},
+        {"livingroom", SoundSettingsKeys::EffectValues[3], Environment::LivingRoom},
+        {"none", SoundSettingsKeys::EffectValues[4], Environment::NoEffect},
     };
     return effects;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+// The names the sound settings go by in config.ini, shared by the pages that write them and
+// by headsetctl, which applies a saved file the way the program loads it.
+namespace SoundSettingsKeys {
+
+constexpr int BandCount = 10;
+
+// One group per equalizer preset state; each holds the ten band keys below.
+constexpr const char *EqualizerGroup = "Equalizer";
+constexpr const char *EqualizerSetting1Group = "EqualizerSetting1";
+constexpr const char *EqualizerSetting2Group = "EqualizerSetting2";
+
+// Band 1 (32 Hz) to band 10 (16 kHz).
+constexpr const char *BandKeys[BandCount] = {
+    "slider32Hz",   "slider64Hz",   "slider125Hz",  "slider250Hz",  "slider500Hz",
+    "slider1000Hz", "slider2000Hz", "slider4000Hz", "slider8000Hz", "slider16000Hz",
+};
+
+constexpr const char *EffectGroup = "Effect";
+constexpr const char *EffectKey = "currentEffect";
+
+// The stored values of the five environments, in the order theater, bathroom, outdoor,
+// living room, no effect. Compared letter for letter when loaded.
+constexpr int EffectCount = 5;
+constexpr const char *EffectValues[EffectCount] = {
+    "theaterEffect", "bathRoom", "outdoorEffect", "livingRoom", "noEffect",
+};
+
+} // namespace SoundSettingsKeys
