@@ -179,7 +179,8 @@ void tst_EqulizerPage::form_data()
     for (int i = 0; i < 10; ++i) {
         const int x = 320 + 70 * i;
         QTest::newRow(SliderNames[i]) << SliderNames[i] << QRect(x, 60, 21, 381) << QString();
-        QTest::newRow(ValueLabels[i]) << ValueLabels[i] << QRect(x, 30, 41, 16) << "0 db";
+        // 50 wide rather than 41: "-12db" must fit in the Linux fonts.
+        QTest::newRow(ValueLabels[i]) << ValueLabels[i] << QRect(x, 30, 50, 16) << "0 db";
         const QString name = i == 0 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(i + 1);
         QTest::newRow(qPrintable(name))
             << name << QRect(x, 450, i == 9 ? 91 : 41, 16) << QString::fromLatin1(captions[i]);
