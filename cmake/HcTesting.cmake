@@ -8,7 +8,7 @@ function(hc_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "HC_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
             "HC_BINARY_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENV})

@@ -4,7 +4,7 @@
 // Uses the server named by PULSE_SERVER when it answers; otherwise starts a private one with
 // scripts/pulse-test-server and stops it afterwards. The microphone of that server is changed.
 
-#include "pulseaudioendpoints.h"
+#include "platform/pulseaudioendpoints.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -7,10 +7,10 @@
 // Each set runs twice: with the device link's traces formatted and then dropped by a message
 // handler (debug output on, as in a default build), and with the debug category switched off.
 
-#include "cmaincontrol.h"
-#include "headsetmessages.h"
-#include "threadsync.h"
-#include "virtualheadset.h"
+#include "device/cmaincontrol.h"
+#include "device/headsetmessages.h"
+#include "device/threadsync.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -120,11 +120,8 @@ void drain()
 {
     CMainControl *control = CMainControl::getInstance();
     for (;;) {
-        {
-            ThreadSync::Locker lock(control->m_queueMutex);
-            if (control->m_qQueueMsg.isEmpty()) {
-                break;
-            }
+        if (control->queuedCount() == 0) {
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -5,9 +5,9 @@
 //
 // The parent starts itself again as a child for every run and times it from fork/exec to the
 // child's report, written when the window's first paint has been processed.
-#include "appstyle.h"
-#include "mainwindow.h"
-#include "virtualheadset.h"
+#include "ui/appstyle.h"
+#include "app/mainwindow.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

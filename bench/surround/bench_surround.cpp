@@ -9,10 +9,10 @@
 // Runs on whatever platform Qt picks: offscreen when QT_QPA_PLATFORM=offscreen, the X
 // server when DISPLAY is set (then painting reaches a real window system).
 
-#include "cmaincontrol.h"
-#include "screenmetrics.h"
-#include "soundsurround.h"
-#include "virtualheadset.h"
+#include "device/cmaincontrol.h"
+#include "platform/screenmetrics.h"
+#include "pages/soundsurround.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>

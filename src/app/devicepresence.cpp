@@ -1,7 +1,7 @@
-#include "devicepresence.h"
+#include "app/devicepresence.h"
 
-#include "cmaincontrol.h"
-#include "headsetmessages.h"
+#include "device/cmaincontrol.h"
+#include "device/headsetmessages.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -12,6 +12,11 @@ constexpr int MarkerLength = 17;
 
 } // namespace
 
+DevicePresence::DevicePresence(CMainControl *control, QObject *parent)
+    : QObject(parent), m_control(control)
+{
+}
+
 void DevicePresence::learnProductId(const QString &name, const QString &exactMarker)
 {
     const int i = name.indexOf(exactMarker, 0, Qt::CaseSensitive);
@@ -21,15 +26,12 @@ void DevicePresence::learnProductId(const QString &name, const QString &exactMar
     bool ok = false;
     const uint pid = name.mid(i + MarkerLength, 4).toUInt(&ok, 16);
     // Text that is not a number reads as 0, which later enumerations take as "any product".
-    CMainControl::getInstance()->m_hidDevice.targetDevicePID = ok ? static_cast<quint16>(pid) : 0;
+    m_control->m_hidDevice.targetDevicePID = ok ? static_cast<quint16>(pid) : 0;
 }
 
 void DevicePresence::openArrivedHeadset()
 {
-    CMainControl *control = CMainControl::getInstance();
-    if (control->m_hidDevice.openDevice(false, 0x3206, 0x4000)) {
-        control->m_deviceConnected = true;
-    }
+    m_control->openDevice(false);
 }
 
 void DevicePresence::applyScan(const QStringList &paths)
@@ -42,14 +44,14 @@ void DevicePresence::applyScan(const QStringList &paths)
         }
         learnProductId(path, marker);
         emit statusPictureChanged(true);
-        CMainControl::getInstance()->m_deviceConnected = true;
+        m_control->m_deviceConnected = true;
     }
 }
 
 void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name)
 {
     const QString marker = QString::fromLatin1(ChangeMarker);
-    CMainControl *control = CMainControl::getInstance();
+    CMainControl *control = m_control;
     switch (change) {
     case UsbWatcher::Change::Arrival:
         qDebug() << "DBT_DEVICEARRIVAL";
@@ -84,8 +86,8 @@ void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name
 
 QString DevicePresence::hardwareVersion(const QString &previous)
 {
-    HidDevice &device = CMainControl::getInstance()->m_hidDevice;
-    if (!device.openDevice(true, 0x3206, 0x4000)) {
+    HidDevice &device = m_control->m_hidDevice;
+    if (!m_control->openDevice(true)) {
         return previous;
     }
     QVector<quint8> request = HeadsetMessages::versionRequest();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "usbwatcher.h"
+#include "platform/usbwatcher.h"
+
+class CMainControl;
 
 #include <QObject>
 #include <QStringList>
@@ -17,7 +19,8 @@ public:
     static constexpr const char *ScanMarker = "usb#vid_3206&pid_";
     static constexpr const char *ChangeMarker = "USB#VID_3206&PID_";
 
-    using QObject::QObject;
+    // `control` owns the transport whose connection flag and product ID this keeps.
+    explicit DevicePresence(CMainControl *control, QObject *parent = nullptr);
 
     // The start-up scan: every present device, in enumeration order.
     void applyScan(const QStringList &paths);
@@ -28,7 +31,7 @@ public:
 
     // Asks the headset for its hardware version: the last 17 characters of its reply text,
     // or `previous` unchanged when it cannot be asked.
-    static QString hardwareVersion(const QString &previous);
+    QString hardwareVersion(const QString &previous);
 
 public slots:
     // An arrival of a vendor-0x3206 device shows connected and reopens the headset; nothing
@@ -39,8 +42,9 @@ signals:
     void statusPictureChanged(bool connected);
 
 private:
-    static void learnProductId(const QString &name, const QString &exactMarker);
-    static void openArrivedHeadset();
+    void learnProductId(const QString &name, const QString &exactMarker);
+    void openArrivedHeadset();
 
+    CMainControl *m_control;
     int m_arrivalOpenDelayMs = 1000;
 };

@@ -1,6 +1,7 @@
-#include "appstyle.h"
-#include "mainwindow.h"
-#include "singleinstance.h"
+#include "ui/appstyle.h"
+#include "app/mainwindow.h"
+#include "app/messagebox.h"
+#include "app/singleinstance.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("headset-companion"));
     app.setOrganizationName(QStringLiteral("headset-companion"));
+
+    MessageBox::install();
 
     SingleInstance instance;
     if (instance.anotherCopyRuns()) {

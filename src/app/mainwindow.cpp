@@ -1,15 +1,17 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
+
+#include "buildconfig.h"
 #include "ui_mainwindow.h"
 
-#include "app_led.h"
-#include "appstyle.h"
-#include "cmaincontrol.h"
-#include "devicepresence.h"
-#include "effectpage.h"
-#include "equlizerpage.h"
-#include "microphonespeakerpage.h"
-#include "resizewindow.h"
-#include "soundsurround.h"
+#include "pages/app_led.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
+#include "app/devicepresence.h"
+#include "pages/effectpage.h"
+#include "pages/equlizerpage.h"
+#include "pages/microphonespeakerpage.h"
+#include "ui/resizewindow.h"
+#include "pages/soundsurround.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +23,6 @@
 #include <QSignalMapper>
 #include <QUrl>
 
-#ifndef HC_ABOUT_URL
-#define HC_ABOUT_URL "https://www.example.com/headset-companion"
-#endif
 
 MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
     : QMainWindow(parent)
@@ -64,7 +63,7 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 
     // Device presence: the start-up scan now, changes once the window is up.
     m_usbWatcher = usbWatcher ? usbWatcher : UsbWatcher::create(this);
-    m_presence = new DevicePresence(this);
+    m_presence = new DevicePresence(CMainControl::getInstance(), this);
     connect(m_presence, &DevicePresence::statusPictureChanged, this,
             &MainWindow::setDeviceStatusPicture);
     QStringList paths;
@@ -278,7 +277,7 @@ void MainWindow::on_led_Button_pressed() { m_buttonPressed = true; }
 
 void MainWindow::getHardwareVersion(QString &strVersion)
 {
-    strVersion = DevicePresence::hardwareVersion(strVersion);
+    strVersion = m_presence->hardwareVersion(strVersion);
 }
 
 void MainWindow::slotButton(QString s)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "usbwatcher.h"
+#include "platform/usbwatcher.h"
 
 #include <QMainWindow>
 #include <QPoint>

@@ -1,14 +1,14 @@
 // The configuration flows of the main window: the start-up load, save and select.
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "cmaincontrol.h"
-#include "configfile.h"
-#include "effectpage.h"
-#include "equlizerpage.h"
-#include "soundsurround.h"
-#include "usermessage.h"
-#include "userdialogs.h"
+#include "device/cmaincontrol.h"
+#include "settings/configfile.h"
+#include "pages/effectpage.h"
+#include "pages/equlizerpage.h"
+#include "pages/soundsurround.h"
+#include "device/usermessage.h"
+#include "ui/userdialogs.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,13 +26,12 @@ void MainWindow::loadPageSettings(QSettings *settings)
 void MainWindow::loadDefaultSetting()
 {
     CMainControl *control = CMainControl::getInstance();
-    if (!control->m_hidDevice.openDevice(false, 0x3206, 0x4000)) {
+    if (!control->openDevice(false)) {
         // Without the headset nothing is applied; the pages keep their built-in defaults.
         control->m_deviceConnected = false;
         return;
     }
     setDeviceStatusPicture(true);
-    control->m_deviceConnected = true;
 
     const QString path = ConfigFile::defaultPath();
     qDebug() << path;

@@ -1,16 +1,16 @@
 // The language menu, the ten language switches and the start-up choice of language.
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app_led.h"
-#include "appstyle.h"
-#include "configfile.h"
-#include "effectpage.h"
-#include "equlizerpage.h"
-#include "languages.h"
-#include "microphonespeakerpage.h"
-#include "resizewindow.h"
-#include "soundsurround.h"
+#include "pages/app_led.h"
+#include "ui/appstyle.h"
+#include "settings/configfile.h"
+#include "pages/effectpage.h"
+#include "pages/equlizerpage.h"
+#include "settings/languages.h"
+#include "pages/microphonespeakerpage.h"
+#include "ui/resizewindow.h"
+#include "pages/soundsurround.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,9 @@
-#include "cmaincontrol.h"
+#include "device/cmaincontrol.h"
 
-#include "cmessagequeuethread.h"
-#include "devicetrace.h"
-#include "threadsync.h"
+#include "device/cmessagequeuethread.h"
+#include "device/usermessage.h"
+#include "device/devicetrace.h"
+#include "device/threadsync.h"
 
 #include <hidapi.h>
 
@@ -64,7 +65,11 @@ void CMainControl::startMsgTask()
     if (m_queueThread) {
         return;
     }
-    m_queueThread = new CMessageQueueThread;
+    {
+        ThreadSync::Locker lock(m_queueMutex);
+        m_stopRequested = false;
+    }
+    m_queueThread = new CMessageQueueThread(this);
     connect(m_queueThread, &CMessageQueueThread::signalQueueWebSocketMessageData, this,
             &CMainControl::slotParseMessageData, Qt::QueuedConnection);
     m_queueThread->start(QThread::InheritPriority);
@@ -78,11 +83,11 @@ void CMainControl::stopMsgTask()
     }
     {
         ThreadSync::Locker lock(m_queueMutex);
-        if (worker->isStopRequested()) {
+        if (m_stopRequested) {
             return;
         }
         qCDebug(deviceTrace) << "CMainControl::stopMsgTask========================================";
-        worker->requestStop();
+        m_stopRequested = true;
         m_queueCondition.wakeAll();
         m_qQueueMsg.clear();
     }
@@ -92,6 +97,57 @@ void CMainControl::stopMsgTask()
     delete worker;
     m_queueThread = nullptr;
     qCDebug(deviceTrace) << "CMainControl::stopMsgTask=======2=================================";
+}
+
+bool CMainControl::openDevice(bool showMessage)
+{
+    QString failure;
+    const bool opened = m_hidDevice.openDevice(showMessage, HidDevice::VendorId,
+                                               HidDevice::DefaultProductId, &failure);
+    if (opened) {
+        m_deviceConnected = true;
+    }
+    // Raised after the device lock is released: on the GUI thread the box is modal, and its
+    // event loop may run a device-arrival handler that opens the device again.
+    if (!failure.isEmpty()) {
+        UserMessage::information(QStringLiteral("Info"), failure);
+    }
+    return opened;
+}
+
+QList<QByteArray> CMainControl::queuedMessages() const
+{
+    ThreadSync::Locker lock(m_queueMutex);
+    return m_qQueueMsg;
+}
+
+int CMainControl::queuedCount() const
+{
+    ThreadSync::Locker lock(m_queueMutex);
+    return m_qQueueMsg.size();
+}
+
+void CMainControl::clearQueue()
+{
+    ThreadSync::Locker lock(m_queueMutex);
+    m_qQueueMsg.clear();
+}
+
+bool CMainControl::waitForNextMessage(QByteArray &message)
+{
+    ThreadSync::Locker lock(m_queueMutex);
+    // Sleeps on the condition as soon as the queue is empty: no polling while idle. Waiting
+    // releases the queue lock, so a producer never stalls behind the worker, and a message
+    // into the empty queue wakes it at once.
+    while (!m_stopRequested && m_qQueueMsg.isEmpty()) {
+        lock.wait(m_queueCondition);
+    }
+    if (m_stopRequested) {
+        return false;
+    }
+    message = m_qQueueMsg.takeFirst();
+    qCDebug(deviceTrace) << "m_qQueueMsg unlock ======================" << m_qQueueMsg.size();
+    return true;
 }
 
 void CMainControl::slotAddQueueMessageData(QByteArray message)
@@ -141,7 +197,7 @@ void CMainControl::slotParseMessageData(QByteArray message)
             traceDrop("shorter than its length byte says");
             return;
         }
-        if (!m_hidDevice.openDevice(false, HidDevice::VendorId, HidDevice::DefaultProductId)) {
+        if (!openDevice(false)) {
             return;
         }
         std::memcpy(buffer, bytes + 2, size_t(length));
@@ -154,7 +210,7 @@ void CMainControl::slotParseMessageData(QByteArray message)
             traceDrop("not a complete equalizer message");
             return;
         }
-        if (!m_hidDevice.openDevice(true, HidDevice::VendorId, HidDevice::DefaultProductId)) {
+        if (!openDevice(true)) {
             return;
         }
         // One buffer for all three reports: each block copies its length byte's worth over

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hiddevice.h"
+#include "device/hiddevice.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,13 +24,23 @@ public:
 
     void startMsgTask();
     void stopMsgTask();
+    bool isMsgTaskRunning() const { return m_queueThread != nullptr; }
 
-    QWaitCondition m_queueCondition;
+    // Opens the headset; on success the connection flag goes true. A failure the user must
+    // see goes out as an "Info" box, from whichever thread this runs on.
+    bool openDevice(bool showMessage);
+
+    // What waits in the queue, oldest first; a snapshot for tests and benchmarks.
+    QList<QByteArray> queuedMessages() const;
+    int queuedCount() const;
+    void clearQueue();
+
+    // The worker: blocks until a message waits (true, `message` taken from the queue) or
+    // the worker is told to stop (false).
+    bool waitForNextMessage(QByteArray &message);
+
     std::atomic<bool> m_deviceConnected{false};
     HidDevice m_hidDevice;
-    QMutex m_queueMutex;
-    QList<QByteArray> m_qQueueMsg;
-    CMessageQueueThread *m_queueThread = nullptr;
 
 signals:
     void signalRecevieMessage(QString message);
@@ -43,4 +53,11 @@ public slots:
 
 private:
     CMainControl();
+
+    mutable QMutex m_queueMutex;
+    QWaitCondition m_queueCondition;
+    QList<QByteArray> m_qQueueMsg;
+    // Under m_queueMutex, so the worker sees it in the same step as the queue.
+    bool m_stopRequested = false;
+    CMessageQueueThread *m_queueThread = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "headsetmessages.h"
+#include "device/headsetmessages.h"
 
 #include <algorithm>
 

@@ -1,9 +1,7 @@
-#include "hiddevice.h"
+#include "device/hiddevice.h"
 
-#include "cmaincontrol.h"
-#include "devicetrace.h"
-#include "threadsync.h"
-#include "usermessage.h"
+#include "device/devicetrace.h"
+#include "device/threadsync.h"
 
 #include <hidapi.h>
 
@@ -87,22 +85,18 @@ HidDevice::~HidDevice()
     closeDevice();
 }
 
-bool HidDevice::openDevice(bool showMessage, quint16 vendorId, quint16 productId)
+bool HidDevice::openDevice(bool showMessage, quint16 vendorId, quint16 productId,
+                           QString *failure)
 {
     Q_UNUSED(vendorId)   // the headset's vendor is fixed
-    QString failure;
+    QString text;
     bool opened = false;
     {
         ThreadSync::Locker lock(m_deviceMutex);
-        opened = openLocked(showMessage, productId, failure);
+        opened = openLocked(showMessage, productId, text);
     }
-    // Told only after the device lock is released: on the GUI thread the box is modal, and
-    // its event loop may run a device-arrival handler that opens the device again.
-    if (!failure.isEmpty()) {
-        UserMessage::information(QStringLiteral("Info"), failure);
-    }
-    if (opened) {
-        CMainControl::getInstance()->m_deviceConnected = true;
+    if (failure) {
+        *failure = text;
     }
     return opened;
 }

@@ -27,8 +27,11 @@ public:
     HidDevice &operator=(const HidDevice &) = delete;
 
     // True when a handle is held afterwards. `vendorId` is accepted for the callers'
-    // sake; the vendor is always 0x3206. `productId` is the fallback product ID.
-    bool openDevice(bool showMessage, quint16 vendorId, quint16 productId);
+    // sake; the vendor is always 0x3206. `productId` is the fallback product ID. What the
+    // user must be told of a failure comes back in `failure` ("device is not connected.."
+    // only when `showMessage`); the caller decides how to tell it (CMainControl::openDevice).
+    bool openDevice(bool showMessage, quint16 vendorId, quint16 productId,
+                    QString *failure = nullptr);
     void sendCommand(quint8 command, const quint8 *payload, int length);
     void sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply);
 

@@ -1,7 +1,7 @@
-#include "animatecoloritem.h"
+#include "pages/animatecoloritem.h"
 
-#include "resizewindow.h"
-#include "soundsurround.h"
+#include "ui/resizewindow.h"
+#include "pages/soundsurround.h"
 
 #include <QGraphicsScene>
 #include <QParallelAnimationGroup>

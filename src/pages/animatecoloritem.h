@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coloritem.h"
+#include "pages/coloritem.h"
 
 class QParallelAnimationGroup;
 

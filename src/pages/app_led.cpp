@@ -1,11 +1,11 @@
-#include "app_led.h"
+#include "pages/app_led.h"
 #include "ui_app_led.h"
 
-#include "appstyle.h"
-#include "cmaincontrol.h"
-#include "headsetmessages.h"
-#include "userdialogs.h"
-#include "usermessage.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
+#include "device/headsetmessages.h"
+#include "ui/userdialogs.h"
+#include "device/usermessage.h"
 
 #include <QDebug>
 #include <QPalette>
@@ -23,9 +23,10 @@ QString swatchStyle(const QColor &color)
 
 } // namespace
 
-app_led::app_led(QWidget *parent)
+app_led::app_led(QWidget *parent, CMainControl *control)
     : QDialog(parent)
     , ui(new Ui::app_led)
+    , m_control(control)
 {
     ui->setupUi(this);
 
@@ -144,9 +145,9 @@ void app_led::on_bar_color_sliderPressed()
     m_controlPressed = true;
 }
 
-bool app_led::connectedOrTellUser()
+bool app_led::connectedOrTellUser() const
 {
-    if (CMainControl::getInstance()->m_deviceConnected) {
+    if (m_control->m_deviceConnected) {
         return true;
     }
     qDebug() << "device is not connected..";
@@ -154,9 +155,9 @@ bool app_led::connectedOrTellUser()
     return false;
 }
 
-void app_led::send(const QByteArray &message)
+void app_led::send(const QByteArray &message) const
 {
-    CMainControl::getInstance()->slotAddQueueMessageData(message);
+    m_control->slotAddQueueMessageData(message);
 }
 
 QColor app_led::swatchColor(QPushButton *swatch)

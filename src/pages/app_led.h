@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/cmaincontrol.h"
 #include <QByteArray>
 #include <QColor>
 #include <QDialog>
@@ -19,7 +20,8 @@ class app_led : public QDialog
     Q_OBJECT
 
 public:
-    explicit app_led(QWidget *parent = nullptr);
+    // `control` is the device link the page sends through.
+    explicit app_led(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
     ~app_led() override;
 
     void retranslate();
@@ -43,8 +45,8 @@ private slots:
 
 private:
     // False, after telling the user, while the headset is absent.
-    static bool connectedOrTellUser();
-    static void send(const QByteArray &message);
+    bool connectedOrTellUser() const;
+    void send(const QByteArray &message) const;
     // A swatch's colour is whatever its background shows.
     static QColor swatchColor(QPushButton *swatch);
     // The headset's parameter runs against the slider: the left end gives 255, the right
@@ -54,4 +56,5 @@ private:
     QByteArray singleBreathing(int value, const QColor &color) const;
 
     Ui::app_led *ui;
+    CMainControl *m_control;
 };

@@ -1,7 +1,7 @@
-#include "coloritem.h"
+#include "pages/coloritem.h"
 
-#include "resizewindow.h"
-#include "soundsurround.h"
+#include "ui/resizewindow.h"
+#include "pages/soundsurround.h"
 
 #include <QCursor>
 #include <QDebug>

@@ -1,11 +1,11 @@
-#include "effectpage.h"
+#include "pages/effectpage.h"
 #include "ui_effectpage.h"
 
-#include "appstyle.h"
-#include "cmaincontrol.h"
-#include "configfile.h"
-#include "headsetmessages.h"
-#include "soundsettingskeys.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
+#include "settings/configfile.h"
+#include "device/headsetmessages.h"
+#include "settings/soundsettingskeys.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -44,9 +44,10 @@ const char *const Key = SoundSettingsKeys::EffectKey;
 
 } // namespace
 
-effectPage::effectPage(QWidget *parent)
+effectPage::effectPage(QWidget *parent, CMainControl *control)
     : QDialog(parent)
     , ui(new Ui::effectPage)
+    , m_control(control)
 {
     ui->setupUi(this);
     for (int index = 0; index < EnvironmentCount; ++index) {
@@ -90,8 +91,8 @@ void effectPage::selectEnvironment(int index)
 
     // Opened afresh on every click, whatever the connection flag says: a headset plugged
     // in since the last try is found here. A failed open has shown its own box.
-    CMainControl *control = CMainControl::getInstance();
-    if (!control->m_hidDevice.openDevice(true, HidDevice::VendorId, HidDevice::DefaultProductId)) {
+    CMainControl *control = m_control;
+    if (!control->openDevice(true)) {
         return;
     }
     control->slotAddQueueMessageData(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/cmaincontrol.h"
 #include <QDialog>
 #include <QString>
 
@@ -17,7 +18,8 @@ class effectPage : public QDialog
     Q_OBJECT
 
 public:
-    explicit effectPage(QWidget *parent = nullptr);
+    // `control` is the device link the page sends through.
+    explicit effectPage(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
     ~effectPage() override;
 
     // Group "Effect", key "currentEffect".
@@ -48,4 +50,5 @@ private:
     QPushButton *button(int index) const;
 
     Ui::effectPage *ui;
+    CMainControl *m_control;
 };

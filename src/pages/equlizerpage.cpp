@@ -1,12 +1,12 @@
-#include "equlizerpage.h"
+#include "pages/equlizerpage.h"
 #include "ui_equlizerpage.h"
 
-#include "appstyle.h"
-#include "cmaincontrol.h"
-#include "configfile.h"
-#include "headsetmessages.h"
-#include "soundsettingskeys.h"
-#include "usermessage.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
+#include "settings/configfile.h"
+#include "device/headsetmessages.h"
+#include "settings/soundsettingskeys.h"
+#include "device/usermessage.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -24,9 +24,10 @@ QString bandKey(int band)
 
 } // namespace
 
-equlizerPage::equlizerPage(QWidget *parent)
+equlizerPage::equlizerPage(QWidget *parent, CMainControl *control)
     : QDialog(parent)
     , ui(new Ui::equlizerPage)
+    , m_control(control)
 {
     ui->setupUi(this);
 
@@ -86,7 +87,7 @@ void equlizerPage::on_verticalSlider10_valueChanged(int value) { bandChanged(9, 
 
 void equlizerPage::zyr_slider_freq_value()
 {
-    CMainControl *control = CMainControl::getInstance();
+    CMainControl *control = m_control;
     if (!control->m_deviceConnected) {
         qDebug() << NotConnected;
         UserMessage::information(QStringLiteral("Info"), QString::fromLatin1(NotConnected));

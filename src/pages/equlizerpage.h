@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/cmaincontrol.h"
 #include <QDialog>
 #include <QString>
 
@@ -22,7 +23,8 @@ class equlizerPage : public QDialog
 public:
     static constexpr int BandCount = 10;
 
-    explicit equlizerPage(QWidget *parent = nullptr);
+    // `control` is the device link the page sends through.
+    explicit equlizerPage(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
     ~equlizerPage() override;
 
     // Into / from the group the preset buttons select: "Equalizer" (neither preset
@@ -78,4 +80,5 @@ private:
     Ui::equlizerPage *ui;
     // A value label reads "0 db" until its slider first moves; it shows the value after.
     std::array<bool, BandCount> m_labelShowsValue{};
+    CMainControl *m_control;
 };

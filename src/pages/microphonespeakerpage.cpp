@@ -1,7 +1,7 @@
-#include "microphonespeakerpage.h"
+#include "pages/microphonespeakerpage.h"
 #include "ui_microphonespeakerpage.h"
 
-#include "appstyle.h"
+#include "ui/appstyle.h"
 
 #include <QAbstractSlider>
 #include <QDial>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audioendpoints.h"
+#include "platform/audioendpoints.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
-#include "soundsurround.h"
+#include "pages/soundsurround.h"
 #include "ui_soundsurround.h"
 
-#include "animatecoloritem.h"
-#include "appstyle.h"
-#include "cmaincontrol.h"
-#include "coloritem.h"
-#include "configfile.h"
-#include "headsetmessages.h"
-#include "resizewindow.h"
-#include "usermessage.h"
+#include "pages/animatecoloritem.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
+#include "pages/coloritem.h"
+#include "settings/configfile.h"
+#include "device/headsetmessages.h"
+#include "ui/resizewindow.h"
+#include "device/usermessage.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -54,11 +54,6 @@ QString levelText(int value)
     return QString::number(value) + QStringLiteral("db");
 }
 
-void queue(const QByteArray &message)
-{
-    CMainControl::getInstance()->slotAddQueueMessageData(message);
-}
-
 // A coordinate read from a settings file; anything that is not a finite number reads 0, so
 // a damaged file can never put a speaker at infinity or NaN.
 float coordinate(const QString &text)
@@ -95,9 +90,10 @@ void soundSurround::resetSharedState()
     currentRotationPosition = 0;
 }
 
-soundSurround::soundSurround(QWidget *parent)
+soundSurround::soundSurround(QWidget *parent, CMainControl *control)
     : QDialog(parent)
     , ui(new Ui::soundSurround)
+    , m_control(control)
 {
     ui->setupUi(this);
 
@@ -340,7 +336,7 @@ void soundSurround::on_switchSoundSurroundButton_clicked()
     // reads it back.
     m_soundSurroundSwitch = surroundToggleOn;
     m_isAnimationRunning = surroundToggleOn;
-    queue(message);
+    m_control->slotAddQueueMessageData(message);
 
     if (m_isAnimationRunning) {
         startSpeakerAnimation();
@@ -352,14 +348,14 @@ void soundSurround::on_switchSoundSurroundButton_clicked()
 
 void soundSurround::on_clockwiseSurroundButton_clicked()
 {
-    queue(HeadsetMessages::surroundRotate());
+    m_control->slotAddQueueMessageData(HeadsetMessages::surroundRotate());
     changeRotateDirection(true);
 }
 
 void soundSurround::on_counterClockwiseSurroundButton_clicked()
 {
     // The headset is told "rotate"; the direction only shows in the position reports.
-    queue(HeadsetMessages::surroundRotate());
+    m_control->slotAddQueueMessageData(HeadsetMessages::surroundRotate());
     changeRotateDirection(false);
 }
 
@@ -381,18 +377,18 @@ void soundSurround::on_resetSurroundButton_clicked()
 
     pauseSpeakerAnimation();
     m_isAnimationRunning = false;
-    queue(HeadsetMessages::surroundReset());
+    m_control->slotAddQueueMessageData(HeadsetMessages::surroundReset());
     m_initialPositions.clear();
 }
 
 void soundSurround::sendEnc(bool on)
 {
-    if (!CMainControl::getInstance()->m_deviceConnected) {
+    if (!m_control->m_deviceConnected) {
         qDebug() << "device is not connected..";
         UserMessage::information(QStringLiteral("Info"), QStringLiteral("device is not connected.."));
         return;
     }
-    queue(HeadsetMessages::noiseCancellation(on));
+    m_control->slotAddQueueMessageData(HeadsetMessages::noiseCancellation(on));
 }
 
 void soundSurround::on_enc_control_2_clicked()
@@ -475,7 +471,7 @@ void soundSurround::setSoundRotationPosition()
 
 void soundSurround::send_surround_directtion(uint8_t direction)
 {
-    queue(HeadsetMessages::rotationPosition(direction));
+    m_control->slotAddQueueMessageData(HeadsetMessages::rotationPosition(direction));
 }
 
 void soundSurround::changeRotateDirection(bool isClockwise)

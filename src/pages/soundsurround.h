@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/cmaincontrol.h"
 #include <QDialog>
 #include <QMap>
 #include <QPointF>
@@ -33,7 +34,8 @@ class soundSurround : public QDialog
     Q_OBJECT
 
 public:
-    explicit soundSurround(QWidget *parent = nullptr);
+    // `control` is the device link the page sends through.
+    explicit soundSurround(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
     ~soundSurround() override;
 
     // Called by the main window when the surround page is navigated to / away from. One
@@ -156,4 +158,5 @@ private:
     // counts it as visible.
     bool m_hiddenByWindowSystem = false;
     QPointer<QWidget> m_watchedWindow;
+    CMainControl *m_control;
 };

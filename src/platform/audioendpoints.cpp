@@ -1,6 +1,6 @@
-#include "audioendpoints.h"
+#include "platform/audioendpoints.h"
 
-#include "pulseaudioendpoints.h"
+#include "platform/pulseaudioendpoints.h"
 
 // The one place that picks this platform's implementation.
 using Impl = PulseAudioEndpoints;

@@ -1,4 +1,4 @@
-#include "screenmetrics.h"
+#include "platform/screenmetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "udevusbwatcher.h"
+#include "platform/udevusbwatcher.h"
 
-#include "usbdevicename.h"
+#include "platform/usbdevicename.h"
 
 #include <QSocketNotifier>
 #include <QtDebug>

@@ -1,4 +1,4 @@
-#include "usbdevicename.h"
+#include "platform/usbdevicename.h"
 
 #include <optional>
 #include <utility>

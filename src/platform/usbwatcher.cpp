@@ -1,6 +1,6 @@
-#include "usbwatcher.h"
+#include "platform/usbwatcher.h"
 
-#include "udevusbwatcher.h"
+#include "platform/udevusbwatcher.h"
 
 // The one place that picks the platform's watcher.
 using UsbWatcherImpl = UdevUsbWatcher;

@@ -1,12 +1,11 @@
-#include "languages.h"
+#include "settings/languages.h"
+
+#include "buildconfig.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#ifndef HC_DATA_DIR
-#define HC_DATA_DIR "/usr/share/headset-companion"
-#endif
 
 namespace Languages {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "usbwatcher.h"
+#include "platform/usbwatcher.h"
 
 // Device presence without a USB bus: the scan answers with the names a test gives, and
 // inject() plays a change as the platform watcher would report it.

@@ -1,6 +1,6 @@
 // Takes the single-instance marker like the program does and reports what happened:
 // prints "running" and holds the marker until killed, or prints "refused" and exits 0.
-#include "singleinstance.h"
+#include "app/singleinstance.h"
 
 #include <QCoreApplication>
 

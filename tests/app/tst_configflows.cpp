@@ -1,12 +1,12 @@
 // The main window's configuration flows: the start-up load, save and select.
-#include "configfile.h"
-#include "effectpage.h"
-#include "equlizerpage.h"
+#include "settings/configfile.h"
+#include "pages/effectpage.h"
+#include "pages/equlizerpage.h"
 #include "fakeusbwatcher.h"
-#include "mainwindow.h"
-#include "userdialogs.h"
-#include "usermessage.h"
-#include "virtualheadset.h"
+#include "app/mainwindow.h"
+#include "ui/userdialogs.h"
+#include "device/usermessage.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QPushButton>
 #include <QSettings>

@@ -1,15 +1,15 @@
 // The shell: page buttons, window dragging, the tray, the background and device presence.
-#include "app_led.h"
-#include "cmaincontrol.h"
-#include "devicepresence.h"
-#include "effectpage.h"
-#include "equlizerpage.h"
+#include "pages/app_led.h"
+#include "device/cmaincontrol.h"
+#include "app/devicepresence.h"
+#include "pages/effectpage.h"
+#include "pages/equlizerpage.h"
 #include "fakeusbwatcher.h"
-#include "mainwindow.h"
-#include "screenmetrics.h"
-#include "soundsurround.h"
-#include "usermessage.h"
-#include "virtualheadset.h"
+#include "app/mainwindow.h"
+#include "platform/screenmetrics.h"
+#include "pages/soundsurround.h"
+#include "device/usermessage.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QAction>
 #include <QDesktopServices>

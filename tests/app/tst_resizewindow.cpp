@@ -1,6 +1,6 @@
 // Screen scaling: the factor and what one pass does to a widget's children.
-#include "resizewindow.h"
-#include "screenmetrics.h"
+#include "ui/resizewindow.h"
+#include "platform/screenmetrics.h"
 
 #include <QLabel>
 #include <QPushButton>

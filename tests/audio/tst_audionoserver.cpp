@@ -1,7 +1,7 @@
 // No sound server at start: PULSE_SERVER names a socket nobody listens on (set by CMake).
 // The program's own endpoints are used, as in the real program.
 #include "messagelog.h"
-#include "microphonespeakerpage.h"
+#include "pages/microphonespeakerpage.h"
 
 #include <QDial>
 #include <QElapsedTimer>

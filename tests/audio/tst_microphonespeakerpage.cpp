@@ -2,7 +2,7 @@
 // and that opening the page writes nothing.
 #include "fakeaudioendpoints.h"
 #include "messagelog.h"
-#include "microphonespeakerpage.h"
+#include "pages/microphonespeakerpage.h"
 
 #include <QDial>
 #include <QLCDNumber>

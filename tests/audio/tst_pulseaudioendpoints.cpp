@@ -1,9 +1,9 @@
 // The page and the libpulse endpoints against a real sound server (the test server that
 // scripts/test starts and names in PULSE_SERVER), with pactl as the observer.
 #include "messagelog.h"
-#include "microphonespeakerpage.h"
+#include "pages/microphonespeakerpage.h"
 #include "pactl.h"
-#include "pulseaudioendpoints.h"
+#include "platform/pulseaudioendpoints.h"
 
 #include <QDial>
 #include <QLCDNumber>

@@ -3,10 +3,10 @@
 // Each test runs its own server (scripts/pulse-test-server), so stopping or freezing it
 // disturbs nobody else.
 #include "messagelog.h"
-#include "microphonespeakerpage.h"
+#include "pages/microphonespeakerpage.h"
 #include "pactl.h"
 #include "privateserver.h"
-#include "pulseaudioendpoints.h"
+#include "platform/pulseaudioendpoints.h"
 
 #include <QDial>
 #include <QElapsedTimer>

@@ -15,10 +15,10 @@
 // for them with QTRY_* or boxes.waitFor(), which process events. Lock the queue with
 // ThreadSync::Locker (not QMutexLocker) so that ThreadSanitizer builds see the lock.
 
-#include "cmaincontrol.h"
-#include "threadsync.h"
-#include "usermessage.h"
-#include "virtualheadset.h"
+#include "device/cmaincontrol.h"
+#include "device/threadsync.h"
+#include "device/usermessage.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -123,10 +123,7 @@ inline void resetDeviceLink()
 {
     CMainControl *control = CMainControl::getInstance();
     control->stopMsgTask();
-    {
-        ThreadSync::Locker lock(control->m_queueMutex);
-        control->m_qQueueMsg.clear();
-    }
+    control->clearQueue();
     control->m_hidDevice.closeDevice();
     control->m_hidDevice.targetDevicePID = 0xFFFF;
     control->m_deviceConnected = false;

@@ -5,8 +5,8 @@
 //
 //   QCOMPARE(Wire::received(), QStringList{Wire::frame(QByteArray::fromHex("3106020101020202"))});
 
-#include "cmaincontrol.h"
-#include "virtualheadset.h"
+#include "device/cmaincontrol.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "bytes.h"
-#include "headsetmessages.h"
+#include "device/headsetmessages.h"
 
 #include <QTest>
 

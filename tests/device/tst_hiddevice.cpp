@@ -2,9 +2,9 @@
 // and opened, and what each failure leaves behind.
 
 #include "bytes.h"
-#include "devicetestsupport.h"
-#include "headsetmessages.h"
-#include "hiddevice.h"
+#include "common/devicetestsupport.h"
+#include "device/headsetmessages.h"
+#include "device/hiddevice.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,7 +59,8 @@ private slots:
 private:
     bool open(bool showMessage = false)
     {
-        return m_device->openDevice(showMessage, HidDevice::VendorId, HidDevice::DefaultProductId);
+        // Through the transport's owner: it raises the boxes and keeps the connection flag.
+        return CMainControl::getInstance()->openDevice(showMessage);
     }
     void send(const QByteArray &payloadHex, quint8 command)
     {
@@ -67,18 +68,18 @@ private:
                               payloadHex.size());
     }
 
-    std::unique_ptr<HidDevice> m_device;
+    HidDevice *m_device = nullptr;
 };
 
 void TestHidDevice::init()
 {
     TestSupport::resetDeviceLink();
-    m_device = std::make_unique<HidDevice>();
+    m_device = &CMainControl::getInstance()->m_hidDevice;
 }
 
 void TestHidDevice::cleanup()
 {
-    m_device.reset();
+    m_device->closeDevice();
     VirtualHeadset::reset();
 }
 

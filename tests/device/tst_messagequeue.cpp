@@ -1,9 +1,9 @@
 // CMainControl's queue, its worker and the dispatcher, against the virtual headset.
 
 #include "bytes.h"
-#include "cmessagequeuethread.h"
-#include "devicetestsupport.h"
-#include "headsetmessages.h"
+#include "device/cmessagequeuethread.h"
+#include "common/devicetestsupport.h"
+#include "device/headsetmessages.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -53,8 +53,7 @@ QStringList wordsOf(const std::vector<VirtualHeadset::Report> &reports)
 
 QList<QByteArray> waiting()
 {
-    ThreadSync::Locker lock(control()->m_queueMutex);
-    return control()->m_qQueueMsg;
+    return control()->queuedMessages();
 }
 
 QByteArray position(int p)
@@ -308,7 +307,7 @@ void TestMessageQueue::stopDiscardsPending()
     control()->stopMsgTask();
     release.join();
 
-    QVERIFY(control()->m_queueThread == nullptr);
+    QVERIFY(!control()->isMsgTaskRunning());
     QVERIFY(waiting().isEmpty());
     QCOMPARE(wordsOf(VirtualHeadset::reports()), QStringList{"rotation position 0"});
 
@@ -342,8 +341,7 @@ void TestMessageQueue::enqueueWhileDispatching()
     for (int i = 0; i < rounds; ++i) {
         control()->slotAddQueueMessageData(position(i % 8));
         if (i % 10 == 0) {
-            QVERIFY(control()->m_hidDevice.openDevice(true, HidDevice::VendorId,
-                                                     HidDevice::DefaultProductId));
+            QVERIFY(control()->openDevice(true));
         }
     }
     const QByteArray last = HeadsetMessages::ledSingleColour(9, 9, 9);

@@ -3,8 +3,8 @@
 // word here misleads every later reader.
 
 #include "bytes.h"
-#include "headsetmessages.h"
-#include "virtualheadset.h"
+#include "device/headsetmessages.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <hidapi.h>
 

@@ -4,10 +4,10 @@
 // documented bytes (not from the program's message builder), and a way to collect what
 // really reached the virtual headset.
 
-#include "cmaincontrol.h"
-#include "virtualheadset.h"
-#include "threadsync.h"
-#include "wire.h"
+#include "device/cmaincontrol.h"
+#include "virtual-headset/virtualheadset.h"
+#include "device/threadsync.h"
+#include "common/wire.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -79,11 +79,7 @@ inline QStringList wireOf(const std::function<void()> &act)
     control->stopMsgTask();
     VirtualHeadset::clearReports();
     act();
-    int queued = 0;
-    {
-        ThreadSync::Locker lock(control->m_queueMutex);
-        queued = control->m_qQueueMsg.size();
-    }
+    const int queued = control->queuedCount();
     if (queued >= 7) {
         return {QStringLiteral("(burst of %1 messages: too long to see in full)").arg(queued)};
     }
@@ -95,11 +91,7 @@ inline QStringList wireOf(const std::function<void()> &act)
         QCoreApplication::processEvents();
         const std::vector<VirtualHeadset::Report> reports = VirtualHeadset::reports();
         if (!sentinelSent) {
-            bool drained = false;
-            {
-                ThreadSync::Locker lock(control->m_queueMutex);
-                drained = control->m_qQueueMsg.isEmpty();
-            }
+            const bool drained = control->queuedCount() == 0;
             // Every message of a burst is written as whole reports before the next one.
             if (drained && reports.size() >= std::size_t(3 * queued)) {
                 control->slotAddQueueMessageData(Wire::marker());

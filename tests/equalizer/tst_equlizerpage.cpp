@@ -4,12 +4,12 @@
 
 #include "equalizerwire.h"
 
-#include "appstyle.h"
-#include "cmaincontrol.h"
-#include "configfile.h"
-#include "equlizerpage.h"
-#include "usermessage.h"
-#include "virtualheadset.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
+#include "settings/configfile.h"
+#include "pages/equlizerpage.h"
+#include "device/usermessage.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QFile>
 #include <QFrame>

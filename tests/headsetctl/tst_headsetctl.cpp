@@ -3,9 +3,9 @@
 // message through the program's queue, worker and transport), and a few are also checked
 // against bytes written out by hand.
 
-#include "devicetestsupport.h"
-#include "headsetctl.h"
-#include "headsetmessages.h"
+#include "common/devicetestsupport.h"
+#include "headsetctl/headsetctl.h"
+#include "device/headsetmessages.h"
 
 #include <QDir>
 #include <QFile>

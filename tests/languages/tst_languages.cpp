@@ -1,11 +1,11 @@
 // Interface languages: the menu, the ten switches, the start-up choice.
-#include "app_led.h"
-#include "configfile.h"
-#include "languages.h"
-#include "mainwindow.h"
-#include "screenmetrics.h"
-#include "usermessage.h"
-#include "virtualheadset.h"
+#include "pages/app_led.h"
+#include "settings/configfile.h"
+#include "settings/languages.h"
+#include "app/mainwindow.h"
+#include "platform/screenmetrics.h"
+#include "device/usermessage.h"
+#include "virtual-headset/virtualheadset.h"
 #include "../app/fakeusbwatcher.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 // messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.
 
-#include "app_led.h"
-#include "appstyle.h"
-#include "cmaincontrol.h"
-#include "userdialogs.h"
-#include "usermessage.h"
-#include "virtualheadset.h"
-#include "wire.h"
+#include "pages/app_led.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
+#include "ui/userdialogs.h"
+#include "device/usermessage.h"
+#include "virtual-headset/virtualheadset.h"
+#include "common/wire.h"
 
 #include <QDeadlineTimer>
 #include <QPushButton>

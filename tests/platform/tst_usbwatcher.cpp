@@ -1,5 +1,5 @@
-#include "usbdevicename.h"
-#include "usbwatcher.h"
+#include "platform/usbdevicename.h"
+#include "platform/usbwatcher.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -71,7 +71,9 @@ private:
 
 void TestUsbWatcher::initTestCase()
 {
-    m_session = readMonitorLog(QFINDTESTDATA("fixtures/udev-monitor-usb.txt"));
+    // Found through the source tree CTest names, whatever path the compiler recorded.
+    m_session = readMonitorLog(qEnvironmentVariable("HC_SOURCE_DIR")
+                               + QStringLiteral("/tests/platform/fixtures/udev-monitor-usb.txt"));
     QVERIFY(!m_session.isEmpty());
 }
 

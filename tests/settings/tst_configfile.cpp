@@ -2,7 +2,7 @@
 // to letter case, config.ini goes where it can be written, a save that cannot be written
 // says so and keeps the old file, and garbage loads as nothing.
 
-#include "configfile.h"
+#include "settings/configfile.h"
 
 #include <QDir>
 #include <QFile>

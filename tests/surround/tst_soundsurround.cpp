@@ -2,15 +2,15 @@
 // the messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.
 
-#include "animatecoloritem.h"
-#include "cmaincontrol.h"
-#include "coloritem.h"
-#include "configfile.h"
-#include "screenmetrics.h"
-#include "soundsurround.h"
-#include "usermessage.h"
-#include "virtualheadset.h"
-#include "wire.h"
+#include "pages/animatecoloritem.h"
+#include "device/cmaincontrol.h"
+#include "pages/coloritem.h"
+#include "settings/configfile.h"
+#include "platform/screenmetrics.h"
+#include "pages/soundsurround.h"
+#include "device/usermessage.h"
+#include "virtual-headset/virtualheadset.h"
+#include "common/wire.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "commandline.h"
+#include "headsetctl/commandline.h"
 
-#include "configapply.h"
-#include "effects.h"
-#include "headsetmessages.h"
-#include "helptext.h"
+#include "headsetctl/configapply.h"
+#include "headsetctl/effects.h"
+#include "device/headsetmessages.h"
+#include "headsetctl/helptext.h"
 
 #include <QRegularExpression>
 

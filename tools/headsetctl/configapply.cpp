@@ -1,9 +1,9 @@
-#include "configapply.h"
+#include "headsetctl/configapply.h"
 
-#include "configfile.h"
-#include "effects.h"
-#include "headsetmessages.h"
-#include "soundsettingskeys.h"
+#include "settings/configfile.h"
+#include "headsetctl/effects.h"
+#include "device/headsetmessages.h"
+#include "settings/soundsettingskeys.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "effects.h"
+#include "headsetctl/effects.h"
 
-#include "soundsettingskeys.h"
+#include "settings/soundsettingskeys.h"
 
 #include <QStringList>
 

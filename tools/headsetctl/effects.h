@@ -1,6 +1,6 @@
 #pragma once
 
-#include "headsetmessages.h"
+#include "device/headsetmessages.h"
 
 #include <QString>
 

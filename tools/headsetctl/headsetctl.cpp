@@ -1,11 +1,11 @@
-#include "headsetctl.h"
+#include "headsetctl/headsetctl.h"
 
-#include "commandline.h"
-#include "exitcode.h"
-#include "headsetlink.h"
-#include "helptext.h"
-#include "logfilter.h"
-#include "usermessage.h"
+#include "headsetctl/commandline.h"
+#include "headsetctl/exitcode.h"
+#include "headsetctl/headsetlink.h"
+#include "headsetctl/helptext.h"
+#include "headsetctl/logfilter.h"
+#include "device/usermessage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

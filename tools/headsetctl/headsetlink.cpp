@@ -1,8 +1,8 @@
-#include "headsetlink.h"
+#include "headsetctl/headsetlink.h"
 
-#include "cmaincontrol.h"
-#include "headsetmessages.h"
-#include "hiddevice.h"
+#include "device/cmaincontrol.h"
+#include "device/headsetmessages.h"
+#include "device/hiddevice.h"
 
 #include <hidapi.h>
 
@@ -64,7 +64,7 @@ LinkResult HeadsetLink::open()
             hid.targetDevicePID = headsets.first().productId;
         }
     }
-    if (hid.openDevice(true, HidDevice::VendorId, HidDevice::DefaultProductId)) {
+    if (CMainControl::getInstance()->openDevice(true)) {
         return {};
     }
     return openFailure();

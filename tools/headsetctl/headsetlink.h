@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exitcode.h"
+#include "headsetctl/exitcode.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "helptext.h"
+#include "headsetctl/helptext.h"
 
 #include <QMap>
 

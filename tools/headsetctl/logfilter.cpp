@@ -1,4 +1,4 @@
-#include "logfilter.h"
+#include "headsetctl/logfilter.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "headsetctl.h"
-#include "logfilter.h"
+#include "headsetctl/headsetctl.h"
+#include "headsetctl/logfilter.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -15,7 +15,7 @@
 //
 // A bad value is reported on stderr and ignored; the simulator never stops the program.
 
-#include "headsetstate.h"
+#include "virtual-headset/headsetstate.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

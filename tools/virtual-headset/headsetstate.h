@@ -3,8 +3,8 @@
 // Internal to the virtual headset: the one shared state behind both the hidapi entry
 // points and the control functions.
 
-#include "reportdecoder.h"
-#include "virtualheadset.h"
+#include "virtual-headset/reportdecoder.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <hidapi.h>
 

@@ -2,7 +2,7 @@
 // system's <hidapi/hidapi.h>, so the program compiles against the real header and links
 // (or is preloaded) against these.
 
-#include "headsetstate.h"
+#include "virtual-headset/headsetstate.h"
 
 #include <algorithm>
 #include <cerrno>

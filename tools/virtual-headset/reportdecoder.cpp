@@ -1,4 +1,4 @@
-#include "reportdecoder.h"
+#include "virtual-headset/reportdecoder.h"
 
 #include <cstdarg>
 #include <cstdio>

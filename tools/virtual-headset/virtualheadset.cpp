@@ -1,4 +1,4 @@
-#include "headsetstate.h"
+#include "virtual-headset/headsetstate.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "resizewindow.h"
+#include "ui/resizewindow.h"
 
-#include "screenmetrics.h"
+#include "platform/screenmetrics.h"
 
 #include <QDebug>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "appstyle.h"
+#include "ui/appstyle.h"
 
 #include <QFont>
 #include <QFontDatabase>

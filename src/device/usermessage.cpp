@@ -1,12 +1,18 @@
-#include "usermessage.h"
+#include "device/usermessage.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 
 namespace UserMessage {
 namespace {
+
+// Both are set and read on the GUI thread only.
+Receiver &receiver()
+{
+    static Receiver r;
+    return r;
+}
 
 Hook &hook()
 {
@@ -14,13 +20,13 @@ Hook &hook()
     return h;
 }
 
-void showOnGuiThread(const QString &title, const QString &text)
+void deliver(const QString &title, const QString &text)
 {
     if (hook()) {
         hook()(title, text);
-        return;
+    } else if (receiver()) {
+        receiver()(title, text);
     }
-    QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
 }
 
 } // namespace
@@ -32,12 +38,16 @@ void information(const QString &title, const QString &text)
         return;
     }
     if (QThread::currentThread() == app->thread()) {
-        showOnGuiThread(title, text);
+        deliver(title, text);
         return;
     }
     // The worker does not wait for the answer; it only needs the user told.
-    QMetaObject::invokeMethod(app, [title, text] { showOnGuiThread(title, text); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, [title, text] { deliver(title, text); }, Qt::QueuedConnection);
+}
+
+void setReceiver(Receiver r)
+{
+    receiver() = std::move(r);
 }
 
 void setHook(Hook h)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Every box the user sees goes through here. The device layer only posts the message; the
+// application installs the receiver that shows it, so this channel needs no GUI library and
+// tests can record the boxes instead of blocking on a modal dialog.
+namespace UserMessage {
+
+using Receiver = std::function<void(const QString &title, const QString &text)>;
+
+// Tell the user: on the GUI thread the receiver runs at once (a modal box returns when
+// closed); from any other thread the message is handed to the GUI thread and the call
+// returns at once. Without a receiver the message goes nowhere.
+void information(const QString &title, const QString &text);
+
+// The application's receiver: shows the box. Empty removes it.
+void setReceiver(Receiver receiver);
+
+// Tests install a hook that receives every message in place of the receiver; it runs on
+// the GUI thread, like the box would. An empty hook restores the receiver.
+using Hook = Receiver;
+void setHook(Hook hook);
+
+} // namespace UserMessage
