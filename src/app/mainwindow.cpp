@@ -3,15 +3,21 @@
 #include "buildconfig.h"
 #include "ui_mainwindow.h"
 
-#include "pages/app_led.h"
-#include "ui/appstyle.h"
-#include "device/cmaincontrol.h"
+#include "app/configflows.h"
 #include "app/devicepresence.h"
+#include "app/languageswitcher.h"
+#include "app/trayicon.h"
+#include "device/cmaincontrol.h"
+#include "pages/app_led.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
 #include "pages/microphonespeakerpage.h"
-#include "ui/resizewindow.h"
 #include "pages/soundsurround.h"
+#include "settings/configfile.h"
+#include "settings/languages.h"
+#include "ui/appstyle.h"
+#include "ui/resizewindow.h"
+#include "ui/userdialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +28,15 @@
 #include <QPixmap>
 #include <QSignalMapper>
 #include <QUrl>
+
+namespace {
+
+const Languages::Language &languageAt(int index)
+{
+    return Languages::all().at(index);
+}
+
+} // namespace
 
 
 MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
@@ -95,43 +110,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::setupTrayIcon()
 {
-    m_trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/resources/ZYR.ico")), this);
-    m_trayIcon->setToolTip(QStringLiteral("My helper"));
-    m_trayIcon->setVisible(true);
-    m_trayIcon->showMessage(QStringLiteral("ZYR Message"), QStringLiteral("ZYR"),
-                            QSystemTrayIcon::Information, 3000);
-    rebuildTrayMenu(false);
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
-}
-
-void MainWindow::rebuildTrayMenu(bool chinese)
-{
-    QMenu *oldMenu = m_trayMenu;
-    const QList<QAction *> oldActions{m_minimizeAction, m_restoreAction, m_quitAction};
-
-    m_minimizeAction = new QAction(chinese ? QString::fromUtf8("最小化") : QStringLiteral("MinWin"), this);
-    connect(m_minimizeAction, &QAction::triggered, this, &MainWindow::hideToTray);
-    m_restoreAction = new QAction(chinese ? QString::fromUtf8("恢复界面") : QStringLiteral("restore"), this);
-    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
-    m_quitAction = new QAction(chinese ? QString::fromUtf8("退出程序") : QStringLiteral("exit"), this);
-    connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
-
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->addAction(m_minimizeAction);
-    m_trayMenu->addAction(m_restoreAction);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_quitAction);
-    m_trayIcon->setContextMenu(m_trayMenu);
-
-    // The old menu is out of the tray's reach now; every switch would otherwise leave one behind.
-    if (oldMenu) {
-        oldMenu->deleteLater();
-    }
-    for (QAction *action : oldActions) {
-        if (action) {
-            action->deleteLater();
-        }
-    }
+    m_tray = new TrayIcon(this);
+    connect(m_tray, &TrayIcon::activated, this, &MainWindow::iconActivated);
 }
 
 void MainWindow::setupBackground()
@@ -162,6 +142,7 @@ void MainWindow::buildPages()
     // The lighting dialog joins the stack too, so that its button (hidden for now) can show it.
     ui->stackedWidget->addWidget(m_ledDialog);
     ui->stackedWidget->setCurrentWidget(m_equalizerPage);
+    m_configFlows = std::make_unique<ConfigFlows>(m_equalizerPage, m_effectPage, m_surroundPage);
     qDebug() << "ui->stackedWidget->currentIndex() = " << ui->stackedWidget->currentIndex();
 
     m_buttonPressed = false;
@@ -232,19 +213,9 @@ void MainWindow::on_led_Button_clicked()
     m_surroundPage->closeRotationTimer();
 }
 
-void MainWindow::hideToTray()
-{
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        hide();
-        m_trayIcon->setVisible(true);
-    } else {
-        showMinimized();
-    }
-}
-
 void MainWindow::on_closeButton_clicked()
 {
-    hideToTray();
+    m_tray->hideWindow();
 }
 
 void MainWindow::on_minimumButton_clicked()
@@ -340,4 +311,137 @@ void MainWindow::resizeAllUI()
     // The lighting dialog lives in the stack like the other pages, so it shrinks like them.
     resizeWindow::resizeUI(m_ledDialog);
     resizeWindow::resizeUI(this);
+}
+
+// The language menu and the ten language switches.
+
+void MainWindow::setupLanguageMenu()
+{
+    ui->languageButton->setIcon(QIcon(QStringLiteral(":/resources/languageGreen.jpg")));
+    ui->languageButton->setStyleSheet(QLatin1String(AppStyle::LanguageButton));
+    ui->languageButton->setCursor(Qt::PointingHandCursor);
+
+    m_languageMenu = new QMenu(this);
+    using Slot = void (MainWindow::*)();
+    const Slot handlers[] = {
+        &MainWindow::on_enLanguageButton_clicked, &MainWindow::on_cnLanguageButton_clicked,
+        &MainWindow::chooseKoreanLanguage,        &MainWindow::chooseJanpanLanguage,
+        &MainWindow::chooseFrenchLanguage,        &MainWindow::chooseGermanLanguage,
+        &MainWindow::choosePortugueseLanguage,    &MainWindow::chooseItalianLanguage,
+        &MainWindow::chooseSpainLanguage,         &MainWindow::chooseArabicLanguage,
+    };
+    const QVector<Languages::Language> &languages = Languages::all();
+    // Only the first three captions go through the translator; the rest are fixed.
+    const QString translated[] = {tr("EN"), tr("CN"), tr("KR")};
+    QList<QAction *> actions;
+    for (int i = 0; i < languages.size(); ++i) {
+        const QString text = i < 3 ? translated[i] : QString::fromLatin1(languages[i].menuCaption);
+        auto *action = new QAction(text, m_languageMenu);
+        m_languageMenu->addAction(action);
+        actions << action;
+    }
+
+    m_languageMenu->setWindowFlags(m_languageMenu->windowFlags() | Qt::FramelessWindowHint);
+    m_languageMenu->setAttribute(Qt::WA_TranslucentBackground);
+    m_languageMenu->setStyleSheet(QLatin1String(AppStyle::LanguageMenu));
+
+    const float f = resizeWindow::scaleFactor();
+    qDebug() << "setUpMenu " << m_languageMenu->width() << m_languageMenu->height() << f;
+    if (f < 1.0f) {
+        m_languageMenu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow));
+        m_languageMenu->setFixedWidth(static_cast<int>(80 * f));
+        qDebug() << "setUpMenu->menuAction() " << m_languageMenu->width();
+    }
+    ui->languageButton->setMenu(m_languageMenu);
+    ui->languageButton->show();
+
+    for (int i = 0; i < actions.size(); ++i) {
+        connect(actions[i], &QAction::triggered, this, handlers[i]);
+    }
+}
+
+void MainWindow::switchLanguage(const Languages::Language &language)
+{
+    LanguageSwitcher::apply(language, [this] {
+        ui->retranslateUi(this);
+        m_microphonePage->retranslate();
+        m_equalizerPage->retranslate();
+        m_effectPage->retranslate();
+        m_surroundPage->retranslate();
+        m_ledDialog->retranslate();
+    });
+    ui->languageText->setText(QString::fromLatin1(language.value));
+    m_tray->rebuildMenu(language.chineseTray);
+    m_strLanguage = QString::fromLatin1(language.value);
+}
+
+void MainWindow::on_enLanguageButton_clicked() { switchLanguage(languageAt(0)); }
+void MainWindow::on_cnLanguageButton_clicked() { switchLanguage(languageAt(1)); }
+void MainWindow::chooseKoreanLanguage() { switchLanguage(languageAt(2)); }
+void MainWindow::chooseJanpanLanguage() { switchLanguage(languageAt(3)); }
+void MainWindow::chooseFrenchLanguage() { switchLanguage(languageAt(4)); }
+void MainWindow::chooseGermanLanguage() { switchLanguage(languageAt(5)); }
+void MainWindow::choosePortugueseLanguage() { switchLanguage(languageAt(6)); }
+void MainWindow::chooseItalianLanguage() { switchLanguage(languageAt(7)); }
+void MainWindow::chooseSpainLanguage() { switchLanguage(languageAt(8)); }
+void MainWindow::chooseArabicLanguage() { switchLanguage(languageAt(9)); }
+
+void MainWindow::changeLanguage(QString strLanguage)
+{
+    if (strLanguage.contains(QString::fromUtf8("中文")) || strLanguage.contains(QLatin1String("CN"))) {
+        on_cnLanguageButton_clicked();
+    } else if (strLanguage.contains(QString::fromUtf8("英文"))
+               || strLanguage.contains(QLatin1String("EN"))) {
+        on_enLanguageButton_clicked();
+    }
+}
+
+void MainWindow::setUIlanguage()
+{
+    switchLanguage(LanguageSwitcher::startupLanguage(ConfigFile::defaultPath()));
+}
+
+// The configuration flows: the start-up load, save and select.
+
+void MainWindow::loadDefaultSetting()
+{
+    CMainControl *control = CMainControl::getInstance();
+    if (!control->openDevice(false)) {
+        // Without the headset nothing is applied; the pages keep their built-in defaults.
+        control->m_deviceConnected = false;
+        return;
+    }
+    setDeviceStatusPicture(true);
+    m_configFlows->loadDefaults();
+}
+
+void MainWindow::on_saveConfigButton_clicked()
+{
+    ui->selectConfigButton->setChecked(false);
+    ui->aboutButton->setChecked(false);
+    m_configFlows->save(m_strLanguage);
+}
+
+void MainWindow::on_selectConfigButton_clicked()
+{
+    ui->saveConfigButton->setChecked(false);
+    ui->aboutButton->setChecked(false);
+
+    const QString fileName = UserDialogs::getOpenFileName(
+        this, tr("select configuration file"), QCoreApplication::applicationDirPath(),
+        tr("ini Files(*.ini)"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    m_configFlows->loadFile(fileName);
+}
+
+QSystemTrayIcon *MainWindow::trayIcon() const
+{
+    return m_tray->icon();
+}
+
+QMenu *MainWindow::trayMenu() const
+{
+    return m_tray->menu();
 }

@@ -6,10 +6,13 @@
 #include <QPoint>
 #include <QSystemTrayIcon>
 
+#include <memory>
+
 class QAction;
 class QMenu;
-class QSettings;
+class ConfigFlows;
 class DevicePresence;
+class TrayIcon;
 class equlizerPage;
 class microphoneSpeakerPage;
 class effectPage;
@@ -43,8 +46,8 @@ public:
     effectPage *effectsPage() const { return m_effectPage; }
     soundSurround *surroundPage() const { return m_surroundPage; }
     app_led *ledDialog() const { return m_ledDialog; }
-    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
-    QMenu *trayMenu() const { return m_trayMenu; }
+    QSystemTrayIcon *trayIcon() const;
+    QMenu *trayMenu() const;
     DevicePresence *devicePresence() const { return m_presence; }
     bool buttonPressed() const { return m_buttonPressed; }
 
@@ -99,11 +102,7 @@ private:
     void buildPages();
     void clearControlPressed();
     void uncheckPageButtons(std::initializer_list<QWidget *> buttons);
-    // Hides to the tray, or minimizes where no tray exists (the window would be stranded).
-    void hideToTray();
     void switchLanguage(const Languages::Language &language);
-    void rebuildTrayMenu(bool chinese);
-    void loadPageSettings(QSettings *settings);
 
     Ui::MainWindow *ui;
     QPoint m_dragOffset;
@@ -113,11 +112,8 @@ private:
     effectPage *m_effectPage = nullptr;
     soundSurround *m_surroundPage = nullptr;
     app_led *m_ledDialog = nullptr;
-    QMenu *m_trayMenu = nullptr;
-    QSystemTrayIcon *m_trayIcon = nullptr;
-    QAction *m_minimizeAction = nullptr;
-    QAction *m_restoreAction = nullptr;
-    QAction *m_quitAction = nullptr;
+    TrayIcon *m_tray = nullptr;
+    std::unique_ptr<ConfigFlows> m_configFlows;
     QMenu *m_languageMenu = nullptr;
     UsbWatcher *m_usbWatcher = nullptr;
     DevicePresence *m_presence = nullptr;

@@ -1,0 +1,68 @@
+#include "app/languageswitcher.h"
+
+#include "settings/configfile.h"
+#include "settings/languages.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTextCodec>
+#include <QTranslator>
+
+#include <memory>
+
+namespace LanguageSwitcher {
+namespace {
+
+enum Index { English = 0, Chinese = 1, Korean = 2 };
+
+const Languages::Language &languageAt(int index)
+{
+    return Languages::all().at(index);
+}
+
+} // namespace
+
+void apply(const Languages::Language &language, const std::function<void()> &retranslate)
+{
+    QTranslator translator;
+    const QString file = Languages::locateTranslation(QString::fromLatin1(language.qmFile));
+    if (file.isEmpty() || !translator.load(file)) {
+        qDebug() << "translation not found:" << language.qmFile;
+    }
+    QApplication::installTranslator(&translator);
+    retranslate();
+    QApplication::removeTranslator(&translator);
+}
+
+const Languages::Language &startupLanguage(const QString &configPath)
+{
+    qDebug() << configPath;
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(configPath));
+    const QString value =
+        ConfigFile::value(settings.get(), QStringLiteral("language"), QString()).toString();
+
+    if (QFileInfo::exists(configPath) && !value.isEmpty()) {
+        qDebug() << QString::fromUtf8("ini文件配置");
+        const Languages::Language *language = Languages::byValue(value);
+        return language ? *language : languageAt(English);
+    }
+
+    qDebug() << QString::fromUtf8("默认配置");
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
+    switch (QLocale().language()) {
+    case QLocale::Chinese:
+        qDebug() << QString::fromUtf8("中文系统");
+        return languageAt(Chinese);
+    case QLocale::Korean:
+        qDebug() << "Korean system";
+        return languageAt(Korean);
+    default:
+        qDebug() << "English system";
+        return languageAt(English);
+    }
+}
+
+} // namespace LanguageSwitcher
