@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QSignalMapper>
 #include <QUrl>
+#include <QWindow>
 
 #ifndef HC_ABOUT_URL
 #define HC_ABOUT_URL "https://www.example.com/headset-companion"
@@ -294,6 +295,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     m_microphonePage->resetMicrophoneDial();
     update();
     m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+    m_compositorMoves = false;
     event->accept();
 }
 
@@ -303,7 +305,17 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
                          || m_effectPage->m_controlPressed || m_microphonePage->m_controlPressed
                          || m_surroundPage->m_controlPressed || m_ledDialog->m_controlPressed;
     if ((event->buttons() & Qt::LeftButton) && !blocked) {
-        move(event->globalPos() - m_dragOffset);
+        if (m_compositorMoves) {
+            return;
+        }
+        // A Wayland client cannot place its own window, so move() does nothing there; the
+        // compositor moves it for us. Elsewhere the window keeps moving itself, as it always has.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()
+            && windowHandle()->startSystemMove()) {
+            m_compositorMoves = true;
+        } else {
+            move(event->globalPos() - m_dragOffset);
+        }
         event->accept();
     }
 }
