@@ -6,8 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A PulseAudio server of the test's own, started and stopped with scripts/pulse-test-server,
-// so a test may stop, restart or freeze it without disturbing the shared test server.
+// A sound server of the test's own, started and stopped with scripts/pulse-test-server (or
+// scripts/pipewire-test-server), so a test may stop, restart or freeze it without disturbing
+// the shared test server.
 class PrivateServer
 {
 public:
@@ -23,8 +24,6 @@ public:
         const QString kind = qEnvironmentVariable("HC_TEST_SOUND_SERVER", "pulse");
         return qEnvironmentVariable("HC_SOURCE_DIR") + "/scripts/" + kind + "-test-server";
     }
-
-    static bool isPipeWire() { return qEnvironmentVariable("HC_TEST_SOUND_SERVER") == "pipewire"; }
 
     // False (with the script's complaint in error()) when no server could be started here.
     bool start() { return runScript("start"); }
