@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QSignalMapper>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -264,6 +265,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     m_microphonePage->resetMicrophoneDial();
     update();
     m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+    m_compositorMoves = false;
     event->accept();
 }
 
@@ -273,7 +275,17 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
                          || m_effectPage->m_controlPressed || m_microphonePage->m_controlPressed
                          || m_surroundPage->m_controlPressed || m_ledDialog->m_controlPressed;
     if ((event->buttons() & Qt::LeftButton) && !blocked) {
-        move(event->globalPos() - m_dragOffset);
+        if (m_compositorMoves) {
+            return;
+        }
+        // A Wayland client cannot place its own window, so move() does nothing there; the
+        // compositor moves it for us. Elsewhere the window keeps moving itself, as it always has.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()
+            && windowHandle()->startSystemMove()) {
+            m_compositorMoves = true;
+        } else {
+            move(event->globalPos() - m_dragOffset);
+        }
         event->accept();
     }
 }

@@ -96,6 +96,46 @@ public:
         return QString();
     }
 
+    // Takes every device of a kind ("sink" or "source") away by unloading the modules that
+    // own them; the monitors of sinks are not sources for this. The module names differ
+    // between servers (PipeWire has no module-null-source), the owners do not.
+    bool unloadDevices(const QString &kind) const
+    {
+        QString out;
+        if (!run({"list", kind + "s"}, &out)) {
+            return false;
+        }
+        QStringList owners;
+        QString owner;
+        bool monitor = false;
+        const auto flush = [&] {
+            if (!owner.isEmpty() && !monitor && !owners.contains(owner)) {
+                owners << owner;
+            }
+            owner.clear();
+            monitor = false;
+        };
+        static const QRegularExpression numbered(R"(^\S+ #\d+)");
+        for (const QString &line : out.split('\n')) {
+            const QString text = line.trimmed();
+            if (numbered.match(line).hasMatch()) {
+                flush();
+            } else if (text.startsWith("Owner Module: ")) {
+                owner = text.mid(14);
+                owner = owner == "n/a" || owner == "4294967295" ? QString() : owner;
+            } else if (text.startsWith("Monitor of Sink: ")) {
+                monitor = text.mid(17) != "n/a";
+            }
+        }
+        flush();
+        for (const QString &module : qAsConst(owners)) {
+            if (!run({"unload-module", module})) {
+                return false;
+            }
+        }
+        return !owners.isEmpty();
+    }
+
 private:
     QString m_server;
 };

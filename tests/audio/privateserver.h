@@ -6,8 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A PulseAudio server of the test's own, started and stopped with scripts/pulse-test-server,
-// so a test may stop, restart or freeze it without disturbing the shared test server.
+// A sound server of the test's own, started and stopped with scripts/pulse-test-server (or
+// scripts/pipewire-test-server), so a test may stop, restart or freeze it without disturbing
+// the shared test server.
 class PrivateServer
 {
 public:
@@ -16,9 +17,12 @@ public:
     PrivateServer(const PrivateServer &) = delete;
     PrivateServer &operator=(const PrivateServer &) = delete;
 
+    // HC_TEST_SOUND_SERVER=pipewire runs PipeWire's pulse server in its place (scripts/test
+    // does, for a second pass); both scripts take the same arguments.
     static QString script()
     {
-        return qEnvironmentVariable("HC_SOURCE_DIR") + "/scripts/pulse-test-server";
+        const QString kind = qEnvironmentVariable("HC_TEST_SOUND_SERVER", "pulse");
+        return qEnvironmentVariable("HC_SOURCE_DIR") + "/scripts/" + kind + "-test-server";
     }
 
     // False (with the script's complaint in error()) when no server could be started here.
@@ -28,7 +32,8 @@ public:
     QString server() const { return "unix:" + m_dir.path() + "/native"; }
     QString error() const { return m_error; }
 
-    // The server's process id, from the pid file the script keeps.
+    // The process id of what answers on the socket (pipewire-pulse under PipeWire), from the
+    // pid file the script keeps.
     qint64 pid() const
     {
         QFile file(m_dir.path() + "/pulseaudio.pid");

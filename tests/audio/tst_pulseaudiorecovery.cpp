@@ -39,8 +39,8 @@ private:
     {
         m_server = std::make_unique<PrivateServer>();
         if (!m_server->start()) {
-            QSKIP(qPrintable("Cannot start a private PulseAudio server (is pulseaudio installed?): "
-                             + m_server->error()));
+            QSKIP(qPrintable("Cannot start a private sound server with " + PrivateServer::script()
+                             + " (is the server installed?): " + m_server->error()));
         }
     }
 
@@ -179,9 +179,8 @@ private slots:
         QTest::addColumn<QStringList>("unload");
         QTest::addColumn<bool>("microphoneMissing");
         QTest::addColumn<bool>("speakerMissing");
-        QTest::newRow("no sink") << QStringList{"module-null-sink"} << false << true;
-        QTest::newRow("no sink, no source")
-            << QStringList{"module-null-sink", "module-null-source"} << true << true;
+        QTest::newRow("no sink") << QStringList{"sink"} << false << true;
+        QTest::newRow("no sink, no source") << QStringList{"sink", "source"} << true << true;
     }
 
     void noDefaultDevice()
@@ -191,8 +190,8 @@ private slots:
         QFETCH(bool, speakerMissing);
         startServer();
         Pactl pactl(m_server->server());
-        for (const QString &module : unload) {
-            QVERIFY(pactl.run({"unload-module", module}));
+        for (const QString &kind : unload) {
+            QVERIFY(pactl.unloadDevices(kind));
         }
         PulseAudioEndpoints endpoints(1000, m_server->server().toUtf8());
         MessageLog log;
