@@ -8,8 +8,14 @@ namespace MessageBox {
 
 void install()
 {
-    UserMessage::setReceiver([](const QString &title, const QString &text) {
-        QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
+    UserMessage::setReceiver([](const UserMessage::Message &message) {
+        if (message.detail.isEmpty()) {
+            QMessageBox::information(nullptr, message.title, message.text, QMessageBox::Ok);
+            return;
+        }
+        QMessageBox box(QMessageBox::Information, message.title, message.text, QMessageBox::Ok);
+        box.setDetailedText(message.detail);
+        box.exec();
     });
 }
 

@@ -7,6 +7,8 @@
 
 #include <hidapi.h>
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace {
@@ -39,6 +41,21 @@ void traceDrop(const char *why)
 }
 
 } // namespace
+
+QString CMainControl::accessDeniedHelp(const QString &nodePath)
+{
+    // The usual first-run trouble on Linux: without the udev rule only root may open the
+    // hidraw node. A program that lives in the tray has no terminal to say so on.
+    return QCoreApplication::translate(
+               "CMainControl",
+               "Access to the headset's device node %1 was denied: the udev rule that lets the "
+               "logged-in user open it is not installed. Install it from the program's source "
+               "folder:\n\n"
+               "sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/\n"
+               "sudo udevadm control --reload && sudo udevadm trigger\n\n"
+               "then unplug the headset and plug it in again.")
+        .arg(nodePath.isEmpty() ? QStringLiteral("(hidraw)") : nodePath);
+}
 
 CMainControl *CMainControl::getInstance()
 {
@@ -101,7 +118,7 @@ void CMainControl::stopMsgTask()
 
 bool CMainControl::openDevice(bool showMessage)
 {
-    QString failure;
+    HidDevice::OpenFailure failure;
     const bool opened = m_hidDevice.openDevice(showMessage, HidDevice::VendorId,
                                                HidDevice::DefaultProductId, &failure);
     if (opened) {
@@ -109,8 +126,10 @@ bool CMainControl::openDevice(bool showMessage)
     }
     // Raised after the device lock is released: on the GUI thread the box is modal, and its
     // event loop may run a device-arrival handler that opens the device again.
-    if (!failure.isEmpty()) {
-        UserMessage::information(QStringLiteral("Info"), failure);
+    if (!failure.boxText.isEmpty()) {
+        UserMessage::information(QStringLiteral("Info"), failure.boxText,
+                                 failure.accessDenied ? accessDeniedHelp(failure.nodePath)
+                                                      : QString());
     }
     return opened;
 }

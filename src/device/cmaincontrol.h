@@ -29,6 +29,8 @@ public:
     // Opens the headset; on success the connection flag goes true. A failure the user must
     // see goes out as an "Info" box, from whichever thread this runs on.
     bool openDevice(bool showMessage);
+    // The box's details when the device node was refused: why, and the commands that fix it.
+    static QString accessDeniedHelp(const QString &nodePath);
 
     // What waits in the queue, oldest first; a snapshot for tests and benchmarks.
     QList<QByteArray> queuedMessages() const;

@@ -86,10 +86,10 @@ HidDevice::~HidDevice()
 }
 
 bool HidDevice::openDevice(bool showMessage, quint16 vendorId, quint16 productId,
-                           QString *failure)
+                           OpenFailure *failure)
 {
     Q_UNUSED(vendorId)   // the headset's vendor is fixed
-    QString text;
+    OpenFailure text;
     bool opened = false;
     {
         ThreadSync::Locker lock(m_deviceMutex);
@@ -101,7 +101,7 @@ bool HidDevice::openDevice(bool showMessage, quint16 vendorId, quint16 productId
     return opened;
 }
 
-bool HidDevice::openLocked(bool showMessage, quint16 productId, QString &failure)
+bool HidDevice::openLocked(bool showMessage, quint16 productId, OpenFailure &failure)
 {
     const quint16 learnt = targetDevicePID;
     qCDebug(deviceTrace, "g_targetDevicePID : %x", learnt);
@@ -112,7 +112,7 @@ bool HidDevice::openLocked(bool showMessage, quint16 productId, QString &failure
     if (!devices) {
         qCDebug(deviceTrace) << "device is not connected..";
         if (showMessage) {
-            failure = QStringLiteral("device is not connected..");
+            failure.boxText = QStringLiteral("device is not connected..");
         }
         m_lastOpenResult = OpenResult::NotFound;
         return false;
@@ -154,7 +154,9 @@ bool HidDevice::openLocked(bool showMessage, quint16 productId, QString &failure
                                  << " grants it (install it, run 'udevadm control --reload' "
                                     "and plug the headset in again)";
         }
-        failure = QStringLiteral("open device fail..");
+        failure.boxText = QStringLiteral("open device fail..");
+        failure.accessDenied = denied;
+        failure.nodePath = QString::fromLocal8Bit(path);
         return false;
     }
     if (m_handle) {

@@ -26,12 +26,20 @@ public:
     HidDevice(const HidDevice &) = delete;
     HidDevice &operator=(const HidDevice &) = delete;
 
+    // What the user must be told of a failed open; the caller decides how to tell it
+    // (CMainControl::openDevice).
+    struct OpenFailure
+    {
+        QString boxText;       // empty: nothing to tell
+        bool accessDenied = false;
+        QString nodePath;      // the device node that was refused, when known
+    };
+
     // True when a handle is held afterwards. `vendorId` is accepted for the callers'
-    // sake; the vendor is always 0x3206. `productId` is the fallback product ID. What the
-    // user must be told of a failure comes back in `failure` ("device is not connected.."
-    // only when `showMessage`); the caller decides how to tell it (CMainControl::openDevice).
+    // sake; the vendor is always 0x3206. `productId` is the fallback product ID.
+    // "device is not connected.." is told only when `showMessage`.
     bool openDevice(bool showMessage, quint16 vendorId, quint16 productId,
-                    QString *failure = nullptr);
+                    OpenFailure *failure = nullptr);
     void sendCommand(quint8 command, const quint8 *payload, int length);
     void sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply);
 
@@ -54,7 +62,7 @@ public:
 
 private:
     // Both expect m_deviceMutex held.
-    bool openLocked(bool showMessage, quint16 productId, QString &failure);
+    bool openLocked(bool showMessage, quint16 productId, OpenFailure &failure);
     void writeAndRead(const quint8 *report, int size, QVector<quint8> *reply);
 
     QMutex m_deviceMutex;

@@ -14,35 +14,36 @@ Receiver &receiver()
     return r;
 }
 
-Hook &hook()
+Receiver &hook()
 {
-    static Hook h;
+    static Receiver h;
     return h;
 }
 
-void deliver(const QString &title, const QString &text)
+void deliver(const Message &message)
 {
     if (hook()) {
-        hook()(title, text);
+        hook()(message);
     } else if (receiver()) {
-        receiver()(title, text);
+        receiver()(message);
     }
 }
 
 } // namespace
 
-void information(const QString &title, const QString &text)
+void information(const QString &title, const QString &text, const QString &detail)
 {
+    const Message message{title, text, detail};
     QCoreApplication *app = QCoreApplication::instance();
     if (!app) {
         return;
     }
     if (QThread::currentThread() == app->thread()) {
-        deliver(title, text);
+        deliver(message);
         return;
     }
     // The worker does not wait for the answer; it only needs the user told.
-    QMetaObject::invokeMethod(app, [title, text] { deliver(title, text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, [message] { deliver(message); }, Qt::QueuedConnection);
 }
 
 void setReceiver(Receiver r)
@@ -51,6 +52,15 @@ void setReceiver(Receiver r)
 }
 
 void setHook(Hook h)
+{
+    if (!h) {
+        hook() = nullptr;
+        return;
+    }
+    hook() = [h = std::move(h)](const Message &message) { h(message.title, message.text); };
+}
+
+void setMessageHook(Receiver h)
 {
     hook() = std::move(h);
 }

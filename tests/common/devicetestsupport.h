@@ -35,9 +35,10 @@ class BoxRecorder
 public:
     BoxRecorder()
     {
-        UserMessage::setHook([this](const QString &title, const QString &text) {
-            m_titles << title;
-            m_texts << text;
+        UserMessage::setMessageHook([this](const UserMessage::Message &message) {
+            m_titles << message.title;
+            m_texts << message.text;
+            m_details << message.detail;
         });
     }
     ~BoxRecorder() { UserMessage::setHook({}); }
@@ -46,10 +47,12 @@ public:
 
     QStringList titles() const { return m_titles; }
     QStringList texts() const { return m_texts; }
+    QStringList details() const { return m_details; }
     void clear()
     {
         m_titles.clear();
         m_texts.clear();
+        m_details.clear();
     }
     // Processes events until `count` boxes arrived; false after `timeoutMs`.
     bool waitFor(int count, int timeoutMs = 5000)
@@ -65,6 +68,7 @@ public:
 private:
     QStringList m_titles;
     QStringList m_texts;
+    QStringList m_details;
 };
 
 // While it lives, every message of the Qt debug stream (from any thread) is recorded instead

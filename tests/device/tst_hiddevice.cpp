@@ -185,6 +185,16 @@ void TestHidDevice::openFailures()
     QCOMPARE(recorder.texts(), QStringList{"open device fail.."});
     QCOMPARE(recorder.titles(), QStringList{"Info"});
     QCOMPARE(TraceRecorder::matching("open device fail..").size(), 1);
+    // A denied node is the missing udev rule: the box says so, names the node and gives the
+    // two commands that install the rule, instead of leaving it to a terminal nobody reads.
+    const QString detail = recorder.details().value(0);
+    if (permissionTrace) {
+        QVERIFY2(detail.contains(QString::fromStdString(node)), qPrintable(detail));
+        QVERIFY2(detail.contains(QLatin1String("/usr/lib/udev/rules.d/")), qPrintable(detail));
+        QVERIFY2(detail.contains(QLatin1String("udevadm control --reload")), qPrintable(detail));
+    } else {
+        QCOMPARE(detail, QString());
+    }
 
     const QStringList warnings = TraceRecorder::matching("70-headset-companion.rules", QtWarningMsg);
     QCOMPARE(warnings.size(), permissionTrace ? 1 : 0);
