@@ -942,7 +942,8 @@ void TestHeadsetCtl::help_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("firstLine");
 
-    QTest::newRow("overview") << QString() << "Usage: headsetctl [-v] COMMAND [ARGUMENTS]";
+    QTest::newRow("overview") << QString()
+                              << "Usage: headsetctl [-v] [--json] [--product ID] COMMAND [ARGUMENTS]";
     const QStringList commands = {"list", "version", "eq", "effect", "surround",
                                   "rotate", "enc", "led", "apply", "help"};
     for (const QString &command : commands) {
@@ -983,7 +984,7 @@ void TestHeadsetCtl::help()
     if (command.isEmpty()) {
         for (const char *word : {"list", "version", "eq", "effect", "surround", "rotate", "enc",
                                     "led single", "led breath P", "led breath-single", "apply",
-                                    "--json", "Exit status", "  2  ", "  3  ", "  4  ", "  5  "}) {
+                                    "--json", "--product", "--version", "Exit status", "  2  ", "  3  ", "  4  ", "  5  "}) {
             QVERIFY2(first.out.contains(QLatin1String(word)), word);
         }
     }
