@@ -463,15 +463,25 @@ def write_ico(path, frames):
         f.write(header + directory + b"".join(blobs))
 
 
+# Size, stroke weight and microphone of each small icon: the smallest leave out the
+# microphone and draw thicker, so the headset still reads at 16 pixels.
+SMALL_ICONS = ((64, 1.0, True), (48, 1.1, True), (32, 1.3, True), (24, 1.5, False), (16, 1.8, False))
+
+
 def draw_tray_icon():
     frames = []
-    for size, weight, mic in ((64, 1.0, True), (48, 1.1, True), (32, 1.3, True), (24, 1.5, False), (16, 1.8, False)):
+    for size, weight, mic in SMALL_ICONS:
         frames.append(draw_app_icon(size, weight, mic).result())
     path = os.path.join(HERE, "ZYR.ico")
     write_ico(path, frames)
     print("wrote resources/ZYR.ico (%s)" % ", ".join("%dx%d" % f.size for f in frames))
     icon = draw_app_icon(256)
     icon.save("headset-companion.png", DATA_DIR)
+    # The desktop's icon theme (hicolor) picks the size nearest to what it shows.
+    icons_dir = os.path.join(DATA_DIR, "icons")
+    os.makedirs(icons_dir, exist_ok=True)
+    for size, weight, mic in SMALL_ICONS + ((128, 1.0, True),):
+        draw_app_icon(size, weight, mic).save("headset-companion-%d.png" % size, icons_dir)
     return icon
 
 

@@ -146,8 +146,14 @@ private slots:
     void framesMatchTheProgram();
     void badInputSendsNothing_data();
     void badInputSendsNothing();
+    void trailingJunkRefused_data();
+    void trailingJunkRefused();
     void deviceFailures_data();
     void deviceFailures();
+    void pickByProduct_data();
+    void pickByProduct();
+    void jsonStatus_data();
+    void jsonStatus();
     void version_data();
     void version();
     void listJson();
@@ -455,10 +461,26 @@ void TestHeadsetCtl::badInputSendsNothing_data()
     QTest::newRow("apply without a file") << flat({"apply"})
                                           << "headsetctl: apply: expected a config.ini file"
                                           << "Try 'headsetctl help apply'.";
-    QTest::newRow("json where there is no output")
-        << flat({"surround", "on", "--json"})
-        << "headsetctl: surround: --json applies to list and version only"
+    QTest::newRow("version beside a command")
+        << flat({"surround", "on", "--version"})
+        << "headsetctl: surround: --version stands alone (the headset's own version: "
+           "'headsetctl version')"
         << "Try 'headsetctl help surround'.";
+    const QString productError = QStringLiteral(
+        "headsetctl: --product: '%1' is no product ID; expected four hexadecimal digits as "
+        "'list' shows them, e.g. 4000");
+    QTest::newRow("product not hexadecimal") << flat({"--product", "xyz", "enc", "on"})
+                                             << productError.arg("xyz") << "Try 'headsetctl help'.";
+    QTest::newRow("product too long") << flat({"--product=40001", "enc", "on"})
+                                      << productError.arg("40001") << "Try 'headsetctl help'.";
+    QTest::newRow("product 0: every product") << flat({"--product", "0", "enc", "on"})
+                                              << productError.arg("0") << "Try 'headsetctl help'.";
+    QTest::newRow("product ffff") << flat({"--product", "0xFFFF", "enc", "on"})
+                                  << productError.arg("0xFFFF") << "Try 'headsetctl help'.";
+    QTest::newRow("product without its value")
+        << flat({"enc", "on", "--product"})
+        << "headsetctl: --product: expected a product ID as 'list' shows it, e.g. 4000"
+        << "Try 'headsetctl help'.";
     QTest::newRow("unknown option") << flat({"--frobnicate", "list"})
                                     << "headsetctl: unknown option '--frobnicate'"
                                     << "Try 'headsetctl help'.";
@@ -490,6 +512,65 @@ void TestHeadsetCtl::badInputSendsNothing()
     QCOMPARE(run.out, QString());
     // Refused before the headset was even looked for.
     QCOMPARE(VirtualHeadset::enumerateCalls(), 0);
+    QCOMPARE(VirtualHeadset::openCalls(), 0);
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+}
+
+// Numbers and colours are checked as whole texts: a value that comes from $(...), a file or a
+// read loop with its newline, or with a space, is refused, not read as its leading part.
+void TestHeadsetCtl::trailingJunkRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");   // stderr starts with it
+
+    const QStringList zeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    const struct {
+        const char *name;
+        const char *junk;
+    } endings[] = {{"newline", "\n"}, {"carriage return", "\r"}, {"space", " "},
+                   {"letter", "x"}, {"newline and more", "\n5"}};
+    for (const auto &ending : endings) {
+        const QString junk = QString::fromLatin1(ending.junk);
+        QTest::addRow("gain, %s", ending.name)
+            << (QStringList{"eq"} + zeros + QStringList{"5" + junk})
+            << "headsetctl: eq: band 10 gain '5" + junk + "' is not a whole number";
+        QTest::addRow("negative gain, %s", ending.name)
+            << (QStringList{"eq", "-5" + junk} + zeros)
+            << "headsetctl: eq: band 1 gain '-5" + junk + "' is not a whole number";
+        QTest::addRow("breath P, %s", ending.name)
+            << QStringList{"led", "breath", "100" + junk}
+            << "headsetctl: led breath: P '100" + junk + "' is not a whole number";
+        QTest::addRow("breath-single P, %s", ending.name)
+            << QStringList{"led", "breath-single", "100" + junk, "00ff00"}
+            << "headsetctl: led breath-single: P '100" + junk + "' is not a whole number";
+        QTest::addRow("colour, %s", ending.name)
+            << QStringList{"led", "single", "ff8800" + junk}
+            << "headsetctl: led single: colour 'ff8800" + junk + "' is not RRGGBB";
+        QTest::addRow("colour with #, %s", ending.name)
+            << QStringList{"led", "single", "#ff8800" + junk}
+            << "headsetctl: led single: colour '#ff8800" + junk + "' is not RRGGBB";
+        QTest::addRow("breath-single colour, %s", ending.name)
+            << QStringList{"led", "breath-single", "100", "00ff00" + junk}
+            << "headsetctl: led breath-single: colour '00ff00" + junk + "' is not RRGGBB";
+        QTest::addRow("product ID, %s", ending.name)
+            << QStringList{"--product", "4001" + junk, "enc", "on"}
+            << "headsetctl: --product: '4001" + junk + "' is no product ID";
+    }
+    QTest::newRow("gain, leading newline") << (QStringList{"eq", "\n5"} + zeros)
+                                           << "headsetctl: eq: band 1 gain '\n5' is not a whole number";
+    QTest::newRow("colour, leading newline") << QStringList{"led", "single", "\nff8800"}
+                                             << "headsetctl: led single: colour '\nff8800' is not RRGGBB";
+}
+
+void TestHeadsetCtl::trailingJunkRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    VirtualHeadset::attach();
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
     QCOMPARE(VirtualHeadset::openCalls(), 0);
     QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
 }
@@ -596,6 +677,161 @@ void TestHeadsetCtl::deviceFailures()
     QCOMPARE(VirtualHeadset::openHandleCount(), 0);
 }
 
+// Two headsets of different products: --product picks one for every command that opens it,
+// and the reports reach that one only.
+void TestHeadsetCtl::pickByProduct_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("device");      // index of the headset written to; -1: none
+    QTest::addColumn<QString>("said");    // on stderr
+
+    QTest::newRow("the first one without --product")
+        << flat({"led", "single", "ff0000"}) << 0 << 0 << QString();
+    QTest::newRow("the second") << flat({"--product", "4001", "led", "single", "ff0000"}) << 0 << 1
+                                << QString();
+    QTest::newRow("the second, after the command, 0x and capitals")
+        << flat({"enc", "on", "--product=0X40AB"}) << 0 << 2 << QString();
+    QTest::newRow("the first, asked for")
+        << flat({"--product", "4000", "surround", "off"}) << 0 << 0 << QString();
+    QTest::newRow("a composite message, all to the second")
+        << flat({"--product", "4001", "effect", "theater"}) << 0 << 1 << QString();
+    QTest::newRow("version of the second") << flat({"--product", "40ab", "version"}) << 0 << 2
+                                           << QString();
+    QTest::newRow("a product not attached")
+        << flat({"--product", "4002", "surround", "on"}) << 3 << -1
+        << "headsetctl: surround: no headset of product 4002 attached ('headsetctl list' shows "
+           "the attached ones)";
+    QTest::newRow("version of a product not attached")
+        << flat({"version", "--product", "4002"}) << 3 << -1 << "no headset of product 4002";
+}
+
+void TestHeadsetCtl::pickByProduct()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(int, device);
+    QFETCH(QString, said);
+
+    VirtualHeadset::DeviceSpec first;
+    first.style = VirtualHeadset::PathStyle::Hidraw;
+    VirtualHeadset::DeviceSpec second = first;
+    second.productId = 0x4001;
+    VirtualHeadset::DeviceSpec third = first;
+    third.productId = 0x40ab;
+    const std::vector<std::string> paths = VirtualHeadset::attach({first, second, third});
+
+    const ToolRun run = runTool(arguments);
+    QVERIFY2(run.status == status, qPrintable(run.err));
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    const std::vector<VirtualHeadset::Report> reports = VirtualHeadset::reports();
+    if (device < 0) {
+        QCOMPARE(reports.size(), size_t(0));
+        QCOMPARE(VirtualHeadset::openCalls(), 0);
+    } else {
+        QVERIFY(!reports.empty());
+        for (const VirtualHeadset::Report &report : reports) {
+            QCOMPARE(report.devicePath, paths.at(size_t(device)));
+        }
+    }
+    QCOMPARE(VirtualHeadset::openHandleCount(), 0);
+}
+
+void TestHeadsetCtl::jsonStatus_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");       // the "error" member starts with it; empty: none
+    QTest::addColumn<QStringList>("members");  // present besides command, status, ok, error
+
+    QTest::newRow("send") << "attached" << flat({"surround", "on", "--json"}) << "surround" << 0
+                          << QString() << QStringList();
+    QTest::newRow("json first") << "attached" << flat({"--json", "led", "breath", "100"}) << "led"
+                                << 0 << QString() << QStringList();
+    QTest::newRow("apply with notes") << "attached" << flat({"apply", "%DIR%/odd.ini", "--json"})
+                                      << "apply" << 0 << QString() << QStringList{"notes"};
+    QTest::newRow("list") << "attached" << flat({"list", "--json"}) << "list" << 0 << QString()
+                          << QStringList{"headsets"};
+    QTest::newRow("version") << "attached" << flat({"version", "--json"}) << "version" << 0
+                             << QString() << QStringList{"reply", "version"};
+    QTest::newRow("help") << "attached" << flat({"help", "eq", "--json"}) << "help" << 0
+                          << QString() << QStringList{"help", "topic"};
+    QTest::newRow("program version") << "attached" << flat({"--version", "--json"}) << "--version"
+                                     << 0 << QString()
+                                     << QStringList{"program", "programVersion"};
+    QTest::newRow("bad argument") << "attached"
+                                  << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"})
+                                         + QStringList{"--json"}
+                                  << "eq" << 2 << "eq: band 4 gain '13' is out of range -12..12"
+                                  << QStringList();
+    QTest::newRow("unknown option before --json")
+        << "attached" << flat({"--frobnicate", "--json", "enc", "on"}) << "" << 2
+        << "unknown option '--frobnicate'" << QStringList();
+    QTest::newRow("no command") << "attached" << flat({"--json"}) << "" << 2 << "no command given"
+                                << QStringList();
+    QTest::newRow("unreadable file") << "attached" << flat({"--json", "apply", "%DIR%/missing.ini"})
+                                     << "apply" << 2 << "apply: cannot read" << QStringList();
+    QTest::newRow("no headset") << "none" << flat({"enc", "on", "--json"}) << "enc" << 3
+                                << "enc: no headset attached" << QStringList();
+    QTest::newRow("denied") << "denied" << flat({"enc", "on", "--json"}) << "enc" << 4
+                            << "enc: no permission to open the headset" << QStringList();
+    QTest::newRow("writes fail") << "writes fail" << flat({"enc", "on", "--json"}) << "enc" << 5
+                                 << "enc: writing to the headset failed" << QStringList();
+    QTest::newRow("version unanswered") << "never replies" << flat({"version", "--json"})
+                                        << "version" << 5
+                                        << "version: the headset did not answer" << QStringList();
+}
+
+void TestHeadsetCtl::jsonStatus()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QFETCH(QStringList, members);
+
+    if (setup != QLatin1String("none")) {
+        VirtualHeadset::attach();
+    }
+    if (setup == QLatin1String("denied")) {
+        VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Denied);
+    } else if (setup == QLatin1String("writes fail")) {
+        VirtualHeadset::setWritesFail(true);
+    } else if (setup == QLatin1String("never replies")) {
+        VirtualHeadset::setReplyMode(VirtualHeadset::ReplyMode::Never);
+    }
+    const ToolRun run = runTool(withFixtures(arguments));
+    QCOMPARE(run.status, status);
+
+    // Exactly one JSON object on stdout, nothing else.
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &parseError);
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(run.out));
+    QVERIFY(document.isObject());
+    const QJsonObject object = document.object();
+    QCOMPARE(object.value("command").toString(), command);
+    QVERIFY(object.value("status").isDouble());
+    QCOMPARE(object.value("status").toInt(), status);
+    QCOMPARE(object.value("ok").toBool(), status == 0);
+    QStringList expected = members + QStringList{"command", "status", "ok"};
+    if (error.isEmpty()) {
+        QVERIFY(!object.contains("error"));
+    } else {
+        expected << QStringLiteral("error");
+        const QString text = object.value("error").toString();
+        QVERIFY2(text.startsWith(error), qPrintable(text));
+        // The same words a person gets on stderr.
+        QVERIFY2(run.err.startsWith(QStringLiteral("headsetctl: ") + text), qPrintable(run.err));
+    }
+    QStringList keys = object.keys();
+    keys.sort();
+    expected.sort();
+    QCOMPARE(keys, expected);
+}
+
 void TestHeadsetCtl::version_data()
 {
     QTest::addColumn<QString>("text");      // what the headset answers
@@ -632,7 +868,8 @@ void TestHeadsetCtl::version()
     const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonObject object = document.object();
-    QCOMPARE(object.keys(), (QStringList{"reply", "version"}));
+    QCOMPARE(object.keys(), (QStringList{"command", "ok", "reply", "status", "version"}));
+    QCOMPARE(object.value("command").toString(), QStringLiteral("version"));
     QCOMPARE(object.value("version").toString(), shown);
     QCOMPARE(object.value("reply").toString(), text);
 }
@@ -674,7 +911,9 @@ void TestHeadsetCtl::listJson()
     run = runTool({"--json", "list"});
     QCOMPARE(run.status, 3);
     document = QJsonDocument::fromJson(run.out.toUtf8());
-    QCOMPARE(document.object(), (QJsonObject{{"headsets", QJsonArray()}}));
+    QCOMPARE(document.object(),
+             (QJsonObject{{"headsets", QJsonArray()}, {"command", "list"}, {"status", 3}, {"ok", false},
+                          {"error", "list: no headset attached (no USB HID device of vendor 0x3206)"}}));
     QCOMPARE(run.err, QStringLiteral("headsetctl: list: no headset attached (no USB HID device of "
                                      "vendor 0x3206)\n"));
 }
@@ -690,6 +929,12 @@ void TestHeadsetCtl::listText()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("40ab  /dev/hidraw7  Virtual Headset Virtual USB Headset "
                                      "(interface 3)\n"));
+    // With --product: only that product's headsets.
+    QCOMPARE(runTool({"list", "--product", "40ab"}).out, run.out);
+    const ToolRun other = runTool({"list", "--product", "4000"});
+    QCOMPARE(other.status, 3);
+    QCOMPARE(other.out, QString());
+    QVERIFY2(other.err.contains("no headset of product 4000 attached"), qPrintable(other.err));
 }
 
 void TestHeadsetCtl::help_data()
@@ -697,7 +942,8 @@ void TestHeadsetCtl::help_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("firstLine");
 
-    QTest::newRow("overview") << QString() << "Usage: headsetctl [-v] COMMAND [ARGUMENTS]";
+    QTest::newRow("overview") << QString()
+                              << "Usage: headsetctl [-v] [--json] [--product ID] COMMAND [ARGUMENTS]";
     const QStringList commands = {"list", "version", "eq", "effect", "surround",
                                   "rotate", "enc", "led", "apply", "help"};
     for (const QString &command : commands) {
@@ -738,7 +984,7 @@ void TestHeadsetCtl::help()
     if (command.isEmpty()) {
         for (const char *word : {"list", "version", "eq", "effect", "surround", "rotate", "enc",
                                     "led single", "led breath P", "led breath-single", "apply",
-                                    "--json", "Exit status", "  2  ", "  3  ", "  4  ", "  5  "}) {
+                                    "--json", "--product", "--version", "Exit status", "  2  ", "  3  ", "  4  ", "  5  "}) {
             QVERIFY2(first.out.contains(QLatin1String(word)), word);
         }
     }
@@ -776,6 +1022,13 @@ void TestHeadsetCtl::executable_data()
                                   << "version query  [4E 30 80 18 01 00 17]  checksum ok";
     QTest::newRow("help") << QStringList() << flat({"--help"}) << 0 << "Exit status:" << QString()
                           << QString();
+    QTest::newRow("program version") << QStringList() << flat({"--version"}) << 0
+                                     << "headsetctl " HEADSETCTL_VERSION "\n" << QString() << QString();
+    QTest::newRow("the second of two headsets")
+        << QStringList{"VHS_PID=4000,4001"} << flat({"--product", "4001", "led", "single", "ff0000"})
+        << 0 << QString() << QString() << "hid_open: opened /dev/hidraw1";
+    QTest::newRow("json on failure") << QStringList{"VHS_OPEN=refuse"} << flat({"enc", "on", "--json"})
+                                     << 4 << "\"ok\": false" << "could not be opened" << QString();
     QTest::newRow("verbose shows the traces")
         << QStringList() << flat({"-v", "rotate", "cw"}) << 0 << QString()
         << "headsetctl: success written" << "rotate";
@@ -844,7 +1097,13 @@ void TestHeadsetCtl::bashCompletion_data()
     QTest::newRow("commands") << "headsetctl ''" << commands;
     QTest::newRow("commands starting with e") << "headsetctl e" << QStringList{"eq", "effect", "enc"};
     QTest::newRow("after an option") << "headsetctl --json v" << QStringList{"version"};
-    QTest::newRow("options") << "headsetctl list --" << QStringList{"--help", "--json", "--verbose"};
+    QTest::newRow("options") << "headsetctl list --"
+                             << QStringList{"--help", "--json", "--product", "--verbose", "--version"};
+    QTest::newRow("no command after --product") << "headsetctl --product ''" << QStringList();
+    QTest::newRow("the product ID is no command") << "headsetctl --product 4001 surround ''"
+                                                  << QStringList{"on", "off"};
+    QTest::newRow("commands after the product ID") << "headsetctl --product 4001 s"
+                                                   << QStringList{"surround"};
     QTest::newRow("effects") << "headsetctl effect ''"
                              << QStringList{"theater", "bathroom", "outdoor", "livingroom", "none"};
     QTest::newRow("surround") << "headsetctl surround o" << QStringList{"on", "off"};

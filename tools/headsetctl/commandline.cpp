@@ -26,10 +26,17 @@ struct UsageError
     QString text;
 };
 
+// The whole text must match: a bare "$" would also match before a trailing newline, and
+// "5\n" from a script's $(...) or a read loop would pass as 5.
+QRegularExpression wholeText(const char *pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
+}
+
 // A decimal whole number with an optional sign, nothing else ("1e1", "0x10", " 3" are not).
 std::optional<int> wholeNumber(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    static const QRegularExpression pattern = wholeText("[+-]?[0-9]{1,9}");
     if (!pattern.match(text).hasMatch()) {
         return std::nullopt;
     }
@@ -194,7 +201,7 @@ private:
     // RRGGBB or #RRGGBB, hexadecimal digits of either case.
     std::array<quint8, 3> colour(const QString &text) const
     {
-        static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
+        static const QRegularExpression pattern = wholeText("#?([0-9A-Fa-f]{6})");
         const QRegularExpressionMatch match = pattern.match(text);
         if (!match.hasMatch()) {
             fail(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)").arg(text));
@@ -221,35 +228,76 @@ private:
 
 } // namespace
 
+quint16 parseProductId(const QString &text)
+{
+    static const QRegularExpression pattern = wholeText("(?:0[xX])?([0-9A-Fa-f]{1,4})");
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        return 0;
+    }
+    const uint value = match.captured(1).toUInt(nullptr, 16);
+    // 0 asks hidapi for every product, FFFF is the transport's "none learnt yet".
+    return value == 0 || value == 0xFFFF ? 0 : quint16(value);
+}
+
 ParsedCommandLine parseCommandLine(const QStringList &arguments)
 {
     ParsedCommandLine result;
     Invocation &invocation = result.invocation;
     bool help = false;
+    bool programVersion = false;
     QStringList positional;
     bool optionsEnded = false;
-    for (const QString &argument : arguments) {
+    // The first bad option is the one told; the rest are still read, so that --json after
+    // it still gets its caller the answer as JSON.
+    QString optionError;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
         if (optionsEnded || !looksLikeOption(argument)) {
             positional << argument;
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
             help = true;
+        } else if (argument == QLatin1String("--version")) {
+            programVersion = true;
         } else if (argument == QLatin1String("--json")) {
             invocation.json = true;
         } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
             invocation.verbose = true;
-        } else {
-            result.error = QStringLiteral("unknown option '%1'").arg(argument);
-            return result;
+        } else if (argument == QLatin1String("--product")
+                   || argument.startsWith(QLatin1String("--product="))) {
+            QString value;
+            if (argument.contains(QLatin1Char('='))) {
+                value = argument.section(QLatin1Char('='), 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments.at(++i);
+            } else if (optionError.isEmpty()) {
+                optionError = QStringLiteral("--product: expected a product ID as 'list' shows it, e.g. 4000");
+                continue;
+            }
+            invocation.productId = parseProductId(value);
+            if (invocation.productId == 0 && optionError.isEmpty()) {
+                optionError = QStringLiteral("--product: '%1' is no product ID; expected four "
+                                             "hexadecimal digits as 'list' shows them, e.g. 4000")
+                                  .arg(value);
+            }
+        } else if (optionError.isEmpty()) {
+            optionError = QStringLiteral("unknown option '%1'").arg(argument);
         }
+    }
+    if (!optionError.isEmpty()) {
+        result.error = optionError;
+        return result;
     }
 
     if (positional.isEmpty()) {
-        if (!help) {
+        invocation.action = Action::Help;
+        if (!help && programVersion) {
+            invocation.action = Action::ProgramVersion;
+        } else if (!help) {
             result.error = QStringLiteral("no command given");
         }
-        invocation.action = Action::Help;
         return result;
     }
     QString command = positional.takeFirst();
@@ -277,18 +325,18 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         invocation.action = Action::Help;
         return result;
     }
-    const bool reports = command == QLatin1String("list") || command == QLatin1String("version");
-    if (invocation.json && !reports) {
-        result.error = command + QStringLiteral(": --json applies to list and version only");
+    if (programVersion) {
+        result.error = command + QStringLiteral(": --version stands alone (the headset's own "
+                                                "version: 'headsetctl version')");
         result.errorTopic = command;
         return result;
     }
     try {
-        const bool json = invocation.json;
-        const bool verbose = invocation.verbose;
-        invocation = Parser(command, positional).parse();
-        invocation.json = json;
-        invocation.verbose = verbose;
+        Invocation parsed = Parser(command, positional).parse();
+        parsed.json = invocation.json;
+        parsed.verbose = invocation.verbose;
+        parsed.productId = invocation.productId;
+        invocation = parsed;
     } catch (const UsageError &error) {
         result.error = error.text;
         result.errorTopic = command;

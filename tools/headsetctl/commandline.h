@@ -9,7 +9,7 @@
 // a bad argument stops the run with a message that names it, and nothing is sent.
 namespace HeadsetCtl {
 
-enum class Action { Help, List, Version, Send };
+enum class Action { Help, ProgramVersion, List, Version, Send };
 
 struct Invocation {
     Action action = Action::Help;
@@ -18,6 +18,9 @@ struct Invocation {
     QStringList notes;             // worth telling on stderr, not worth stopping for
     bool json = false;
     bool verbose = false;
+    // --product: the headset to use when several are attached; 0 when not given (the
+    // first one listed, as the program does).
+    quint16 productId = 0;
 };
 
 struct ParsedCommandLine {
@@ -28,6 +31,9 @@ struct ParsedCommandLine {
     QString errorTopic;
     bool ok() const { return error.isEmpty(); }
 };
+
+// "4001", "0x40ab": the product ID as `list` shows it. 0 when it is none.
+quint16 parseProductId(const QString &text);
 
 // `arguments` without the program name.
 ParsedCommandLine parseCommandLine(const QStringList &arguments);

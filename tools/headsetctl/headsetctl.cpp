@@ -1,5 +1,7 @@
 #include "headsetctl/headsetctl.h"
 
+#include "buildconfig.h"
+
 #include "headsetctl/commandline.h"
 #include "headsetctl/exitcode.h"
 #include "headsetctl/headsetlink.h"
@@ -41,20 +43,76 @@ public:
     BoxesToTrace &operator=(const BoxesToTrace &) = delete;
 };
 
-void printJson(QTextStream &out, const QJsonObject &object)
-{
-    out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
 
-int fail(QTextStream &err, const QString &command, const LinkResult &result)
+// What the run ends with: the exit status, and with --json one object on stdout that says
+// the same for a script (also on failure, where the human text still goes to stderr).
+class Outcome
 {
-    err << Program << ": " << command << ": " << result.message << '\n';
-    return result.code;
-}
+public:
+    Outcome(const Invocation &invocation, QTextStream &out, QTextStream &err)
+        : m_json(invocation.json), m_command(invocation.command), m_out(out), m_err(err)
+    {
+    }
 
-int list(const Invocation &invocation, QTextStream &out, QTextStream &err)
+    void set(const QString &key, const QJsonValue &value) { m_fields.insert(key, value); }
+
+    int succeed()
+    {
+        finish(ExitSuccess, QString());
+        return ExitSuccess;
+    }
+
+    // `message` is what follows "headsetctl: " on stderr.
+    int fail(int status, const QString &message)
+    {
+        m_err << Program << ": " << message << '\n';
+        finish(status, message);
+        return status;
+    }
+
+    int usageError(const ParsedCommandLine &parsed)
+    {
+        m_err << Program << ": " << parsed.error << '\n';
+        m_err << "Try '" << Program << " help"
+              << (parsed.errorTopic.isEmpty() ? QString() : QLatin1Char(' ') + parsed.errorTopic)
+              << "'.\n";
+        finish(ExitUsage, parsed.error);
+        return ExitUsage;
+    }
+
+    int fail(const LinkResult &result)
+    {
+        return fail(result.code, m_command + QStringLiteral(": ") + result.message);
+    }
+
+    void setCommand(const QString &command) { m_command = command; }
+
+private:
+    void finish(int status, const QString &error)
+    {
+        if (!m_json) {
+            return;
+        }
+        QJsonObject object = m_fields;
+        object.insert(QStringLiteral("command"), m_command);
+        object.insert(QStringLiteral("status"), status);
+        object.insert(QStringLiteral("ok"), status == ExitSuccess);
+        if (!error.isEmpty()) {
+            object.insert(QStringLiteral("error"), error);
+        }
+        m_out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    }
+
+    bool m_json;
+    QString m_command;
+    QTextStream &m_out;
+    QTextStream &m_err;
+    QJsonObject m_fields;
+};
+
+int list(const Invocation &invocation, Outcome &outcome, QTextStream &out)
 {
-    const QList<HeadsetInfo> headsets = HeadsetLink::list();
+    const QList<HeadsetInfo> headsets = HeadsetLink::list(invocation.productId);
     if (invocation.json) {
         QJsonArray array;
         for (const HeadsetInfo &headset : headsets) {
@@ -68,7 +126,7 @@ int list(const Invocation &invocation, QTextStream &out, QTextStream &err)
                 {QStringLiteral("interface"), headset.interfaceNumber},
             });
         }
-        printJson(out, QJsonObject{{QStringLiteral("headsets"), array}});
+        outcome.set(QStringLiteral("headsets"), array);
     } else {
         for (const HeadsetInfo &headset : headsets) {
             QString name = (headset.manufacturer + QLatin1Char(' ') + headset.product).trimmed();
@@ -79,27 +137,26 @@ int list(const Invocation &invocation, QTextStream &out, QTextStream &err)
         }
     }
     if (headsets.isEmpty()) {
-        return fail(err, QStringLiteral("list"),
-                    {ExitNoHeadset, QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)")});
+        return outcome.fail({ExitNoHeadset, noHeadsetText(invocation.productId)});
     }
-    return ExitSuccess;
+    return outcome.succeed();
 }
 
-int version(const Invocation &invocation, QTextStream &out, QTextStream &err)
+int version(const Invocation &invocation, Outcome &outcome, QTextStream &out)
 {
     QString version;
     QString reply;
-    const LinkResult result = HeadsetLink().version(version, reply);
+    const LinkResult result = HeadsetLink(invocation.productId).version(version, reply);
     if (result.code != ExitSuccess) {
-        return fail(err, invocation.command, result);
+        return outcome.fail(result);
     }
     if (invocation.json) {
-        printJson(out, QJsonObject{{QStringLiteral("version"), version},
-                                   {QStringLiteral("reply"), reply}});
+        outcome.set(QStringLiteral("version"), version);
+        outcome.set(QStringLiteral("reply"), reply);
     } else {
         out << version << '\n';
     }
-    return ExitSuccess;
+    return outcome.succeed();
 }
 
 } // namespace
@@ -107,36 +164,51 @@ int version(const Invocation &invocation, QTextStream &out, QTextStream &err)
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const ParsedCommandLine parsed = parseCommandLine(arguments);
-    if (!parsed.ok()) {
-        err << Program << ": " << parsed.error << '\n';
-        err << "Try '" << Program << " help"
-            << (parsed.errorTopic.isEmpty() ? QString() : QLatin1Char(' ') + parsed.errorTopic)
-            << "'.\n";
-        return ExitUsage;
-    }
     const Invocation &invocation = parsed.invocation;
+    Outcome outcome(invocation, out, err);
+    if (!parsed.ok()) {
+        return outcome.usageError(parsed);
+    }
     LogFilter::setVerbose(invocation.verbose);
     const BoxesToTrace boxes(err, invocation.verbose);
 
-    for (const QString &note : invocation.notes) {
-        err << Program << ": " << invocation.command << ": " << note << '\n';
+    if (!invocation.notes.isEmpty()) {
+        for (const QString &note : invocation.notes) {
+            err << Program << ": " << invocation.command << ": " << note << '\n';
+        }
+        outcome.set(QStringLiteral("notes"), QJsonArray::fromStringList(invocation.notes));
     }
     switch (invocation.action) {
     case Action::Help:
-        out << HelpText::text(invocation.command);
-        return ExitSuccess;
+        if (invocation.json) {
+            outcome.setCommand(QStringLiteral("help"));
+            outcome.set(QStringLiteral("topic"), invocation.command);
+            outcome.set(QStringLiteral("help"), HelpText::text(invocation.command));
+        } else {
+            out << HelpText::text(invocation.command);
+        }
+        return outcome.succeed();
+    case Action::ProgramVersion:
+        outcome.setCommand(QStringLiteral("--version"));
+        if (invocation.json) {
+            outcome.set(QStringLiteral("program"), QString::fromLatin1(Program));
+            outcome.set(QStringLiteral("programVersion"), QStringLiteral(HC_VERSION));
+        } else {
+            out << Program << ' ' << HC_VERSION << '\n';
+        }
+        return outcome.succeed();
     case Action::List:
-        return list(invocation, out, err);
+        return list(invocation, outcome, out);
     case Action::Version:
-        return version(invocation, out, err);
+        return version(invocation, outcome, out);
     case Action::Send:
         break;
     }
-    const LinkResult result = HeadsetLink().send(invocation.messages);
+    const LinkResult result = HeadsetLink(invocation.productId).send(invocation.messages);
     if (result.code != ExitSuccess) {
-        return fail(err, invocation.command, result);
+        return outcome.fail(result);
     }
-    return ExitSuccess;
+    return outcome.succeed();
 }
 
 } // namespace HeadsetCtl

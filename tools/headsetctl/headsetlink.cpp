@@ -33,10 +33,20 @@ QString fromWide(const wchar_t *text)
 
 } // namespace
 
-QList<HeadsetInfo> HeadsetLink::list()
+QString noHeadsetText(quint16 productId)
+{
+    if (productId == 0) {
+        return QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)");
+    }
+    return QStringLiteral("no headset of product %1 attached ('headsetctl list' shows the "
+                          "attached ones)")
+        .arg(productId, 4, 16, QLatin1Char('0'));
+}
+
+QList<HeadsetInfo> HeadsetLink::list(quint16 productId)
 {
     std::unique_ptr<hid_device_info, decltype(&hid_free_enumeration)> devices(
-        hid_enumerate(HidDevice::VendorId, 0), &hid_free_enumeration);
+        hid_enumerate(HidDevice::VendorId, productId), &hid_free_enumeration);
     QList<HeadsetInfo> headsets;
     for (const hid_device_info *device = devices.get(); device; device = device->next) {
         HeadsetInfo info;
@@ -57,10 +67,15 @@ LinkResult HeadsetLink::open()
     HidDevice &hid = transport();
     // The program learns the product ID from the USB device list at start-up, before its
     // first open; without that the transport would look for product 0x4000 only.
-    const QList<HeadsetInfo> headsets = list();
+    const QList<HeadsetInfo> headsets = list(m_productId);
+    if (headsets.isEmpty() && m_productId != 0) {
+        // Opening anyway would fall back to whatever product the transport knows.
+        return {ExitNoHeadset, noHeadsetText(m_productId)};
+    }
     if (!headsets.isEmpty()) {
         m_path = headsets.first().path;
-        if (hid.targetDevicePID == NoProductId) {
+        // The transport enumerates and opens the product it has learnt.
+        if (m_productId != 0 || hid.targetDevicePID == NoProductId) {
             hid.targetDevicePID = headsets.first().productId;
         }
     }
@@ -76,7 +91,7 @@ LinkResult HeadsetLink::openFailure() const
     switch (transport().lastOpenResult()) {
     case HidDevice::OpenResult::NotFound:
     case HidDevice::OpenResult::NotTried:
-        return {ExitNoHeadset, QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)")};
+        return {ExitNoHeadset, noHeadsetText(m_productId)};
     case HidDevice::OpenResult::AccessDenied:
         return {ExitOpenRefused, QStringLiteral("no permission to open the headset%1.\n%2")
                                      .arg(where, QLatin1String(UdevRuleHint))};

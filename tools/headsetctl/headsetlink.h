@@ -29,8 +29,14 @@ struct LinkResult {
 class HeadsetLink
 {
 public:
-    // Every HID interface of vendor 0x3206, in the order hidapi lists them.
-    static QList<HeadsetInfo> list();
+    // `productId` picks the headset when several are attached; 0: the first one listed,
+    // as the program does. The transport opens by product ID, so of two headsets of the
+    // same product it is always the first.
+    explicit HeadsetLink(quint16 productId = 0) : m_productId(productId) {}
+
+    // Every HID interface of vendor 0x3206, in the order hidapi lists them; with a product
+    // ID only those of that product.
+    static QList<HeadsetInfo> list(quint16 productId = 0);
 
     // Opens the headset and hands each message to the dispatcher, in order; stops at the
     // first message that does not go out.
@@ -45,7 +51,11 @@ private:
     LinkResult openFailure() const;
     void close();
 
+    quint16 m_productId = 0;
     QString m_path;   // of the headset tried, for the messages
 };
+
+// "no headset attached (...)", naming the product when one was asked for.
+QString noHeadsetText(quint16 productId);
 
 } // namespace HeadsetCtl

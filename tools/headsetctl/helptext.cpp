@@ -5,8 +5,9 @@
 namespace HeadsetCtl::HelpText {
 namespace {
 
-const char Overview[] = R"(Usage: headsetctl [-v] COMMAND [ARGUMENTS]
+const char Overview[] = R"(Usage: headsetctl [-v] [--json] [--product ID] COMMAND [ARGUMENTS]
        headsetctl help [COMMAND]
+       headsetctl --version
 
 Set up the USB headset (vendor 0x3206) from a script, a key binding or a
 terminal. Each command opens the headset, sends the same reports Headset
@@ -29,10 +30,16 @@ Commands:
   help [COMMAND]             this text, or the details of one command
 
 Options:
-  -h, --help      show the help (after a command: that command's help)
-      --json      print the result as JSON (list and version)
-  -v, --verbose   show the device traces on stderr
-      --          end of options
+  -h, --help        show the help (after a command: that command's help)
+      --version     show headsetctl's own version
+      --json        print one JSON object on stdout, on success and on failure:
+                    "command", "status" (the exit status), "ok", "error" (the
+                    message also shown on stderr), and what the command reports
+      --product ID  use the headset of this product ID, as 'list' shows it
+                    (e.g. 4001), when several are attached; without it, the
+                    first one listed
+  -v, --verbose     show the device traces on stderr
+      --            end of options
 
 Exit status:
   0  done
@@ -50,15 +57,17 @@ Examples:
   headsetctl list --json
 )";
 
-const char List[] = R"(Usage: headsetctl list [--json]
+const char List[] = R"(Usage: headsetctl list [--json] [--product ID]
 
 List the attached headsets: every HID interface of USB vendor 0x3206, with its
 product ID (hexadecimal), device path and product name, one per line. The other
-commands use the first one listed.
+commands use the first one listed, or with --product ID the first one of that
+product ID (two headsets of the same product cannot be told apart).
 
 --json prints {"headsets": [{"vendorId": "3206", "productId": "4000",
 "path": "/dev/hidraw3", "manufacturer": "...", "product": "...",
-"serialNumber": "...", "interface": 3}, ...]}.
+"serialNumber": "...", "interface": 3}, ...], "command": "list",
+"status": 0, "ok": true}.
 
 Exit status 3 when no headset is attached (the JSON list is then empty).
 )";
@@ -69,7 +78,8 @@ Ask the headset for its hardware version (the query 4E 30 80 18 01 00) and print
 what the program makes of the answer: the last 17 characters of the reply's text
 (the text ending at the reply's first zero byte).
 
---json prints {"version": "...", "reply": "..."}, "reply" being the whole text.
+--json adds "version": "..." and "reply": "..." to the status object, "reply"
+being the whole text.
 
 Exit status 5 when the query cannot be written or the headset does not answer.
 )";
