@@ -1,5 +1,6 @@
 #include "app/configflows.h"
 
+#include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
@@ -7,6 +8,7 @@
 #include "settings/configfile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <memory>
@@ -29,6 +31,14 @@ void ConfigFlows::loadDefaults()
     qDebug() << path;
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
     loadPages(settings.get());
+}
+
+QList<QByteArray> ConfigFlows::loadDefaultsForLater(CMainControl *control)
+{
+    if (!QFileInfo::exists(ConfigFile::defaultPath())) {
+        return {};
+    }
+    return control->captureMessages([this] { loadDefaults(); });
 }
 
 void ConfigFlows::save(const QString &language)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+
+class CMainControl;
 
 class QSettings;
 class equlizerPage;
@@ -17,6 +21,9 @@ public:
 
     // config.ini's sound settings into the pages (each page sends what it loads).
     void loadDefaults();
+    // The same without the headset: the pages show config.ini, and what they would have sent
+    // comes back instead, for the headset's first arrival. Nothing without a config.ini.
+    QList<QByteArray> loadDefaultsForLater(CMainControl *control);
     // The pages and `language` into config.ini; the "SaveInfo" box tells how it went.
     void save(const QString &language);
     // A file the user picked: its sound settings into the pages, its language ignored.

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int MarkerLength = 17;
@@ -31,7 +33,14 @@ void DevicePresence::learnProductId(const QString &name, const QString &exactMar
 
 void DevicePresence::openArrivedHeadset()
 {
-    m_control->openDevice(false);
+    if (!m_control->openDevice(false) || m_firstArrival.isEmpty()) {
+        return;
+    }
+    // The headset keeps what it was sent, so only its first arrival needs the saved settings.
+    const QList<QByteArray> messages = std::exchange(m_firstArrival, {});
+    for (const QByteArray &message : messages) {
+        m_control->slotAddQueueMessageData(message);
+    }
 }
 
 void DevicePresence::applyScan(const QStringList &paths)

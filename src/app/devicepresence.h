@@ -5,6 +5,8 @@
 class CMainControl;
 
 #include <QObject>
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 // Keeps the connection flag and the status picture in step with the USB devices that come
@@ -29,6 +31,10 @@ public:
     // access rights are applied to it, so the arrival's open waits this long (0 opens at once).
     void setArrivalOpenDelay(int ms) { m_arrivalOpenDelayMs = ms; }
 
+    // Messages for the first headset that arrives and opens (the saved settings, when the
+    // program started without it); sent once, in order, then forgotten.
+    void setMessagesForFirstArrival(const QList<QByteArray> &messages) { m_firstArrival = messages; }
+
     // Asks the headset for its hardware version: the last 17 characters of its reply text,
     // or `previous` unchanged when it cannot be asked.
     QString hardwareVersion(const QString &previous);
@@ -46,5 +52,6 @@ private:
     void openArrivedHeadset();
 
     CMainControl *m_control;
+    QList<QByteArray> m_firstArrival;
     int m_arrivalOpenDelayMs = 1000;
 };

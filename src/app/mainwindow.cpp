@@ -89,7 +89,7 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 
     loadDefaultSetting();
 
-    ui->led_Button->hide();
+    // The separator after the last page button would lead nowhere.
     ui->line_8->hide();
 
     setUIlanguage();
@@ -176,7 +176,8 @@ void MainWindow::uncheckPageButtons(std::initializer_list<QWidget *> buttons)
 void MainWindow::on_equlizerPageButton_clicked()
 {
     uncheckPageButtons({ui->effectPageButton, ui->microphonePageButton, ui->surroundSoundButton,
-                        ui->saveConfigButton, ui->selectConfigButton});
+                        ui->saveConfigButton, ui->selectConfigButton,
+                        ui->led_Button});
     ui->stackedWidget->setCurrentWidget(m_equalizerPage);
     m_surroundPage->closeRotationTimer();
 }
@@ -184,7 +185,8 @@ void MainWindow::on_equlizerPageButton_clicked()
 void MainWindow::on_effectPageButton_clicked()
 {
     uncheckPageButtons({ui->equlizerPageButton, ui->microphonePageButton, ui->surroundSoundButton,
-                        ui->saveConfigButton, ui->selectConfigButton});
+                        ui->saveConfigButton, ui->selectConfigButton,
+                        ui->led_Button});
     ui->stackedWidget->setCurrentWidget(m_effectPage);
     m_surroundPage->closeRotationTimer();
     m_buttonPressed = true;
@@ -193,7 +195,8 @@ void MainWindow::on_effectPageButton_clicked()
 void MainWindow::on_microphonePageButton_clicked()
 {
     uncheckPageButtons({ui->effectPageButton, ui->equlizerPageButton, ui->surroundSoundButton,
-                        ui->saveConfigButton, ui->selectConfigButton});
+                        ui->saveConfigButton, ui->selectConfigButton,
+                        ui->led_Button});
     ui->stackedWidget->setCurrentWidget(m_microphonePage);
     m_surroundPage->closeRotationTimer();
 }
@@ -201,7 +204,8 @@ void MainWindow::on_microphonePageButton_clicked()
 void MainWindow::on_surroundSoundButton_clicked()
 {
     uncheckPageButtons({ui->effectPageButton, ui->microphonePageButton, ui->equlizerPageButton,
-                        ui->saveConfigButton, ui->selectConfigButton, ui->aboutButton});
+                        ui->saveConfigButton, ui->selectConfigButton, ui->aboutButton,
+                        ui->led_Button});
     ui->stackedWidget->setCurrentWidget(m_surroundPage);
     m_surroundPage->startRotationTimer();
 }
@@ -419,8 +423,10 @@ void MainWindow::loadDefaultSetting()
 {
     CMainControl *control = CMainControl::getInstance();
     if (!control->openDevice(false)) {
-        // Without the headset nothing is applied; the pages keep their built-in defaults.
         control->m_deviceConnected = false;
+        // The pages still show config.ini, so that a save never writes their defaults over
+        // it; the headset gets the settings when it first arrives.
+        m_presence->setMessagesForFirstArrival(m_configFlows->loadDefaultsForLater(control));
         return;
     }
     setDeviceStatusPicture(true);

@@ -134,6 +134,20 @@ bool CMainControl::openDevice(bool showMessage)
     return opened;
 }
 
+QList<QByteArray> CMainControl::captureMessages(const std::function<void()> &act)
+{
+    QList<QByteArray> captured;
+    const bool connected = m_deviceConnected;
+    m_capture = &captured;
+    // The pages tell "device is not connected.." instead of building a message while the flag
+    // is down; for the capture they must build exactly what they would send.
+    m_deviceConnected = true;
+    act();
+    m_deviceConnected = connected;
+    m_capture = nullptr;
+    return captured;
+}
+
 QList<QByteArray> CMainControl::queuedMessages() const
 {
     ThreadSync::Locker lock(m_queueMutex);
@@ -171,6 +185,10 @@ bool CMainControl::waitForNextMessage(QByteArray &message)
 
 void CMainControl::slotAddQueueMessageData(QByteArray message)
 {
+    if (m_capture) {
+        m_capture->append(message);
+        return;
+    }
     int before = 0;
     int after = 0;
     {

@@ -9,6 +9,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 class CMessageQueueThread;
 
@@ -31,6 +32,11 @@ public:
     bool openDevice(bool showMessage);
     // The box's details when the device node was refused: why, and the commands that fix it.
     static QString accessDeniedHelp(const QString &nodePath);
+
+    // Runs `act` as if the headset were connected and keeps every message it queues instead of
+    // queueing it: settings loaded while the headset is away, to be sent when it arrives.
+    // GUI thread only.
+    QList<QByteArray> captureMessages(const std::function<void()> &act);
 
     // What waits in the queue, oldest first; a snapshot for tests and benchmarks.
     QList<QByteArray> queuedMessages() const;
@@ -62,4 +68,6 @@ private:
     // Under m_queueMutex, so the worker sees it in the same step as the queue.
     bool m_stopRequested = false;
     CMessageQueueThread *m_queueThread = nullptr;
+    // Set only while captureMessages runs (GUI thread).
+    QList<QByteArray> *m_capture = nullptr;
 };

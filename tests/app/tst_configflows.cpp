@@ -6,6 +6,8 @@
 #include "app/mainwindow.h"
 #include "ui/userdialogs.h"
 #include "device/usermessage.h"
+#include "app/devicepresence.h"
+#include "common/wire.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QPushButton>
@@ -28,15 +30,19 @@ private slots:
     void selectLoadsSoundSettingsOnly();
     void cancelledSelectDoesNothing();
     void presetsReadProgramConfigWhateverWasSelected();
-    void startupWithoutHeadsetAppliesNothing();
+    void startupWithoutHeadsetShowsSavedSettingsAndSendsNothing();
+    void saveAfterHeadsetlessStartKeepsSavedSettings();
+    void firstArrivalGetsWhatStartupWouldHaveSent();
 
 private:
     MainWindow *makeWindow();
     void writeFile(const QString &path, const QByteArray &text);
     QSlider *band(int n) const;
+    void arrive();
 
     QTemporaryDir m_appDir;
     MainWindow *m_window = nullptr;
+    FakeUsbWatcher *m_watcher = nullptr;
     QList<QPair<QString, QString>> m_boxes;
 };
 
@@ -68,7 +74,8 @@ void TestConfigFlows::cleanup()
 
 MainWindow *TestConfigFlows::makeWindow()
 {
-    m_window = new MainWindow(nullptr, new FakeUsbWatcher);
+    m_watcher = new FakeUsbWatcher;
+    m_window = new MainWindow(nullptr, m_watcher);
     return m_window;
 }
 
@@ -210,13 +217,67 @@ void TestConfigFlows::presetsReadProgramConfigWhateverWasSelected()
     QCOMPARE(band(5)->value(), -5);
 }
 
-void TestConfigFlows::startupWithoutHeadsetAppliesNothing()
+void TestConfigFlows::arrive()
+{
+    VirtualHeadset::attach();
+    m_window->devicePresence()->setArrivalOpenDelay(0);
+    m_watcher->inject(UsbWatcher::Change::Arrival, QStringLiteral("USB#VID_3206&PID_4000#S1"));
+}
+
+namespace {
+const QByteArray SavedSettings = "[Equalizer]\nslider32Hz=5\nslider16000Hz=-3\n"
+                                 "[Effect]\ncurrentEffect=bathRoom\n";
+}
+
+void TestConfigFlows::startupWithoutHeadsetShowsSavedSettingsAndSendsNothing()
 {
     VirtualHeadset::reset();
-    writeFile(m_appDir.filePath("config.ini"), "[Equalizer]\nslider32Hz=5\n[Effect]\ncurrentEffect=bathRoom\n");
+    writeFile(m_appDir.filePath("config.ini"), SavedSettings);
     makeWindow();
-    QCOMPARE(band(1)->value(), 0);
-    QVERIFY(m_window->findChild<QPushButton *>("noEffectButton")->isChecked());
+    QCOMPARE(band(1)->value(), 5);
+    QCOMPARE(band(10)->value(), -3);
+    QVERIFY(m_window->findChild<QPushButton *>("bathRoomEffectButton")->isChecked());
+    // Nothing is told and nothing sent while the headset is away.
+    QVERIFY(m_boxes.isEmpty());
+    VirtualHeadset::attach();
+    QCOMPARE(Wire::received(), QStringList());
+}
+
+void TestConfigFlows::saveAfterHeadsetlessStartKeepsSavedSettings()
+{
+    VirtualHeadset::reset();
+    writeFile(m_appDir.filePath("config.ini"), SavedSettings);
+    makeWindow();
+    // Choosing a language saves nothing by itself; "save config" after it must keep the curve.
+    m_window->chooseGermanLanguage();
+    QTest::mouseClick(m_window->findChild<QPushButton *>("saveConfigButton"), Qt::LeftButton);
+
+    QSettings written(m_appDir.filePath("config.ini"), QSettings::IniFormat);
+    QCOMPARE(written.value("language").toString(), QStringLiteral("german"));
+    QCOMPARE(written.value("Equalizer/slider32Hz").toInt(), 5);
+    QCOMPARE(written.value("Equalizer/slider16000Hz").toInt(), -3);
+    QCOMPARE(written.value("Effect/currentEffect").toString(), QStringLiteral("bathRoom"));
+}
+
+void TestConfigFlows::firstArrivalGetsWhatStartupWouldHaveSent()
+{
+    writeFile(m_appDir.filePath("config.ini"), SavedSettings);
+    // What a start with the headset present sends...
+    makeWindow();
+    const QStringList startup = Wire::received();
+    QVERIFY(!startup.isEmpty());
+    delete m_window;
+    m_window = nullptr;
+
+    // ...is what its first arrival gets after a start without it, once.
+    VirtualHeadset::reset();
+    makeWindow();
+    arrive();
+    QCOMPARE(Wire::received(), startup);
+
+    m_watcher->inject(UsbWatcher::Change::Removal, QStringLiteral("USB#VID_3206&PID_4000#S1"));
+    arrive();
+    QCOMPARE(Wire::received(), QStringList());
     QVERIFY(m_boxes.isEmpty());
 }
 

@@ -155,7 +155,9 @@ void TestMainWindow::startsOnEqualizerWithNothingChecked()
                              "aboutButton"}) {
         QVERIFY2(!button(name)->isChecked(), name);
     }
-    QVERIFY(button("led_Button")->isHidden());
+    // The lighting page is reachable like the others.
+    QVERIFY(!button("led_Button")->isHidden());
+    QVERIFY(!button("led_Button")->isChecked());
     QCOMPARE(m_window->size(), QSize(1200, 807));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
 }
@@ -190,7 +192,8 @@ void TestMainWindow::pageButtonsShowTheirPages_data()
     QTest::addColumn<QString>("pageClass");
     QTest::addColumn<QStringList>("unchecked");
     const QStringList all{"equlizerPageButton", "effectPageButton", "microphonePageButton",
-                          "surroundSoundButton", "saveConfigButton", "selectConfigButton"};
+                          "surroundSoundButton", "saveConfigButton", "selectConfigButton",
+                          "led_Button"};
     auto others = [&](const QString &self) {
         QStringList rest = all;
         rest.removeAll(self);
@@ -201,6 +204,7 @@ void TestMainWindow::pageButtonsShowTheirPages_data()
     QTest::newRow("microphone") << "microphonePageButton" << "microphoneSpeakerPage"
                                 << others("microphonePageButton");
     QTest::newRow("surround") << "surroundSoundButton" << "soundSurround" << others("surroundSoundButton");
+    QTest::newRow("lighting") << "led_Button" << "app_led" << others("led_Button");
 }
 
 void TestMainWindow::pageButtonsShowTheirPages()
