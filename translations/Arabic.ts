@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="zh_CN">
 <context>
+    <name>CMainControl</name>
+    <message>
+        <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+then unplug the headset and plug it in again.</source>
+        <translation>تم رفض الوصول إلى عقدة جهاز سماعة الرأس ‎%1: قاعدة udev التي تسمح للمستخدم المسجّل دخوله بفتحها غير مثبّتة. ثبّتها من مجلد المصدر الخاص بالبرنامج:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+ثم افصل سماعة الرأس وأعد توصيلها.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -52,7 +69,7 @@
     </message>
     <message>
         <source>led</source>
-        <translation>led</translation>
+        <translation>الإضاءة</translation>
     </message>
     <message>
         <source>border-image:url(:/resources/minimize.jpg);</source>
@@ -204,7 +221,7 @@
     </message>
     <message>
         <source>麦克风启用</source>
-        <translation>إلغاء الكتم</translation>
+        <translation>فتح الميكروفون</translation>
     </message>
     <message>
         <source>扬声器</source>
@@ -216,7 +233,7 @@
     </message>
     <message>
         <source>扬声器启用</source>
-        <translation>إلغاء الكتم</translation>
+        <translation>تشغيل السماعة</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>CMainControl</name>
+    <message>
+        <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+then unplug the headset and plug it in again.</source>
+        <translation>Se ha denegado el acceso al nodo de dispositivo %1 de los auriculares: no está instalada la regla udev que permite abrirlo al usuario que ha iniciado sesión. Instálela desde la carpeta del código fuente del programa:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+Después, desconecte los auriculares y vuelva a conectarlos.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -52,7 +69,7 @@
     </message>
     <message>
         <source>led</source>
-        <translation>led</translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>border-image:url(:/resources/minimize.jpg);</source>
@@ -212,11 +229,11 @@
     </message>
     <message>
         <source>扬声器静音</source>
-        <translation>Silenciar</translation>
+        <translation>Silenciar audio</translation>
     </message>
     <message>
         <source>扬声器启用</source>
-        <translation>Activar sonido</translation>
+        <translation>Activar audio</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CMainControl</name>
+    <message>
+        <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+then unplug the headset and plug it in again.</source>
+        <translation>访问耳机设备节点 %1 被拒绝：允许当前登录用户打开它的 udev 规则尚未安装。请在程序的源代码文件夹中执行以下命令安装：
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+然后拔下耳机并重新插入。</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -52,7 +69,7 @@
     </message>
     <message>
         <source>led</source>
-        <translation>led</translation>
+        <translation>灯光</translation>
     </message>
     <message>
         <source>border-image:url(:/resources/minimize.jpg);</source>

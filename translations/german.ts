@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
 <context>
+    <name>CMainControl</name>
+    <message>
+        <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+then unplug the headset and plug it in again.</source>
+        <translation>Der Zugriff auf den Geräteknoten %1 des Headsets wurde verweigert: Die udev-Regel, die dem angemeldeten Benutzer das Öffnen erlaubt, ist nicht installiert. Installieren Sie sie aus dem Quellordner des Programms:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -52,7 +69,7 @@
     </message>
     <message>
         <source>led</source>
-        <translation>led</translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>border-image:url(:/resources/minimize.jpg);</source>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>CMainControl</name>
+    <message>
+        <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+then unplug the headset and plug it in again.</source>
+        <translation>ヘッドセットのデバイスノード %1 へのアクセスが拒否されました。ログイン中のユーザーがこれを開けるようにする udev ルールがインストールされていません。プログラムのソースフォルダーで次のコマンドを実行してインストールしてください:
+
+sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/
+sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+
+その後、ヘッドセットを抜いてもう一度差し込んでください。</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -52,7 +69,7 @@
     </message>
     <message>
         <source>led</source>
-        <translation>led</translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <source>border-image:url(:/resources/minimize.jpg);</source>
@@ -200,11 +217,11 @@
     </message>
     <message>
         <source>麦克风静音</source>
-        <translation>ミュート</translation>
+        <translation>マイク消音</translation>
     </message>
     <message>
         <source>麦克风启用</source>
-        <translation>ミュート解除</translation>
+        <translation>マイク有効</translation>
     </message>
     <message>
         <source>扬声器</source>
@@ -212,11 +229,11 @@
     </message>
     <message>
         <source>扬声器静音</source>
-        <translation>ミュート</translation>
+        <translation>スピーカー消音</translation>
     </message>
     <message>
         <source>扬声器启用</source>
-        <translation>ミュート解除</translation>
+        <translation>スピーカー有効</translation>
     </message>
 </context>
 <context>

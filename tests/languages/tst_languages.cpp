@@ -4,6 +4,8 @@
 #include "settings/languages.h"
 #include "app/mainwindow.h"
 #include "platform/screenmetrics.h"
+#include "ui/appstyle.h"
+#include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "virtual-headset/virtualheadset.h"
 #include "../app/fakeusbwatcher.h"
@@ -39,6 +41,12 @@ private slots:
     void missingTranslationKeepsSourceCaptions();
     void changeLanguage_data();
     void changeLanguage();
+    void captionsFitTheirWidgets_data();
+    void captionsFitTheirWidgets();
+    void muteCaptionsNameTheirDevice_data();
+    void muteCaptionsNameTheirDevice();
+    void accessDeniedHelpKeepsCommands_data();
+    void accessDeniedHelpKeepsCommands();
 
 private:
     MainWindow *makeWindow();
@@ -57,6 +65,8 @@ void TestLanguages::initTestCase()
     m_qmDir = QString::fromLocal8Bit(qgetenv("HC_QM_DIR"));
     QVERIFY2(QFileInfo::exists(m_qmDir + "/french.qm"), qPrintable(m_qmDir));
     UserMessage::setHook([](const QString &, const QString &) {});
+    // The forms name Windows fonts; measure with the fonts the program really draws with.
+    AppStyle::installFontSubstitutions();
 }
 
 void TestLanguages::init()
@@ -149,6 +159,7 @@ void TestLanguages::switchRecaptionsEveryPage()
         {"counterClockwiseSurroundButton", "soundSurround", "逆时针环绕"},
         {"microphoneDisableButton", "microphoneSpeakerPage", "麦克风静音"},
         {"btn_led_single", "app_led", "单颜色选择"},
+        {"led_Button", "MainWindow", "led"},
     };
     for (const auto &sample : samples) {
         const QString translated = expected.translate(sample.context, sample.source);
@@ -308,6 +319,108 @@ void TestLanguages::changeLanguage()
     makeWindow();
     m_window->changeLanguage(text);
     QCOMPARE(caption("languageText"), label);
+}
+
+void TestLanguages::captionsFitTheirWidgets_data()
+{
+    QTest::addColumn<QString>("menuCaption");
+    QTest::addColumn<int>("screen");
+    for (const Languages::Language &language : Languages::all()) {
+        for (const int screen : {1920, 1366}) {
+            QTest::addRow("%s %d", language.value, screen) << language.menuCaption << screen;
+        }
+    }
+}
+
+void TestLanguages::captionsFitTheirWidgets()
+{
+    QFETCH(QString, menuCaption);
+    QFETCH(int, screen);
+    ScreenMetrics::setWidthOverride(screen);
+    makeWindow();
+    menuAction(menuCaption)->trigger();
+
+    // Captions are drawn centred (or right-aligned) and cut at the widget's edges, so a
+    // caption wider than its widget loses letters on both sides, or its first ones.
+    QStringList clipped;
+    const auto check = [&](QWidget *widget, const QString &text) {
+        if (text.isEmpty()) {
+            return;
+        }
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            widest = qMax(widest, widget->fontMetrics().horizontalAdvance(line));
+        }
+        if (widest > widget->width()) {
+            clipped << QStringLiteral("%1 \"%2\" %3 > %4")
+                           .arg(widget->objectName(), text)
+                           .arg(widest)
+                           .arg(widget->width());
+        }
+    };
+    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+        check(button, button->text());
+    }
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        if (!label->wordWrap()) {
+            check(label, label->text());
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void TestLanguages::muteCaptionsNameTheirDevice_data()
+{
+    QTest::addColumn<QString>("menuCaption");
+    for (const Languages::Language &language : Languages::all()) {
+        QTest::newRow(language.value) << language.menuCaption;
+    }
+}
+
+void TestLanguages::muteCaptionsNameTheirDevice()
+{
+    QFETCH(QString, menuCaption);
+    makeWindow();
+    menuAction(menuCaption)->trigger();
+    // Four buttons side by side: the same word under both dials leaves the user guessing.
+    const QString micMute = caption("microphoneDisableButton");
+    const QString micOn = caption("microphoneEnableButton");
+    const QString speakerMute = caption("speakerDisableButton");
+    const QString speakerOn = caption("speakerEnableButton");
+    QVERIFY2(micMute != speakerMute, qPrintable(micMute));
+    QVERIFY2(micOn != speakerOn, qPrintable(micOn));
+    QVERIFY2(micMute != micOn, qPrintable(micMute));
+    QVERIFY2(speakerMute != speakerOn, qPrintable(speakerMute));
+}
+
+void TestLanguages::accessDeniedHelpKeepsCommands_data()
+{
+    QTest::addColumn<QString>("qmFile");
+    for (const Languages::Language &language : Languages::all()) {
+        QTest::newRow(language.value) << QString::fromLatin1(language.qmFile);
+    }
+}
+
+void TestLanguages::accessDeniedHelpKeepsCommands()
+{
+    QFETCH(QString, qmFile);
+    const QString english = CMainControl::accessDeniedHelp(QStringLiteral("/dev/hidraw7"));
+    QTranslator translator;
+    QVERIFY(translator.load(m_qmDir + "/" + qmFile));
+    QCoreApplication::installTranslator(&translator);
+    const QString help = CMainControl::accessDeniedHelp(QStringLiteral("/dev/hidraw7"));
+    QCoreApplication::removeTranslator(&translator);
+
+    if (qmFile != QLatin1String("en.qm")) {
+        QVERIFY2(help != english, qPrintable(qmFile));
+    }
+    // The user copies these into a terminal: each must stand on a line of its own, unchanged.
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral(
+        "sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/")));
+    QVERIFY(lines.contains(QStringLiteral("sudo udevadm control --reload && sudo udevadm trigger")));
+    QCOMPARE(help.count(QStringLiteral("/dev/hidraw7")), 1);
+    QVERIFY(!help.contains(QStringLiteral("%1")));
 }
 
 QTEST_MAIN(TestLanguages)
