@@ -326,7 +326,7 @@ void TestLanguages::captionsFitTheirWidgets_data()
     QTest::addColumn<QString>("menuCaption");
     QTest::addColumn<int>("screen");
     for (const Languages::Language &language : Languages::all()) {
-        for (const int screen : {1920, 1366}) {
+        for (const int screen : {1920, 1366, 1280}) {
             QTest::addRow("%s %d", language.value, screen) << language.menuCaption << screen;
         }
     }
