@@ -27,14 +27,20 @@ const Languages::Language &languageAt(int index)
 
 void apply(const Languages::Language &language, const std::function<void()> &retranslate)
 {
-    QTranslator translator;
+    // The chosen language stays installed: texts built later (a box's details, a failed
+    // save's reason) speak it too, not only the captions re-applied here.
+    static std::unique_ptr<QTranslator> current;
+    auto translator = std::make_unique<QTranslator>();
     const QString file = Languages::locateTranslation(QString::fromLatin1(language.qmFile));
-    if (file.isEmpty() || !translator.load(file)) {
+    if (file.isEmpty() || !translator->load(file)) {
         qDebug() << "translation not found:" << language.qmFile;
     }
-    QApplication::installTranslator(&translator);
+    if (current) {
+        QApplication::removeTranslator(current.get());
+    }
+    current = std::move(translator);
+    QApplication::installTranslator(current.get());
     retranslate();
-    QApplication::removeTranslator(&translator);
 }
 
 const Languages::Language &startupLanguage(const QString &configPath)

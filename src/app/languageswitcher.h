@@ -8,12 +8,12 @@ namespace Languages {
 struct Language;
 }
 
-// Switching the interface language: the language's translation is installed for exactly as
-// long as the captions are re-applied, and the start-up choice between config.ini and the
-// system's locale.
+// Switching the interface language: the language's translation replaces the previous one and
+// the captions are re-applied; and the start-up choice between config.ini and the system's
+// locale.
 namespace LanguageSwitcher {
 
-// Loads the language's translation, runs `retranslate` with it installed, removes it again.
+// Installs the language's translation in place of the previous one, then runs `retranslate`.
 void apply(const Languages::Language &language, const std::function<void()> &retranslate);
 
 // The language to start in: config.ini's "language" when the file sets one (an unknown value

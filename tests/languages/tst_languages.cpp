@@ -404,7 +404,6 @@ void TestLanguages::accessDeniedHelpKeepsCommands_data()
 void TestLanguages::accessDeniedHelpKeepsCommands()
 {
     QFETCH(QString, qmFile);
-    const QString english = CMainControl::accessDeniedHelp(QStringLiteral("/dev/hidraw7"));
     QTranslator translator;
     QVERIFY(translator.load(m_qmDir + "/" + qmFile));
     QCoreApplication::installTranslator(&translator);
@@ -412,7 +411,8 @@ void TestLanguages::accessDeniedHelpKeepsCommands()
     QCoreApplication::removeTranslator(&translator);
 
     if (qmFile != QLatin1String("en.qm")) {
-        QVERIFY2(help != english, qPrintable(qmFile));
+        // Whatever language an earlier window left installed, this one's words come first.
+        QVERIFY2(!help.contains(QLatin1String("was denied")), qPrintable(qmFile));
     }
     // The user copies these into a terminal: each must stand on a line of its own, unchanged.
     const QStringList lines = help.split(QLatin1Char('\n'));
