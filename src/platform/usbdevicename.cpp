@@ -81,7 +81,7 @@ QByteArray instanceId(const UsbDeviceRecord &record)
 {
     for (const QByteArray &serial : {record.properties.value("ID_SERIAL_SHORT"),
                                      record.sysattrs.value("serial")}) {
-        const QByteArray clean = sanitizedInstance(serial);
+        QByteArray clean = sanitizedInstance(serial);
         if (!clean.isEmpty()) {
             return clean;
         }

@@ -244,7 +244,7 @@ std::string ReportDecoder::decodeEqualizerBlock(const std::uint8_t *p)
         const std::uint8_t *r = p + 4 + record * 5;
         const unsigned hz = unsigned(r[0]) << 8 | r[1];
         const unsigned q = unsigned(r[2]) << 8 | r[3];
-        const int gain = static_cast<std::int8_t>(r[4]);
+        const int gain = r[4] < 0x80 ? int(r[4]) : int(r[4]) - 0x100;   // a signed byte
         words += ' ' + frequencyName(hz) + ' ' + gainText(gain);
         if (block >= 0) {
             const int band = block * 5 + record;

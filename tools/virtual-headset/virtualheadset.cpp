@@ -121,6 +121,7 @@ std::vector<std::string> attach(const std::vector<DeviceSpec> &devices)
     State &s = State::instance();
     std::lock_guard<std::mutex> lock(s.mutex);
     std::vector<std::string> paths;
+    paths.reserve(devices.size());
     for (const DeviceSpec &wanted : devices) {
         paths.push_back(s.attachLocked(wanted));
     }
