@@ -2,26 +2,15 @@
 
 #include "ui/resizewindow.h"
 #include "pages/soundsurround.h"
+#include "pages/surroundgeometry.h"
 
 #include <QGraphicsScene>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
-#include <cmath>
-
 namespace {
 
-constexpr int RingPositions = 8;
 constexpr int RingWalkMs = 30000;
-// The ring was laid out with 6.28, not 2*pi; the saved positions of existing users and
-// the level distances they read back depend on these exact points.
-constexpr double RingAngleStep = 6.28 * 0.125;
-
-QPointF ringPosition(int index, double radius)
-{
-    const double angle = index * RingAngleStep;
-    return QPointF(radius * std::sin(angle), radius * std::cos(angle));
-}
 
 } // namespace
 
@@ -50,10 +39,11 @@ void animateColorItem::createChannelItems()
     m_page->m_scene->clear();
     clearAnimations();
 
-    const double radius = 150 * resizeWindow::scaleFactor();
+    using SurroundGeometry::RingPositions;
+    const double radius = SurroundGeometry::ringRadius(resizeWindow::scaleFactor());
     QVector<QPointF> ring;
     for (int j = 0; j < RingPositions; ++j) {
-        ring.append(ringPosition(j, radius));
+        ring.append(SurroundGeometry::ringPoint(j, radius));
     }
 
     const QStringList &names = soundSurround::channelNames();

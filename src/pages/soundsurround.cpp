@@ -9,6 +9,8 @@
 #include "device/headsetmessages.h"
 #include "ui/resizewindow.h"
 #include "device/usermessage.h"
+#include "pages/surroundgeometry.h"
+#include "pages/surroundsettings.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -33,34 +35,10 @@ qint8 currentRotationPosition = 0;
 
 constexpr int RotationReportMs = 3000;
 constexpr int RotationTurnMs = 10000;
-constexpr int LevelCount = 18;
-constexpr int LowestLevel = -13;
-constexpr int ResetLevel = -4;
-
-// One level unit of distance. The product is truncated before the division, as every
-// other scaled length of the stage is.
-int levelStep()
-{
-    return static_cast<int>(126 * resizeWindow::scaleFactor()) / 18;
-}
-
-double levelBaseDistance()
-{
-    return 74 * static_cast<double>(resizeWindow::scaleFactor());
-}
 
 QString levelText(int value)
 {
     return QString::number(value) + QStringLiteral("db");
-}
-
-// A coordinate read from a settings file; anything that is not a finite number reads 0, so
-// a damaged file can never put a speaker at infinity or NaN.
-float coordinate(const QString &text)
-{
-    bool ok = false;
-    const float value = text.trimmed().toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
 }
 
 } // namespace
@@ -368,11 +346,11 @@ void soundSurround::on_resetSurroundButton_clicked()
     followVisibility();
 
     for (int channel = 0; channel < channelNames().size(); ++channel) {
-        channelSlider(channel)->setValue(ResetLevel);
+        channelSlider(channel)->setValue(SurroundGeometry::ResetLevel);
     }
     // A slider already at the reset level emitted nothing; its label is set all the same.
     for (int channel = 0; channel < channelNames().size(); ++channel) {
-        setChannelLabel(channel, ResetLevel);
+        setChannelLabel(channel, SurroundGeometry::ResetLevel);
     }
 
     pauseSpeakerAnimation();
@@ -455,17 +433,8 @@ void soundSurround::setSoundRotationPosition()
     if (!m_isAnimationRunning) {
         return;
     }
-    if (m_isClockwise) {
-        ++currentRotationPosition;
-        if (currentRotationPosition > 7) {
-            currentRotationPosition = 0;
-        }
-    } else {
-        --currentRotationPosition;
-        if (currentRotationPosition < 0) {
-            currentRotationPosition = 7;
-        }
-    }
+    currentRotationPosition =
+        static_cast<qint8>(SurroundGeometry::nextRotationPosition(currentRotationPosition, m_isClockwise));
     send_surround_directtion(static_cast<uint8_t>(currentRotationPosition));
 }
 
@@ -503,11 +472,7 @@ void soundSurround::changeRotateDirection(bool isClockwise)
         }
         const QPointF base = m_initialPositions.value(name);
         for (int k = 0; k <= 8; ++k) {
-            const double phi = k * M_PI / 4;
-            const double c = std::cos(phi);
-            const double s = std::sin(phi);
-            turn->setKeyValueAt(keyTimes[k], QPointF(base.x() * c + base.y() * s,
-                                                     -base.x() * s + base.y() * c));
+            turn->setKeyValueAt(keyTimes[k], SurroundGeometry::turned(base, k));
         }
         turn->setDuration(RotationTurnMs);
         m_headItem->m_animationGroup->addAnimation(turn);
@@ -538,9 +503,7 @@ void soundSurround::linkChannelItemToSlider(ColorItem *pItem, int itemIndex)
 
 void soundSurround::adjustAllVolumeByMoveItem(QGraphicsItem *pItem, double distance)
 {
-    const int step = levelStep();
-    if (!pItem || step <= 0) {
-        // A screen under 274 pixels wide leaves no distance between two levels.
+    if (!pItem) {
         return;
     }
     auto *item = qobject_cast<ColorItem *>(pItem->toGraphicsObject());
@@ -548,20 +511,14 @@ void soundSurround::adjustAllVolumeByMoveItem(QGraphicsItem *pItem, double dista
     if (!slider) {
         return;
     }
-    // A speaker that a level change placed exactly on its level's distance reads its
-    // position back through sin/cos/sqrt; the tiny allowance keeps the last bit of that
-    // round trip from dropping it into the level below.
-    const int k = static_cast<int>(std::trunc((distance - levelBaseDistance()) / step + 1e-9));
-    if (k >= 0 && k < LevelCount) {
-        slider->setValue(LowestLevel + k);
+    int level = 0;
+    if (SurroundGeometry::levelAtDistance(distance, resizeWindow::scaleFactor(), &level)) {
+        slider->setValue(level);
     }
 }
 
 void soundSurround::moveChannelItemByVolume(QString channelName, int value)
 {
-    const int index = (value >= LowestLevel && value < LowestLevel + LevelCount)
-                          ? value - LowestLevel
-                          : 0;
     if (!m_isAnimationRunning) {
         m_channelPositionChanged = true;
     }
@@ -569,7 +526,7 @@ void soundSurround::moveChannelItemByVolume(QString channelName, int value)
     if (!item) {
         return;
     }
-    const double distance = index * levelStep() + levelBaseDistance();
+    const double distance = SurroundGeometry::distanceOfLevel(value, resizeWindow::scaleFactor());
     const QPointF current = item->pos();
     const double angle = std::atan2(current.y(), current.x());
     item->setPos(distance * std::cos(angle), distance * std::sin(angle));
@@ -621,22 +578,14 @@ void soundSurround::saveSettings(QSettings *pSettings)
         qWarning() << "soundSurround::saveSettings: no settings object (pSettings)";
         return;
     }
-    // The case-folding writers: a group or key a Windows copy spelt differently is
-    // overwritten, not doubled.
-    ConfigFile::beginGroup(pSettings, QStringLiteral("7.1SoundSurround"));
-    ConfigFile::setValue(pSettings, QStringLiteral("SoundSurroundSwitch"),
-                         m_soundSurroundSwitch ? 1 : 0);
+    SurroundSettings stored;
+    stored.switchedOn = m_soundSurroundSwitch;
     for (int channel = 0; channel < channelNames().size(); ++channel) {
-        const QString &name = channelNames().at(channel);
-        const ColorItem *item = m_channelItems.value(name);
-        const QPointF position = item ? item->scenePos() : QPointF();
-        ConfigFile::setValue(pSettings, name,
-                             QString::number(position.x(), 'g', 6) + QStringLiteral(", ")
-                                 + QString::number(position.y(), 'g', 6));
-        ConfigFile::setValue(pSettings, QStringLiteral("channle") + name,
-                             channelSlider(channel)->value());
+        const ColorItem *item = m_channelItems.value(channelNames().at(channel));
+        stored.positions.append(item ? item->scenePos() : QPointF());
+        stored.levels.append(channelSlider(channel)->value());
     }
-    pSettings->endGroup();
+    stored.write(pSettings);
 }
 
 void soundSurround::loadSettings(QSettings *pSettings)
@@ -645,33 +594,20 @@ void soundSurround::loadSettings(QSettings *pSettings)
         qWarning() << "soundSurround::loadSettings: no settings object (pSettings)";
         return;
     }
-    // Written as "7.1SoundSurround": groups and keys match without regard to letter case.
-    ConfigFile::beginGroup(pSettings, QStringLiteral("7.1Soundsurround"));
+    const SurroundSettings stored = SurroundSettings::read(pSettings);
     for (int channel = 0; channel < channelNames().size(); ++channel) {
-        const QString &name = channelNames().at(channel);
-        // An unquoted "x, y" written by hand comes back from the INI reader as a list.
-        const QVariant stored = ConfigFile::value(pSettings, name, QStringLiteral("0, 0"));
-        const QStringList parts = (stored.type() == QVariant::StringList
-                                       ? stored.toStringList().join(QLatin1Char(','))
-                                       : stored.toString())
-                                      .split(QLatin1Char(','));
-        const float x = coordinate(parts.value(0));
-        // A value without a comma carries no y; the speaker stays on the x axis.
-        const float y = parts.size() > 1 ? coordinate(parts.at(1)) : 0.0f;
-        if (ColorItem *item = m_channelItems.value(name)) {
-            item->setPos(x, y);
+        if (ColorItem *item = m_channelItems.value(channelNames().at(channel))) {
+            item->setPos(stored.positions.at(channel));
         }
         m_initialPositions.clear();
-        channelSlider(channel)->setValue(
-            ConfigFile::value(pSettings, QStringLiteral("channle") + name, 0).toInt());
+        // Moves the speaker out to its level's distance, keeping its direction.
+        channelSlider(channel)->setValue(stored.levels.at(channel));
     }
-    m_soundSurroundSwitch =
-        ConfigFile::value(pSettings, QStringLiteral("SoundSurroundSwitch"), 0).toBool();
+    m_soundSurroundSwitch = stored.switchedOn;
     if (m_soundSurroundSwitch) {
         ui->switchSoundSurroundButton->setChecked(true);
         changeRotateDirection(false);
     }
-    pSettings->endGroup();
 }
 
 void soundSurround::retranslate()

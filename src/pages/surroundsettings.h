@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointF>
+#include <QVector>
+
+class QSettings;
+
+// The [7.1SoundSurround] group of config.ini: whether the surround is switched on, and each
+// speaker's position on the stage and its level, in the page's channel order.
+struct SurroundSettings
+{
+    bool switchedOn = false;
+    QVector<QPointF> positions;
+    QVector<int> levels;
+
+    // Reads the group; a channel without a stored value reads (0, 0) and level 0.
+    static SurroundSettings read(QSettings *settings);
+    void write(QSettings *settings) const;
+};
