@@ -595,6 +595,11 @@ void soundSurround::loadSettings(QSettings *pSettings)
         return;
     }
     const SurroundSettings stored = SurroundSettings::read(pSettings);
+    // A file saved before the surround page existed, or written by hand without it: the
+    // speakers stay where they are rather than all landing on one point.
+    if (!stored.groupFound) {
+        return;
+    }
     for (int channel = 0; channel < channelNames().size(); ++channel) {
         if (ColorItem *item = m_channelItems.value(channelNames().at(channel))) {
             item->setPos(stored.positions.at(channel));

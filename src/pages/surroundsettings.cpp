@@ -12,6 +12,11 @@ SurroundSettings SurroundSettings::read(QSettings *settings)
     SurroundSettings result;
     // Written as "7.1SoundSurround": groups and keys match without regard to letter case.
     ConfigFile::beginGroup(settings, QStringLiteral("7.1Soundsurround"));
+    result.groupFound = !settings->childKeys().isEmpty();
+    if (!result.groupFound) {
+        settings->endGroup();
+        return result;
+    }
     for (const QString &name : soundSurround::channelNames()) {
         // An unquoted "x, y" written by hand comes back from the INI reader as a list.
         const QVariant stored = ConfigFile::value(settings, name, QStringLiteral("0, 0"));

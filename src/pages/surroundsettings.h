@@ -9,11 +9,14 @@ class QSettings;
 // speaker's position on the stage and its level, in the page's channel order.
 struct SurroundSettings
 {
+    // False when the file has no such group: then nothing here says where the speakers go.
+    bool groupFound = false;
     bool switchedOn = false;
     QVector<QPointF> positions;
     QVector<int> levels;
 
-    // Reads the group; a channel without a stored value reads (0, 0) and level 0.
+    // Reads the group; in a group that exists, a channel without a stored value reads (0, 0)
+    // and level 0.
     static SurroundSettings read(QSettings *settings);
     void write(QSettings *settings) const;
 };

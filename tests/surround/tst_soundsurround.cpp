@@ -119,6 +119,8 @@ private slots:
 
     void saveWritesDocumentedKeys();
     void saveLoadRoundTrip();
+    void missingGroupLeavesStage_data();
+    void missingGroupLeavesStage();
     void loadEdgeCases_data();
     void loadEdgeCases();
 
@@ -842,6 +844,41 @@ void tst_SoundSurround::saveLoadRoundTrip()
     QVERIFY(m_page->m_isAnimationRunning);
     QVERIFY(!m_page->m_isClockwise);
     QCOMPARE(soundSurround::surroundToggle(), toggle);
+    QCOMPARE(received(), QStringList{});
+}
+
+void tst_SoundSurround::missingGroupLeavesStage_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::newRow("other groups only") << QByteArray("[Equalizer]\nslider32Hz=3\n[General]\nlanguage=en\n");
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void tst_SoundSurround::missingGroupLeavesStage()
+{
+    QFETCH(QByteArray, ini);
+    const QString path = m_dir.filePath("nogroup.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ini);
+    file.close();
+
+    holdStage();
+    slider("L")->setValue(2);
+    received();
+    QMap<QString, QPointF> before;
+    for (const QString &channel : soundSurround::channelNames()) {
+        before[channel] = m_page->m_channelItems.value(channel)->pos();
+    }
+    {
+        std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+        m_page->loadSettings(settings.get());
+    }
+    for (const QString &channel : soundSurround::channelNames()) {
+        QCOMPARE(m_page->m_channelItems.value(channel)->pos(), before.value(channel));
+    }
+    QCOMPARE(slider("L")->value(), 2);
+    QVERIFY(!m_page->m_soundSurroundSwitch);
     QCOMPARE(received(), QStringList{});
 }
 
