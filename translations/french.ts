@@ -15,10 +15,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>Égaliseur</translation>
     </message>
@@ -77,6 +73,13 @@
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
 </context>
 <context>
