@@ -110,9 +110,10 @@ QString TestEndToEnd::output(int process) const
 QString TestEndToEnd::programWindow(QProcess *program) const
 {
     QProcess xdotool;
+    // --all: the window must match both, not either (xdotool's default).
     xdotool.start(QStringLiteral("xdotool"),
-                  {"search", "--sync", "--onlyvisible", "--pid", QString::number(program->processId()),
-                   "--name", "^Headset Companion$"});
+                  {"search", "--sync", "--all", "--onlyvisible", "--pid",
+                   QString::number(program->processId()), "--name", "^Headset Companion$"});
     if (!xdotool.waitForFinished(15000)) {
         xdotool.kill();
         xdotool.waitForFinished();
