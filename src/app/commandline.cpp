@@ -23,8 +23,8 @@ Options:
       --hidden    start in the system tray without showing the window, or
                   minimized when the desktop has no system tray
       --verbose   print the program's traces on standard error; without it
-                  only warnings are printed (QT_LOGGING_RULES="*.debug=true"
-                  shows them too)
+                  only warnings are printed (the traces also show with
+                  QT_LOGGING_RULES="default.debug=true")
   -h, --help      show this help and exit
       --version   show the version and exit
 
