@@ -46,6 +46,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("headset-companion"));
     app.setOrganizationName(QStringLiteral("headset-companion"));
+    // Wayland carries no window icons: task switchers find ours through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("headset-companion"));
 
     MessageBox::install();
 
