@@ -32,10 +32,6 @@ quindi scollega le cuffie e ricollegale.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>Equalizzatore</translation>
     </message>
@@ -94,6 +90,13 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>Equalizador</translation>
     </message>
@@ -94,6 +90,13 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>Iniciar ao entrar na sessão</translation>
     </message>
 </context>
 <context>

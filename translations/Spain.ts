@@ -32,10 +32,6 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>Ecualizador</translation>
     </message>
@@ -94,6 +90,13 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>Iniciar al abrir la sesión</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@ then unplug the headset and plug it in again.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>Equalizer</translation>
     </message>
@@ -94,6 +90,13 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>Start at login</translation>
     </message>
 </context>
 <context>

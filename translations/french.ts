@@ -32,10 +32,6 @@ puis débranchez le casque et rebranchez-le.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>Égaliseur</translation>
     </message>
@@ -94,6 +90,13 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
 </context>
 <context>

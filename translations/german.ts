@@ -32,10 +32,6 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>Equalizer</translation>
     </message>
@@ -94,6 +90,13 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>Bei der Anmeldung starten</translation>
     </message>
 </context>
 <context>

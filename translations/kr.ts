@@ -32,10 +32,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 <context>
     <name>MainWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>이퀄라이저</translation>
     </message>
@@ -94,6 +90,13 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>KR</source>
         <translation>KR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>登录时启动</source>
+        <translation>로그인 시 시작</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "ui/appstyle.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
@@ -32,12 +33,21 @@ struct ResourceRegistration
 
 int main(int argc, char *argv[])
 {
+    // Before the application object: --help and --version need no display.
+    const CommandLine::Options options = CommandLine::parse(argc, argv);
+    if (options.action != CommandLine::Options::Action::Run) {
+        return CommandLine::report(options);
+    }
+    CommandLine::installTraceRules(options.verbose);
+
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     static ResourceRegistration resources;
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("headset-companion"));
     app.setOrganizationName(QStringLiteral("headset-companion"));
+    // Wayland carries no window icons: task switchers find ours through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("headset-companion"));
 
     MessageBox::install();
 
@@ -53,7 +63,7 @@ int main(int argc, char *argv[])
 
     auto *window = new MainWindow(nullptr);
     window->setWindowFlags(Qt::FramelessWindowHint);
-    window->show();
+    window->showAtStart(options.hidden);
     const int result = app.exec();
     delete window;
     return result;

@@ -46,6 +46,9 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
     , m_dragOffset(0, 0)
 {
     ui->setupUi(this);
+    connectFormSlots();
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("headset-companion"),
+                                   QIcon(QStringLiteral(":/resources/ZYR.ico"))));
     for (QPushButton *button : {ui->equlizerPageButton, ui->effectPageButton,
                                 ui->microphonePageButton, ui->surroundSoundButton,
                                 ui->saveConfigButton, ui->selectConfigButton, ui->aboutButton,
@@ -107,6 +110,40 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 MainWindow::~MainWindow()
 {
     delete ui;
+}
+
+// The form's buttons reach their on_<button>_<signal> slots through these connections rather
+// than by name: connecting by name warns about the two language slots, which have no button
+// in the form (the language menu calls them).
+void MainWindow::connectFormSlots()
+{
+    connect(ui->closeButton, &QPushButton::clicked, this, &MainWindow::on_closeButton_clicked);
+    connect(ui->minimumButton, &QPushButton::clicked, this, &MainWindow::on_minimumButton_clicked);
+    const struct
+    {
+        QPushButton *button;
+        void (MainWindow::*clicked)();
+        void (MainWindow::*pressed)();
+    } pageButtons[] = {
+        {ui->equlizerPageButton, &MainWindow::on_equlizerPageButton_clicked,
+         &MainWindow::on_equlizerPageButton_pressed},
+        {ui->effectPageButton, &MainWindow::on_effectPageButton_clicked,
+         &MainWindow::on_effectPageButton_pressed},
+        {ui->microphonePageButton, &MainWindow::on_microphonePageButton_clicked,
+         &MainWindow::on_microphonePageButton_pressed},
+        {ui->surroundSoundButton, &MainWindow::on_surroundSoundButton_clicked,
+         &MainWindow::on_surroundSoundButton_pressed},
+        {ui->saveConfigButton, &MainWindow::on_saveConfigButton_clicked,
+         &MainWindow::on_saveConfigButton_pressed},
+        {ui->selectConfigButton, &MainWindow::on_selectConfigButton_clicked,
+         &MainWindow::on_selectConfigButton_pressed},
+        {ui->aboutButton, &MainWindow::on_aboutButton_clicked, &MainWindow::on_aboutButton_pressed},
+        {ui->led_Button, &MainWindow::on_led_Button_clicked, &MainWindow::on_led_Button_pressed},
+    };
+    for (const auto &entry : pageButtons) {
+        connect(entry.button, &QPushButton::clicked, this, entry.clicked);
+        connect(entry.button, &QPushButton::pressed, this, entry.pressed);
+    }
 }
 
 void MainWindow::setupTrayIcon()
@@ -226,6 +263,15 @@ void MainWindow::on_closeButton_clicked()
 void MainWindow::on_minimumButton_clicked()
 {
     showMinimized();
+}
+
+void MainWindow::showAtStart(bool hidden)
+{
+    if (hidden) {
+        m_tray->hideWindow();
+    } else {
+        show();
+    }
 }
 
 void MainWindow::on_aboutButton_clicked()
@@ -378,16 +424,17 @@ void MainWindow::setupLanguageMenu()
 
 void MainWindow::switchLanguage(const Languages::Language &language)
 {
-    LanguageSwitcher::apply(language, [this] {
+    LanguageSwitcher::apply(language, [this, &language] {
         ui->retranslateUi(this);
         m_microphonePage->retranslate();
         m_equalizerPage->retranslate();
         m_effectPage->retranslate();
         m_surroundPage->retranslate();
         m_ledDialog->retranslate();
+        // In here, while the translator is installed: "start at login" is translated.
+        m_tray->rebuildMenu(language.chineseTray);
     });
     ui->languageText->setText(QString::fromLatin1(language.value));
-    m_tray->rebuildMenu(language.chineseTray);
     m_strLanguage = QString::fromLatin1(language.value);
 }
 

@@ -51,6 +51,9 @@ public:
     DevicePresence *devicePresence() const { return m_presence; }
     bool buttonPressed() const { return m_buttonPressed; }
 
+    // Shows the window, or with `hidden` leaves it in the tray (minimized without a tray).
+    void showAtStart(bool hidden);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -97,6 +100,7 @@ public slots:
     void setDeviceStatusPicture(bool connected);
 
 private:
+    void connectFormSlots();
     void setupTrayIcon();
     void setupBackground();
     void buildPages();

@@ -1,7 +1,11 @@
 #include "app/trayicon.h"
 
+#include "device/usermessage.h"
+#include "platform/autostart.h"
+
 #include <QAction>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QMenu>
 #include <QWidget>
@@ -22,12 +26,16 @@ TrayIcon::TrayIcon(QWidget *window)
 void TrayIcon::rebuildMenu(bool chinese)
 {
     QMenu *oldMenu = m_menu;
-    const QList<QAction *> oldActions{m_minimizeAction, m_restoreAction, m_quitAction};
+    const QList<QAction *> oldActions{m_minimizeAction, m_restoreAction, m_startAtLoginAction,
+                                      m_quitAction};
 
     m_minimizeAction = new QAction(chinese ? QString::fromUtf8("最小化") : QStringLiteral("MinWin"), this);
     connect(m_minimizeAction, &QAction::triggered, this, &TrayIcon::hideWindow);
     m_restoreAction = new QAction(chinese ? QString::fromUtf8("恢复界面") : QStringLiteral("restore"), this);
     connect(m_restoreAction, &QAction::triggered, m_window, &QWidget::showNormal);
+    m_startAtLoginAction = new QAction(tr("登录时启动"), this);
+    m_startAtLoginAction->setCheckable(true);
+    connect(m_startAtLoginAction, &QAction::triggered, this, &TrayIcon::setStartAtLogin);
     m_quitAction = new QAction(chinese ? QString::fromUtf8("退出程序") : QStringLiteral("exit"), this);
     connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
@@ -35,8 +43,13 @@ void TrayIcon::rebuildMenu(bool chinese)
     m_menu->addAction(m_minimizeAction);
     m_menu->addAction(m_restoreAction);
     m_menu->addSeparator();
+    m_menu->addAction(m_startAtLoginAction);
+    m_menu->addSeparator();
     m_menu->addAction(m_quitAction);
     m_icon->setContextMenu(m_menu);
+    // The entry may have been added or removed elsewhere (the desktop's own settings).
+    connect(m_menu, &QMenu::aboutToShow, this, &TrayIcon::showStartAtLoginState);
+    showStartAtLoginState();
 
     // The old menu is out of the tray's reach now; every switch would otherwise leave one behind.
     if (oldMenu) {
@@ -57,4 +70,19 @@ void TrayIcon::hideWindow()
     } else {
         m_window->showMinimized();
     }
+}
+
+void TrayIcon::setStartAtLogin(bool enabled)
+{
+    QString error;
+    if (!Autostart::setEnabled(enabled, QCoreApplication::applicationFilePath(), &error)) {
+        qWarning().noquote() << "start at login:" << error;
+        UserMessage::information(QStringLiteral("Info"), error);
+    }
+    showStartAtLoginState();
+}
+
+void TrayIcon::showStartAtLoginState()
+{
+    m_startAtLoginAction->setChecked(Autostart::isEnabled());
 }

@@ -24,10 +24,11 @@ int primaryWidth()
     if (const int w = widthOverride.load(); w > 0) {
         return w;
     }
-    // Physical pixels, as the layout was designed in pixels of a 1920-wide screen; with
-    // high-DPI scaling on, Qt's logical width would hide a shrunken desktop.
+    // Device-independent pixels, the unit the window is laid out in: with desktop scaling
+    // (a device pixel ratio of 1.5 or 2) a 1920-pixel-wide screen holds only 1280 or 960 of
+    // them, and a layout sized for its physical width would run off the screen.
     if (QScreen *screen = primary()) {
-        return qRound(screen->geometry().width() * screen->devicePixelRatio());
+        return screen->geometry().width();
     }
     return 1920;
 }
@@ -35,7 +36,7 @@ int primaryWidth()
 int primaryHeight()
 {
     if (QScreen *screen = primary()) {
-        return qRound(screen->geometry().height() * screen->devicePixelRatio());
+        return screen->geometry().height();
     }
     return 1080;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The primary screen's size in pixels, behind a seam: tests set the width to lay the
-// program out as it would be on a narrower screen.
+// The primary screen's size in device-independent (logical) pixels, behind a seam: tests set
+// the width to lay the program out as it would be on a narrower screen.
 namespace ScreenMetrics {
 
 int primaryWidth();

@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// The forms are laid out for a screen 1920 pixels wide; narrower screens shrink the
-// interface by one factor, once, at start-up.
+// The forms are laid out for a screen 1920 logical pixels wide; narrower screens (and
+// scaled desktops, whose logical width is smaller) shrink the interface by one factor,
+// once, at start-up.
 class resizeWindow : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "pages/equlizerpage.h"
 #include "fakeusbwatcher.h"
 #include "app/mainwindow.h"
+#include "platform/autostart.h"
 #include "platform/screenmetrics.h"
 #include "pages/soundsurround.h"
 #include "device/usermessage.h"
@@ -62,6 +63,13 @@ private slots:
     void trayDoubleClickShowsWindow_data();
     void trayDoubleClickShowsWindow();
     void trayMenuEntries();
+    void startAtLogin_data();
+    void startAtLogin();
+    void startAtLoginFollowsTheDisk();
+    void showAtStart_data();
+    void showAtStart();
+    void titleAndIcon();
+    void formButtonsWiredWithoutWarnings();
 
     void backgroundIsScaledToWindow();
     void statusPictureFollowsStartupScan_data();
@@ -91,6 +99,8 @@ void TestMainWindow::initTestCase()
     QDir::setCurrent(m_dir.path());
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+    // Start at login writes into the user's autostart folder: this run's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg-config"))));
 }
 
 void TestMainWindow::init()
@@ -330,11 +340,170 @@ void TestMainWindow::trayMenuEntries()
     makeWindow();
     QStringList captions;
     for (QAction *action : m_window->trayMenu()->actions()) {
-        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        captions << (action->isSeparator() ? QStringLiteral("-")
+                     : action->isCheckable() ? QStringLiteral("[start at login]")
+                                             : action->text());
     }
     // The start-up language here is English (no config.ini, a C locale).
-    QCOMPARE(captions, QStringList({"MinWin", "restore", "-", "exit"}));
+    QCOMPARE(captions, QStringList({"MinWin", "restore", "-", "[start at login]", "-", "exit"}));
     QCOMPARE(m_window->trayIcon()->toolTip(), QStringLiteral("My helper"));
+}
+
+static QAction *startAtLoginAction(MainWindow *window)
+{
+    for (QAction *action : window->trayMenu()->actions()) {
+        if (action->isCheckable()) {
+            return action;
+        }
+    }
+    qFatal("no start-at-login entry in the tray menu");
+    return nullptr;
+}
+
+void TestMainWindow::startAtLogin_data()
+{
+    QTest::addColumn<bool>("entryBefore");
+    QTest::addColumn<bool>("blocked");   // the entry cannot be written or removed
+    QTest::addColumn<bool>("entryAfter");
+
+    QTest::newRow("turned on") << false << false << true;
+    QTest::newRow("turned off") << true << false << false;
+    QTest::newRow("cannot write") << false << true << false;
+    QTest::newRow("cannot remove") << true << true << true;
+}
+
+void TestMainWindow::startAtLogin()
+{
+    QFETCH(bool, entryBefore);
+    QFETCH(bool, blocked);
+    QFETCH(bool, entryAfter);
+    const QString folder = QFileInfo(Autostart::entryPath()).absolutePath();
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    if (blocked && !entryBefore) {
+        // A file where the folder should be: no permission trick, the tests may run as root.
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (blocked) {
+        QVERIFY(QDir().mkpath(Autostart::entryPath() + QStringLiteral("/keep")));
+    } else if (entryBefore) {
+        QString error;
+        QVERIFY2(Autostart::setEnabled(true, QStringLiteral("/x"), &error), qPrintable(error));
+    }
+
+    makeWindow();
+    QAction *action = startAtLoginAction(m_window);
+    QCOMPARE(action->isChecked(), entryBefore);
+    action->trigger();   // as a click does: toggles, then reports the new state
+
+    QCOMPARE(Autostart::isEnabled(), entryAfter);
+    QCOMPARE(startAtLoginAction(m_window)->isChecked(), entryAfter);
+    QCOMPARE(m_boxes.size(), blocked ? 1 : 0);
+    if (blocked) {
+        QCOMPARE(m_boxes.first().title, QStringLiteral("Info"));
+        QVERIFY2(m_boxes.first().text.contains(QStringLiteral("autostart")),
+                 qPrintable(m_boxes.first().text));
+    }
+    if (entryAfter && !blocked) {
+        QFile entry(Autostart::entryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains(
+            "\nExec=" + QFile::encodeName(QCoreApplication::applicationFilePath()) + " --hidden\n"));
+    }
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+}
+
+void TestMainWindow::startAtLoginFollowsTheDisk()
+{
+    makeWindow();
+    QString error;
+    QVERIFY(Autostart::setEnabled(false, QStringLiteral("/x"), &error));
+    emit m_window->trayMenu()->aboutToShow();
+    QVERIFY(!startAtLoginAction(m_window)->isChecked());
+    // Turned on elsewhere (the desktop's own settings) while the program runs.
+    QVERIFY(Autostart::setEnabled(true, QStringLiteral("/x"), &error));
+    emit m_window->trayMenu()->aboutToShow();
+    QVERIFY(startAtLoginAction(m_window)->isChecked());
+    // A language switch builds a new menu; it starts from the disk too.
+    m_window->on_cnLanguageButton_clicked();
+    QVERIFY(startAtLoginAction(m_window)->isChecked());
+    QVERIFY(Autostart::setEnabled(false, QStringLiteral("/x"), &error));
+}
+
+void TestMainWindow::showAtStart_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("shown") << false;
+    QTest::newRow("--hidden") << true;
+}
+
+void TestMainWindow::showAtStart()
+{
+    QFETCH(bool, hidden);
+    m_watcher = new FakeUsbWatcher(QStringList());
+    m_window = new MainWindow(nullptr, m_watcher);
+    m_watcher->setParent(m_window);
+    m_window->setWindowFlags(Qt::FramelessWindowHint);
+    m_window->showAtStart(hidden);
+    if (!hidden) {
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!m_window->isMinimized());
+    } else if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_window->trayIcon()->isVisible());
+    } else {
+        // Nothing to bring a hidden window back from: it starts minimized instead.
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window->isMinimized());
+    }
+}
+
+void TestMainWindow::titleAndIcon()
+{
+    makeWindow();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Headset Companion"));
+    QVERIFY(!m_window->windowIcon().isNull());
+    // Re-captioning the form on a language switch leaves the name alone.
+    m_window->on_cnLanguageButton_clicked();
+    m_window->on_enLanguageButton_clicked();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Headset Companion"));
+}
+
+namespace {
+QStringList *capturedMessages = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (capturedMessages && type != QtDebugMsg) {
+        capturedMessages->append(message);
+    }
+    if (previousHandler) {
+        previousHandler(type, context, message);
+    }
+}
+} // namespace
+
+void TestMainWindow::formButtonsWiredWithoutWarnings()
+{
+    QStringList messages;
+    capturedMessages = &messages;
+    previousHandler = qInstallMessageHandler(captureMessage);
+    makeWindow();
+    qInstallMessageHandler(previousHandler);
+    capturedMessages = nullptr;
+    for (const QString &message : qAsConst(messages)) {
+        QVERIFY2(!message.contains(QStringLiteral("connectSlotsByName")), qPrintable(message));
+    }
+
+    // The two small window buttons reach their slots (the page buttons have their own tests).
+    QTest::mouseClick(button("minimumButton"), Qt::LeftButton);
+    QVERIFY(m_window->isMinimized());
+    m_window->showNormal();
+    QTest::mouseClick(button("closeButton"), Qt::LeftButton);
+    QVERIFY(QSystemTrayIcon::isSystemTrayAvailable() ? !m_window->isVisible() : m_window->isMinimized());
 }
 
 void TestMainWindow::backgroundIsScaledToWindow()

@@ -18,9 +18,20 @@ private slots:
     void startupAppliesStoredEqualizer_data();
     void startupAppliesStoredEqualizer();
     void secondCopyIsRefusedWithWarning();
+    void optionsNeedNoDisplay_data();
+    void optionsNeedNoDisplay();
+    void tracesOnlyWhenAsked_data();
+    void tracesOnlyWhenAsked();
+    void windowFitsScaledScreen_data();
+    void windowFitsScaledScreen();
+    void hiddenStartsMinimizedWithoutTray();
+    void runScriptWithoutDisplaySaysWhatToDo();
 
 private:
-    QProcess *startProgram(const QStringList &extraEnvironment = {});
+    QProcess *startProgram(const QStringList &extraEnvironment = {},
+                           const QStringList &arguments = {});
+    QString output(int process = 1) const;   // what the n-th started copy printed so far
+    QString programWindow(QProcess *program) const;   // its X window id, once it is shown
     QStringList frames() const;   // hex of every report in the decoded log, in order
 
     QTemporaryDir *m_dir = nullptr;
@@ -51,7 +62,8 @@ void TestEndToEnd::cleanup()
     m_dir = nullptr;
 }
 
-QProcess *TestEndToEnd::startProgram(const QStringList &extraEnvironment)
+QProcess *TestEndToEnd::startProgram(const QStringList &extraEnvironment,
+                                     const QStringList &arguments)
 {
     auto *p = new QProcess;
     m_processes << p;
@@ -67,6 +79,10 @@ QProcess *TestEndToEnd::startProgram(const QStringList &extraEnvironment)
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
     env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    // Start at login is not this test's business either.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     } else {
@@ -81,8 +97,55 @@ QProcess *TestEndToEnd::startProgram(const QStringList &extraEnvironment)
     // Into a file: the program traces freely, and a pipe nobody reads would stall it.
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->setStandardOutputFile(m_dir->filePath(QStringLiteral("program-%1.log").arg(m_processes.size())));
-    p->start(m_dir->filePath(QStringLiteral("headset-companion")), QStringList());
+    p->start(m_dir->filePath(QStringLiteral("headset-companion")), arguments);
     return p;
+}
+
+QString TestEndToEnd::output(int process) const
+{
+    QFile file(m_dir->filePath(QStringLiteral("program-%1.log").arg(process)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString TestEndToEnd::programWindow(QProcess *program) const
+{
+    QProcess xdotool;
+    // --all: the window must match both, not either (xdotool's default).
+    xdotool.start(QStringLiteral("xdotool"),
+                  {"search", "--sync", "--all", "--onlyvisible", "--pid",
+                   QString::number(program->processId()), "--name", "^Headset Companion$"});
+    if (!xdotool.waitForFinished(15000)) {
+        xdotool.kill();
+        xdotool.waitForFinished();
+        return QString();
+    }
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n').first().trimmed();
+}
+
+// Runs `program` with `arguments` to its end, without any display.
+struct Finished
+{
+    QProcess::ExitStatus exitStatus;
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+static Finished runWithoutDisplay(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_PRELOAD"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus(), p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 QStringList TestEndToEnd::frames() const
@@ -207,6 +270,175 @@ void TestEndToEnd::secondCopyIsRefusedWithWarning()
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestEndToEnd::optionsNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");   // a pattern stdout matches whole
+    QTest::addColumn<QString>("err");   // one stderr contains
+
+    QTest::newRow("--version") << QStringList{"--version"} << 0
+                               << "headset-companion \\d+\\.\\d+\\.\\d+\n" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << "Usage: headset-companion \\[--hidden\\] \\[--verbose\\]\n(.|\n)*--version(.|\n)*"
+                            << "";
+    QTest::newRow("unknown option") << QStringList{"--hiden"} << 2 << ""
+                                    << "headset-companion: unknown option '--hiden'\n"
+                                       "Try 'headset-companion --help' for more information.\n";
+    QTest::newRow("stray argument") << QStringList{"--hidden", "now"} << 2 << ""
+                                    << "unexpected argument 'now'";
+}
+
+void TestEndToEnd::optionsNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    // Without a display Qt would abort: these answer before it is asked for one.
+    const Finished run = runWithoutDisplay(m_dir->filePath(QStringLiteral("headset-companion")),
+                                           arguments);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, status);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
+             qPrintable(run.out));
+    if (err.isEmpty()) {
+        QCOMPARE(run.err, QString());
+    } else {
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    }
+}
+
+void TestEndToEnd::tracesOnlyWhenAsked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("rules");   // QT_LOGGING_RULES, empty = unset
+    QTest::addColumn<bool>("traces");
+
+    QTest::newRow("quiet by default") << QStringList() << "" << false;
+    QTest::newRow("--verbose") << QStringList{"--verbose"} << "" << true;
+    QTest::newRow("QT_LOGGING_RULES") << QStringList() << "*.debug=true" << true;
+    QTest::newRow("rules win over --verbose") << QStringList{"--verbose"} << "default.debug=false"
+                                             << false;
+}
+
+void TestEndToEnd::tracesOnlyWhenAsked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, rules);
+    QFETCH(bool, traces);
+    // A refused device node: a warning at every start, whatever the traces.
+    QStringList environment{"VHS_OPEN=denied"};
+    if (!rules.isEmpty()) {
+        environment << QStringLiteral("QT_LOGGING_RULES=") + rules;
+    }
+    QProcess *program = startProgram(environment, arguments);
+    QVERIFY(program->waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("no permission to open"))
+                                 || program->state() != QProcess::Running,
+                             15000);
+    // The window is up once the start-up scan has run; its traces would be out by now.
+    QTest::qWait(1000);
+    const QString printed = output();
+    QCOMPARE(program->state(), QProcess::Running);
+    QVERIFY2(printed.contains(QStringLiteral("no permission to open")), qPrintable(printed));
+    QCOMPARE(printed.contains(QStringLiteral("CMessageQueueThread RUN")), traces);
+    QVERIFY2(!printed.contains(QStringLiteral("connectSlotsByName")), qPrintable(printed));
+}
+
+void TestEndToEnd::windowFitsScaledScreen_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QSize>("onScreen");   // the window in the screen's pixels, on 1920 x 1080
+
+    QTest::newRow("1") << "1" << QSize(1200, 807);
+    // 1280 logical pixels wide: laid out at 1280/1920, 800 x 538, which is 1200 x 807 again.
+    QTest::newRow("1.5") << "1.5" << QSize(1200, 807);
+    // 960 wide: 600 x 403.
+    QTest::newRow("2") << "2" << QSize(1200, 806);
+}
+
+void TestEndToEnd::windowFitsScaledScreen()
+{
+    QFETCH(QString, scale);
+    QFETCH(QSize, onScreen);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()
+        || QStandardPaths::findExecutable("xprop").isEmpty()) {
+        QSKIP("needs an X server, xdotool and xprop");
+    }
+    QProcess *program = startProgram({"VHS_ATTACHED=0", "QT_SCALE_FACTOR=" + scale});
+    QVERIFY(program->waitForStarted(5000));
+    // Found by its title, which task switchers show.
+    const QString window = programWindow(program);
+    QVERIFY2(!window.isEmpty(), qPrintable(output()));
+
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {"getdisplaygeometry"});
+    QVERIFY(xdotool.waitForFinished(5000));
+    const QStringList screen = QString::fromLatin1(xdotool.readAllStandardOutput()).split(' ');
+    QCOMPARE(screen.size(), 2);
+    const QSize screenSize(screen[0].toInt(), screen[1].trimmed().toInt());
+    xdotool.start(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+    QVERIFY(xdotool.waitForFinished(5000));
+    QSize size;
+    for (const QString &line : QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QLatin1String("WIDTH="))) {
+            size.setWidth(line.mid(6).toInt());
+        } else if (line.startsWith(QLatin1String("HEIGHT="))) {
+            size.setHeight(line.mid(7).toInt());
+        }
+    }
+    QVERIFY2(size.width() <= screenSize.width() && size.height() <= screenSize.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(size.width()).arg(size.height())
+                            .arg(screenSize.width()).arg(screenSize.height())));
+    if (screenSize == QSize(1920, 1080)) {
+        QCOMPARE(size, onScreen);
+    }
+
+    // The program's icon goes with the window.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "_NET_WM_ICON"});
+    QVERIFY(xprop.waitForFinished(5000));
+    const QString icon = QString::fromLatin1(xprop.readAllStandardOutput());
+    QVERIFY2(icon.contains(QStringLiteral("Icon (")), qPrintable(icon.left(200)));
+}
+
+void TestEndToEnd::hiddenStartsMinimizedWithoutTray()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()
+        || QStandardPaths::findExecutable("xprop").isEmpty()) {
+        QSKIP("needs an X server, xdotool and xprop");
+    }
+    // A bare X server has no tray: --hidden asks the window manager to keep the window iconic
+    // (no window manager runs here to do it, so the window itself still maps).
+    for (const bool hidden : {false, true}) {
+        QProcess *program = startProgram({"VHS_ATTACHED=0"},
+                                         hidden ? QStringList{"--hidden"} : QStringList());
+        QVERIFY(program->waitForStarted(5000));
+        const QString window = programWindow(program);
+        QVERIFY2(!window.isEmpty(), qPrintable(output(m_processes.size())));
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_HINTS"});
+        QVERIFY(xprop.waitForFinished(5000));
+        const QString hints = QString::fromLatin1(xprop.readAllStandardOutput());
+        QVERIFY2(hints.contains(QStringLiteral("Iconic State")) == hidden, qPrintable(hints));
+        program->kill();
+        program->waitForFinished(5000);
+    }
+}
+
+void TestEndToEnd::runScriptWithoutDisplaySaysWhatToDo()
+{
+    const QString script = QString::fromLocal8Bit(qgetenv("HC_SOURCE_DIR")) + QStringLiteral("/scripts/run");
+    QVERIFY(QFileInfo::exists(script));
+    // It stops before installing or building anything.
+    const Finished run = runWithoutDisplay(script, {});
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("desktop session")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("xvfb-run")), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

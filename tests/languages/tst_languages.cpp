@@ -177,11 +177,20 @@ void TestLanguages::trayCaptions_data()
 {
     QTest::addColumn<QString>("menuCaption");
     QTest::addColumn<QStringList>("tray");
-    const QStringList english{"MinWin", "restore", "-", "exit"};
-    QTest::newRow("CN") << "CN" << QStringList{"最小化", "恢复界面", "-", "退出程序"};
-    QTest::newRow("EN") << "EN" << english;
-    QTest::newRow("KR") << "KR" << english;
-    QTest::newRow("Arabic") << "Arabic" << english;
+    // Minimize, restore and exit speak Chinese or English; start at login every language.
+    auto english = [](const char *startAtLogin) {
+        return QStringList{"MinWin", "restore", "-", QString::fromUtf8(startAtLogin), "-", "exit"};
+    };
+    QTest::newRow("CN") << "CN" << QStringList{"最小化", "恢复界面", "-", "登录时启动", "-", "退出程序"};
+    QTest::newRow("EN") << "EN" << english("Start at login");
+    QTest::newRow("KR") << "KR" << english("로그인 시 시작");
+    QTest::newRow("Japan") << "Japan" << english("ログイン時に起動");
+    QTest::newRow("French") << "French" << english("Lancer à l'ouverture de session");
+    QTest::newRow("German") << "German" << english("Bei der Anmeldung starten");
+    QTest::newRow("Portuguese") << "Portuguese" << english("Iniciar ao entrar na sessão");
+    QTest::newRow("Italian") << "Italian" << english("Avvia all'accesso");
+    QTest::newRow("Spain") << "Spain" << english("Iniciar al abrir la sesión");
+    QTest::newRow("Arabic") << "Arabic" << english("التشغيل عند تسجيل الدخول");
 }
 
 void TestLanguages::trayCaptions()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Start at login, the freedesktop way: an entry in $XDG_CONFIG_HOME/autostart (by default
+// ~/.config/autostart) that the session starts at login. Whether the program starts at
+// login is whether that entry exists.
+namespace Autostart {
+
+// Where the entry is (or would be).
+QString entryPath();
+
+bool isEnabled();
+
+// Writes the entry that starts `program` with --hidden, or removes it. On failure returns
+// false with `error` saying why; the entry is then as it was.
+bool setEnabled(bool enabled, const QString &program, QString *error);
+
+// The Exec value that starts `program` with --hidden, quoted and escaped as desktop entries
+// require, so that any path reads back as itself.
+QString execValue(const QString &program);
+
+} // namespace Autostart
