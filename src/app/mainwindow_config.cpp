@@ -33,7 +33,7 @@ void MainWindow::loadDefaultSetting()
     }
     setDeviceStatusPicture(true);
 
-    const QString path = ConfigFile::defaultPath();
+    const QString path = ConfigFile::loadPath();
     qDebug() << path;
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
     loadPageSettings(settings.get());
@@ -51,14 +51,16 @@ void MainWindow::on_saveConfigButton_clicked()
     }
     qDebug() << path;
     QString error;
+    QString savedTo;
     const bool saved = ConfigFile::save(path, [this](QSettings *settings) {
         m_equalizerPage->saveSettings(settings);
         m_effectPage->saveSettings(settings);
         m_surroundPage->saveSettings(settings);
         ConfigFile::setValue(settings, QStringLiteral("language"), m_strLanguage);
-    }, &error);
+    }, &error, &savedTo);
     // A failure is told as one; the previous file stays as it was.
     if (saved) {
+        qDebug() << "settings saved to" << savedTo;
         UserMessage::information(QStringLiteral("SaveInfo"), QStringLiteral("save success"));
     } else {
         qWarning() << "saving" << path << "failed:" << error;
@@ -79,7 +81,13 @@ void MainWindow::on_selectConfigButton_clicked()
         return;
     }
     qDebug() << fileName;
-    // The picked file's "language" is ignored: only the sound settings are taken.
-    const std::unique_ptr<QSettings> settings(ConfigFile::open(fileName));
+    // The picked file's "language" is ignored: only the sound settings are taken. A file
+    // that cannot be read (a FIFO, a device, one far too big) changes nothing.
+    QString error;
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(fileName, nullptr, &error));
+    if (!error.isEmpty()) {
+        UserMessage::information(tr("select configuration file"), error);
+        return;
+    }
     loadPageSettings(settings.get());
 }

@@ -119,7 +119,7 @@ void MainWindow::changeLanguage(QString strLanguage)
 
 void MainWindow::setUIlanguage()
 {
-    const QString path = ConfigFile::defaultPath();
+    const QString path = ConfigFile::loadPath();
     qDebug() << path;
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
     const QString value =
