@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation>Impossible d'écrire %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is not a regular file.</source>
-        <translation>Impossible d'écrire %1 : ce n'est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;écrire %1 : ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>not all of it could be written</source>
-        <translation>tout n'a pas pu être écrit</translation>
+        <translation>tout n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Cannot read %1: no such file.</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Cannot read %1: it is a folder.</source>
-        <translation>Impossible de lire %1 : c'est un dossier.</translation>
+        <translation>Impossible de lire %1 : c&apos;est un dossier.</translation>
     </message>
     <message>
         <source>Cannot read %1: it is not a regular file.</source>
-        <translation>Impossible de lire %1 : ce n'est pas un fichier ordinaire.</translation>
+        <translation>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Cannot read %1: it is larger than 1 MiB.</source>
