@@ -45,6 +45,7 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void secondCopyIsRefused();
@@ -58,9 +59,18 @@ private:
                     bool asOrdinaryUser = false);
     static QString answer(QProcess *p);
 
+    QTemporaryDir m_cache;
     QString m_key;
     QList<QProcess *> m_processes;
 };
+
+void TestSingleInstance::initTestCase()
+{
+    // Without a runtime directory the markers go to the cache folder: the test's own, not
+    // the home directory of whoever runs it.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void TestSingleInstance::init()
 {
