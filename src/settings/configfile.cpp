@@ -13,12 +13,9 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <poll.h>
-#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,14 +23,18 @@
 namespace ConfigFile {
 namespace {
 
+using FileSafety::clearStaleScratch;
+using FileSafety::replaceByRename;
+using FileSafety::resolveLinks;
+using FileSafety::ScratchDir;
+using FileSafety::writeInPlace;
+
 const char *const FileName = "config.ini";
 const char *const UserSubdir = "headset-companion";
 // Dynamic properties of the objects open() makes: the file they stand for, and why it
 // could not be read (then nothing may be written over it).
 const char *const PathProperty = "hcConfigPath";
 const char *const UnreadableProperty = "hcConfigUnreadable";
-// A save works in a private folder beside the file, "<name>.save-XXXXXX".
-const char *const ScratchInfix = ".save-";
 
 QString tr(const char *text)
 {
@@ -86,39 +87,6 @@ bool writableByMe(const QByteArray &path, int mode)
     return ::faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0;
 }
 
-// ---- reading -------------------------------------------------------------------------
-
-bool readToEnd(int fd, QByteArray &text, ReadError &error)
-{
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                // Standard input may come non-blocking from the caller: wait for the writer.
-                pollfd wait{fd, POLLIN, 0};
-                ::poll(&wait, 1, -1);
-                continue;
-            }
-            error = {ReadError::System, errno};
-            return false;
-        }
-        if (got == 0) {
-            return true;
-        }
-        // A pipe's or a growing file's size says nothing: the limit holds for what arrives.
-        if (text.size() + got > MaxFileSize) {
-            error = {ReadError::TooLarge, 0};
-            return false;
-        }
-        text.append(buffer, int(got));
-    }
-}
-
 // The text QSettings' INI reader makes of `text`, every key as slash-separated path
 // without empty segments. False when there is no place to let it read.
 //
@@ -163,8 +131,24 @@ bool parseRaw(QByteArray text, QSettings::SettingsMap &map, QString *why = nullp
     const time_t unique = time_t(stamp.fetchAndAddRelaxed(1) + 1);
     const timespec times[2] = {{unique, 0}, {unique, 0}};
     ::futimens(fd, times);
+    const QString memory = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    if (!QFileInfo::exists(memory)) {
+        // Without /proc QSettings would read nothing, and a save would then drop every key.
+        if (why) {
+            *why = systemError(ENOENT);
+        }
+        ::close(fd);
+        return false;
+    }
     {
-        const QSettings ini(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
+        const QSettings ini(memory, QSettings::IniFormat);
+        if (ini.status() == QSettings::AccessError) {
+            if (why) {
+                *why = systemError(EACCES);
+            }
+            ::close(fd);
+            return false;
+        }
         // A damaged line costs only that line, as with the plain INI reader: what could be
         // parsed still loads, and a file of garbage loads as no keys at all.
         if (ini.status() != QSettings::NoError) {
@@ -249,113 +233,6 @@ bool writeIni(QIODevice &, const QSettings::SettingsMap &)
     return false;
 }
 
-// ---- writing -------------------------------------------------------------------------
-
-// The file a write to `path` must replace: a symlink is followed to its target (which may
-// not exist yet), so that the link stays and the file it names gets the settings.
-bool resolveLinks(const QString &path, QString &target, int &code)
-{
-    target = QFileInfo(path).absoluteFilePath();
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(target).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            return true;
-        }
-        target = QFileInfo(target).symLinkTarget();
-    }
-    code = ELOOP;
-    return false;
-}
-
-// The private folder a save works in, locked for as long as the save runs: a folder of this
-// name that nobody holds locked was left by a save that was killed.
-class ScratchDir
-{
-public:
-    ScratchDir(const QString &dir, const QString &name)
-    {
-        QByteArray pattern =
-            QFile::encodeName(dir + QLatin1Char('/') + name + QLatin1String(ScratchInfix))
-            + "XXXXXX";
-        if (!::mkdtemp(pattern.data())) {
-            m_error = errno;
-            return;
-        }
-        m_path = QFile::decodeName(pattern);
-        m_fd = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd >= 0) {
-            ::flock(m_fd, LOCK_EX);
-        }
-    }
-    ~ScratchDir()
-    {
-        if (!m_path.isEmpty()) {
-            QDir(m_path).removeRecursively();
-        }
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    ScratchDir(const ScratchDir &) = delete;
-    ScratchDir &operator=(const ScratchDir &) = delete;
-
-    bool isValid() const { return !m_path.isEmpty(); }
-    int error() const { return m_error; }
-    QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
-
-private:
-    QString m_path;
-    int m_fd = -1;
-    int m_error = 0;
-};
-
-// Clears what saves of `name` left behind when they were killed: their scratch folders
-// that no running save holds. Only the user's own are touched.
-void clearStaleScratch(const QString &dir, const QString &name)
-{
-    const QString prefix = name + QLatin1String(ScratchInfix);
-    const QStringList entries =
-        QDir(dir).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        if (!entry.startsWith(prefix) || entry.size() != prefix.size() + 6) {
-            continue;
-        }
-        const QString path = dir + QLatin1Char('/') + entry;
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            qDebug() << "config: clearing what an interrupted save left:" << path;
-            QDir(path).removeRecursively();
-        }
-        ::close(fd);
-    }
-}
-
-bool writeAll(int fd, const QByteArray &text, qint64 offset = -1)
-{
-    for (qint64 done = 0; done < text.size();) {
-        const char *from = text.constData() + done;
-        const size_t count = size_t(text.size() - done);
-        const ssize_t put = offset < 0 ? ::write(fd, from, count)
-                                       : ::pwrite(fd, from, count, off_t(offset + done));
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            if (put == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += put;
-    }
-    return true;
-}
-
 // QSettings' own INI text for `map`, written by QSettings::IniFormat into `scratch`.
 bool formatIni(const QSettings::SettingsMap &map, const QString &scratch, QByteArray &text)
 {
@@ -385,80 +262,6 @@ bool formatIni(const QSettings::SettingsMap &map, const QString &scratch, QByteA
     // holds every key.
     QSettings::SettingsMap check;
     return text.endsWith('\n') && parseRaw(text, check) && check.size() == map.size();
-}
-
-// Rewrites the file in place, for a file other names share (a rename would leave them
-// the old settings) or in a folder the user may not write. The space is claimed first,
-// so a full disk refuses before a byte changes; should a write fail all the same, the old
-// text is put back.
-bool writeInPlace(const QString &target, const QByteArray &text, int &code)
-{
-    QByteArray old;
-    ReadError oldError;
-    const bool haveOld = readFile(target, old, oldError);
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        code = errno;
-        return false;
-    }
-    if (!text.isEmpty()) {
-        const int claimed = ::posix_fallocate(fd, 0, off_t(text.size()));
-        if (claimed != 0 && claimed != EOPNOTSUPP && claimed != EINVAL) {
-            code = claimed;
-            ::close(fd);
-            return false;
-        }
-    }
-    if (!writeAll(fd, text, 0) || ::ftruncate(fd, off_t(text.size())) != 0 || ::fsync(fd) != 0) {
-        code = errno;
-        if (haveOld && writeAll(fd, old, 0)) {
-            (void)!::ftruncate(fd, off_t(old.size()));
-        }
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        code = errno;
-        return false;
-    }
-    return true;
-}
-
-// Writes `text` as a new file `scratch` with the mode and owner of the file it replaces
-// (`existing`, when there is one), then renames it over `target` in one step.
-bool replaceByRename(const QString &scratch, const QString &target, const QByteArray &text,
-                     const struct stat *existing, int &code)
-{
-    const QByteArray scratchName = QFile::encodeName(scratch);
-    // A new file gets what the umask leaves of rw-rw-rw-, as any file the user makes.
-    const int fd = ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                          existing ? 0600 : 0666);
-    if (fd < 0) {
-        code = errno;
-        return false;
-    }
-    bool ok = writeAll(fd, text);
-    if (ok && existing) {
-        ok = ::fchmod(fd, existing->st_mode & 07777) == 0;
-        // A save run as root keeps the user's file the user's.
-        if (ok && ::geteuid() == 0
-            && (existing->st_uid != 0 || existing->st_gid != 0)) {
-            ok = ::fchown(fd, existing->st_uid, existing->st_gid) == 0;
-        }
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) {
-        code = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        code = errno;
-        ok = false;
-    }
-    if (ok && ::rename(scratchName.constData(), QFile::encodeName(target).constData()) != 0) {
-        code = errno;
-        ok = false;
-    }
-    return ok;
 }
 
 bool writeMap(const QString &path, const QSettings::SettingsMap &map, QString *error)
@@ -614,60 +417,6 @@ QString loadPath()
     return path;
 }
 
-bool readFile(const QString &path, QByteArray &text, ReadError &error, Source source)
-{
-    text.clear();
-    error = ReadError();
-    const bool pipesToo = source == Source::FileOrPipe;
-    int fd = STDIN_FILENO;
-    const bool standardInput = pipesToo && path == QLatin1String("-");
-    if (!standardInput) {
-        const QByteArray name = QFile::encodeName(path);
-        // Devices are refused before they are opened: opening some does something.
-        struct stat st {};
-        if (::stat(name.constData(), &st) == 0
-            && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
-            error = {ReadError::NotAFile, 0};
-            return false;
-        }
-        // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever.
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) {
-            error = {(errno == ENOENT || errno == ENOTDIR) ? ReadError::Missing : ReadError::System,
-                     errno};
-            return false;
-        }
-    }
-    const auto done = [&](bool ok) {
-        if (!standardInput) {
-            ::close(fd);
-        }
-        return ok;
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = {ReadError::System, errno};
-        return done(false);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        error = {ReadError::Folder, 0};
-        return done(false);
-    }
-    if (S_ISFIFO(st.st_mode) && pipesToo) {
-        // Read to the end as the writer sends; a FIFO without a writer ends at once.
-        if (!standardInput) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        }
-    } else if (!S_ISREG(st.st_mode)) {
-        error = {ReadError::NotAFile, 0};
-        return done(false);
-    } else if (st.st_size > MaxFileSize) {
-        error = {ReadError::TooLarge, 0};
-        return done(false);
-    }
-    return done(readToEnd(fd, text, error));
-}
-
 QString describe(const ReadError &error, const QString &path)
 {
     const QString shown = path == QLatin1String("-")
@@ -707,7 +456,6 @@ QSettings *open(const QString &path, QObject *parent, QString *error)
     QString why;
     if (readFile(path, text, readError)) {
         if (!parseRaw(text, raw, &why)) {
-            readError = {ReadError::System, errno};
             why = tr("Cannot read %1: %2.").arg(native(QFileInfo(path).absoluteFilePath()), why);
         }
     } else if (readError.kind != ReadError::Missing) {

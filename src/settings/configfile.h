@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "settings/filesafety.h"
+
 #include <functional>
 
 class QObject;
@@ -27,8 +29,11 @@ class QObject;
 // Only commit() and save() write the file.
 namespace ConfigFile {
 
-// Files larger than this are not settings: reading one would stall the window for seconds.
-constexpr qint64 MaxFileSize = 1024 * 1024;
+// Reading any file the user names goes through FileSafety.
+using FileSafety::MaxFileSize;
+using FileSafety::readFile;
+using FileSafety::ReadError;
+using FileSafety::Source;
 
 // Where the program's config.ini is written: beside the executable for portable use (the
 // build tree, an unpacked copy), when a config.ini there is writable by the current user,
@@ -41,32 +46,6 @@ QString defaultPath();
 // config.ini beside the executable that the user may read but not write (left there by a
 // run as root, or shipped with the program), else defaultPath().
 QString loadPath();
-
-// Why a file could not be read.
-struct ReadError
-{
-    enum Kind {
-        None,
-        Missing,       // no such file
-        Folder,        // a directory
-        NotAFile,      // a FIFO, device or socket
-        TooLarge,      // above MaxFileSize
-        System,        // any other failure; `code` is the errno
-    };
-    Kind kind = None;
-    int code = 0;
-};
-
-enum class Source {
-    RegularFile,       // a settings file: anything but a regular file is refused
-    FileOrPipe,        // also a pipe (standard input, /dev/stdin, <(...)), read to its end
-};
-
-// Reads the whole file at `path` (for FileOrPipe, "-" is standard input). The file is
-// opened without blocking and checked before anything is read, so a FIFO chosen as a
-// settings file never hangs the caller; a pipe is read to its end whatever size it claims.
-bool readFile(const QString &path, QByteArray &text, ReadError &error,
-              Source source = Source::RegularFile);
 
 // The reason in words for the user, naming the file.
 QString describe(const ReadError &error, const QString &path);
