@@ -37,9 +37,9 @@ using FileSafety::Source;
 
 // Where the program's config.ini is written: beside the executable for portable use (the
 // build tree, an unpacked copy), when a config.ini there is writable by the current user,
-// or none exists and the directory is the user's own (root never creates one there);
-// otherwise in the per-user configuration directory,
-// <config>/headset-companion/config.ini.
+// or none exists and the directory is the user's own; never beside an installed copy (an
+// executable in bin/ beside share/headset-companion/, whoever runs it). Otherwise in the
+// per-user configuration directory, <config>/headset-companion/config.ini.
 QString defaultPath();
 
 // Where the program's settings are read from: defaultPath() when that file exists, else a
