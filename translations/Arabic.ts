@@ -28,6 +28,38 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>Cannot write %1.</source>
         <translation>تعذّرت الكتابة إلى %1.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>تعذّرت الكتابة في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>تعذّرت الكتابة في %1: ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>تعذّرت كتابة كل المحتوى</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>تعذّرت قراءة %1: الملف غير موجود.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>تعذّرت قراءة %1: إنه مجلد.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>تعذّرت قراءة %1: ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>تعذّرت قراءة %1: حجمه أكبر من 1 ميبيبايت.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>تعذّرت قراءة %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

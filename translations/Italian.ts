@@ -28,6 +28,38 @@ quindi scollega le cuffie e ricollegale.</translation>
         <source>Cannot write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>Impossibile scrivere %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>non è stato possibile scrivere tutto</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>Impossibile leggere %1: file inesistente.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Impossibile leggere %1: è una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Impossibile leggere %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>Impossibile leggere %1: supera 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

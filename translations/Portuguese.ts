@@ -28,6 +28,38 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
         <source>Cannot write %1.</source>
         <translation>Não foi possível gravar %1.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Não é possível gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>Não é possível gravar %1: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>nem tudo pôde ser gravado</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>Não é possível ler %1: arquivo inexistente.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Não é possível ler %1: é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Não é possível ler %1: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>Não é possível ler %1: é maior que 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Não é possível ler %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -28,6 +28,38 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
         <source>Cannot write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>No se puede escribir %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>no se pudo escribir todo</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>No se puede leer %1: el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>No se puede leer %1: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>No se puede leer %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>No se puede leer %1: supera 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

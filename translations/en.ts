@@ -28,6 +28,38 @@ then unplug the headset and plug it in again.</translation>
         <source>Cannot write %1.</source>
         <translation>Cannot write %1.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Cannot write %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>Cannot write %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>not all of it could be written</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>Cannot read %1: no such file.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Cannot read %1: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Cannot read %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>Cannot read %1: it is larger than 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Cannot read %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

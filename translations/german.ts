@@ -28,6 +28,38 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
         <source>Cannot write %1.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>%1 kann nicht geschrieben werden: keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>nicht alles konnte geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>%1 kann nicht gelesen werden: Datei nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>%1 kann nicht gelesen werden: keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>%1 kann nicht gelesen werden: größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

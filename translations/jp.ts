@@ -28,6 +28,38 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>Cannot write %1.</source>
         <translation>%1 に書き込めません。</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>%1 に書き込めません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>すべてを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>%1 を読み込めません: ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>%1 を読み込めません: フォルダーです。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>%1 を読み込めません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>%1 を読み込めません: 1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 を読み込めません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -28,6 +28,38 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>Cannot write %1.</source>
         <translation>%1에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1에 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>%1에 쓸 수 없습니다: 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>not all of it could be written</source>
+        <translation>전부 쓰지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 1 MiB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

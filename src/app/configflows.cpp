@@ -8,6 +8,7 @@
 #include "settings/configfile.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -27,7 +28,7 @@ void ConfigFlows::loadPages(QSettings *settings)
 
 void ConfigFlows::loadDefaults()
 {
-    const QString path = ConfigFile::defaultPath();
+    const QString path = ConfigFile::loadPath();
     qDebug() << path;
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
     loadPages(settings.get());
@@ -35,7 +36,7 @@ void ConfigFlows::loadDefaults()
 
 QList<QByteArray> ConfigFlows::loadDefaultsForLater(CMainControl *control)
 {
-    if (!QFileInfo::exists(ConfigFile::defaultPath())) {
+    if (!QFileInfo::exists(ConfigFile::loadPath())) {
         return {};
     }
     return control->captureMessages([this] { loadDefaults(); });
@@ -50,15 +51,20 @@ void ConfigFlows::save(const QString &language)
     }
     qDebug() << path;
     QString error;
+    QString savedTo;
     const bool saved = ConfigFile::save(path, [this, &language](QSettings *settings) {
         m_equalizer->saveSettings(settings);
         m_effects->saveSettings(settings);
         m_surround->saveSettings(settings);
         ConfigFile::setValue(settings, QStringLiteral("language"), language);
-    }, &error);
+    }, &error, &savedTo);
     // A failure is told as one; the previous file stays as it was.
     if (saved) {
-        UserMessage::information(QStringLiteral("SaveInfo"), QStringLiteral("save success"));
+        qDebug() << "settings saved to" << savedTo;
+        // Where they went is worth knowing when it is not where they were read from (a
+        // config.ini beside the program that this user cannot write).
+        UserMessage::information(QStringLiteral("SaveInfo"), QStringLiteral("save success"),
+                                 QDir::toNativeSeparators(savedTo));
     } else {
         qWarning() << "saving" << path << "failed:" << error;
         UserMessage::information(QStringLiteral("SaveInfo"),
@@ -66,9 +72,19 @@ void ConfigFlows::save(const QString &language)
     }
 }
 
-void ConfigFlows::loadFile(const QString &fileName)
+bool ConfigFlows::loadFile(const QString &fileName, QString *error)
 {
     qDebug() << fileName;
-    const std::unique_ptr<QSettings> settings(ConfigFile::open(fileName));
+    // The picked file's "language" is ignored: only the sound settings are taken. A file
+    // that cannot be read (a FIFO, a device, one far too big) changes nothing.
+    QString failure;
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(fileName, nullptr, &failure));
+    if (!failure.isEmpty()) {
+        if (error) {
+            *error = failure;
+        }
+        return false;
+    }
     loadPages(settings.get());
+    return true;
 }

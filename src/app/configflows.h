@@ -24,10 +24,12 @@ public:
     // The same without the headset: the pages show config.ini, and what they would have sent
     // comes back instead, for the headset's first arrival. Nothing without a config.ini.
     QList<QByteArray> loadDefaultsForLater(CMainControl *control);
-    // The pages and `language` into config.ini; the "SaveInfo" box tells how it went.
+    // The pages and `language` into config.ini; the "SaveInfo" box tells how it went, and
+    // where the file is.
     void save(const QString &language);
-    // A file the user picked: its sound settings into the pages, its language ignored.
-    void loadFile(const QString &fileName);
+    // A file the user picked: its sound settings into the pages, its language ignored. False
+    // with `error` set, and nothing changed, when the file cannot be read.
+    bool loadFile(const QString &fileName, QString *error);
 
 private:
     void loadPages(QSettings *settings);

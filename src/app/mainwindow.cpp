@@ -8,6 +8,7 @@
 #include "app/languageswitcher.h"
 #include "app/trayicon.h"
 #include "device/cmaincontrol.h"
+#include "device/usermessage.h"
 #include "pages/app_led.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
@@ -461,7 +462,7 @@ void MainWindow::changeLanguage(QString strLanguage)
 
 void MainWindow::setUIlanguage()
 {
-    switchLanguage(LanguageSwitcher::startupLanguage(ConfigFile::defaultPath()));
+    switchLanguage(LanguageSwitcher::startupLanguage(ConfigFile::loadPath()));
 }
 
 // The configuration flows: the start-up load, save and select.
@@ -498,7 +499,10 @@ void MainWindow::on_selectConfigButton_clicked()
     if (fileName.isEmpty()) {
         return;
     }
-    m_configFlows->loadFile(fileName);
+    QString error;
+    if (!m_configFlows->loadFile(fileName, &error)) {
+        UserMessage::information(tr("select configuration file"), error);
+    }
 }
 
 QSystemTrayIcon *MainWindow::trayIcon() const

@@ -123,7 +123,7 @@ void equlizerPage::on_setting2Button_clicked()
 void equlizerPage::loadPreset()
 {
     // Presets live in the program's own config.ini, whichever file was selected last.
-    const QString path = ConfigFile::defaultPath();
+    const QString path = ConfigFile::loadPath();
     qDebug() << "equalizer preset from" << path;
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
     loadSettings(settings.get());

@@ -16,6 +16,12 @@ QStringList &searchDirsOverride()
     return dirs;
 }
 
+QString &applicationDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
 } // namespace
 
 const QVector<Language> &all()
@@ -45,24 +51,42 @@ const Language *byValue(const QString &value)
     return nullptr;
 }
 
+QStringList searchDirs()
+{
+    if (!searchDirsOverride().isEmpty()) {
+        return searchDirsOverride();
+    }
+    QStringList dirs;
+    QString appDir = applicationDirOverride();
+    if (appDir.isEmpty() && QCoreApplication::instance()) {
+        appDir = QCoreApplication::applicationDirPath();
+    }
+    // Only where the program was put: a file in the working directory (a Downloads
+    // folder, say) is nobody's, and a damaged one crashed the translator at every start.
+    if (!appDir.isEmpty()) {
+        dirs << appDir << appDir + QStringLiteral("/translations")
+             << QDir::cleanPath(appDir + QStringLiteral("/../share/headset-companion/translations"));
+    }
+    dirs << QStringLiteral(HC_DATA_DIR "/translations");
+    dirs.removeDuplicates();
+    return dirs;
+}
+
 QString locateTranslation(const QString &qmFile)
 {
-    QStringList dirs = searchDirsOverride();
-    if (dirs.isEmpty()) {
-        dirs << QDir::currentPath();
-        if (QCoreApplication::instance()) {
-            dirs << QCoreApplication::applicationDirPath()
-                 << QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-        }
-        dirs << QStringLiteral(HC_DATA_DIR "/translations");
-    }
-    for (const QString &dir : qAsConst(dirs)) {
+    const QStringList dirs = searchDirs();
+    for (const QString &dir : dirs) {
         const QFileInfo candidate(QDir(dir), qmFile);
         if (candidate.isFile()) {
             return candidate.absoluteFilePath();
         }
     }
     return QString();
+}
+
+void setApplicationDirForTesting(const QString &dir)
+{
+    applicationDirOverride() = dir;
 }
 
 void setSearchDirsForTesting(const QStringList &dirs)

@@ -16,6 +16,39 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// While this lives, files of this process cannot grow beyond `bytes`.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
 class TestConfigFlows : public QObject
 {
     Q_OBJECT
@@ -29,6 +62,8 @@ private slots:
     void failedSaveIsReportedAndOldFileKept();
     void selectLoadsSoundSettingsOnly();
     void cancelledSelectDoesNothing();
+    void selectingWhatCannotBeReadChangesNothing_data();
+    void selectingWhatCannotBeReadChangesNothing();
     void presetsReadProgramConfigWhateverWasSelected();
     void startupWithoutHeadsetShowsSavedSettingsAndSendsNothing();
     void saveAfterHeadsetlessStartKeepsSavedSettings();
@@ -49,6 +84,8 @@ private:
 void TestConfigFlows::initTestCase()
 {
     Q_INIT_RESOURCE(resources);
+    // A save that leaves the program's folder must not reach the real per-user file.
+    QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English));
 }
 
@@ -121,42 +158,28 @@ void TestConfigFlows::failedSaveIsReportedAndOldFileKept()
     const QByteArray old = "[General]\nlanguage=french\n";
     writeFile(m_appDir.filePath("config.ini"), old);
     makeWindow();
-    // The file can be read but no longer replaced: its directory now refuses new files, and a
-    // plain file stands where the save would create its temporary copy. Root ignores the
-    // permissions, so the directory is also swapped for a read-only bind of itself where possible.
-    QFile::setPermissions(m_appDir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    bool rootCanStillWrite = QFileInfo(m_appDir.path()).isWritable();
-    if (rootCanStillWrite) {
-        QFile::setPermissions(m_appDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // As root: make the target itself a directory-shaped obstacle for the atomic rename.
-        QVERIFY(QFile::remove(m_appDir.filePath("config.ini")));
-        QVERIFY(QDir(m_appDir.path()).mkpath("config.ini/keep"));
+    // The file can be read but not written: the disk refuses the bytes, as a full one does
+    // (for root too). A folder that refuses new files would not do: a config.ini the user
+    // may write is then rewritten in place.
+    {
+        FileSizeLimit limit(8);
+        QTest::mouseClick(m_window->findChild<QPushButton *>("saveConfigButton"), Qt::LeftButton);
     }
-
-    QTest::mouseClick(m_window->findChild<QPushButton *>("saveConfigButton"), Qt::LeftButton);
-    QFile::setPermissions(m_appDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].first, QStringLiteral("SaveInfo"));
     QVERIFY2(m_boxes[0].second != QStringLiteral("save success"), qPrintable(m_boxes[0].second));
+    // It names the file and why.
+    QVERIFY2(m_boxes[0].second.contains(m_appDir.filePath("config.ini") + QStringLiteral(": ")),
+             qPrintable(m_boxes[0].second));
     const auto unchanged = [&] {
-        if (rootCanStillWrite) {
-            QVERIFY(QFileInfo(m_appDir.filePath("config.ini/keep")).isDir());
-        } else {
-            QFile file(m_appDir.filePath("config.ini"));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), old);
-        }
+        QFile file(m_appDir.filePath("config.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
     };
     unchanged();
     // Nor is the failed save written behind the user's back once the file could be written:
     // by the next flow that opens the file, or when the window goes.
-    if (rootCanStillWrite) {
-        QVERIFY(QDir(m_appDir.filePath("config.ini")).removeRecursively());
-        writeFile(m_appDir.filePath("config.ini"), old);
-        QFile::remove(m_appDir.filePath("config.ini/keep"));
-        rootCanStillWrite = false;
-    }
     delete ConfigFile::open(m_appDir.filePath("config.ini"));
     QTest::mouseClick(m_window->findChild<QPushButton *>("setting2Button"), Qt::LeftButton);
     delete m_window;
@@ -200,6 +223,50 @@ void TestConfigFlows::cancelledSelectDoesNothing()
     QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
     QCOMPARE(band(3)->value(), 2);
     QVERIFY(m_boxes.isEmpty());
+}
+
+void TestConfigFlows::selectingWhatCannotBeReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("FIFO") << "fifo" << "not a regular file";
+    QTest::newRow("device") << "device" << "not a regular file";
+    QTest::newRow("100 MB file") << "huge" << "larger than 1 MiB";
+}
+
+void TestConfigFlows::selectingWhatCannotBeReadChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir elsewhere;
+    QString picked = elsewhere.filePath("picked.ini");
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(picked).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        picked = QStringLiteral("/dev/zero");
+    } else {
+        writeFile(picked, "[Equalizer]\nslider32Hz=5\n");
+        QVERIFY(QFile::resize(picked, qint64(100) * 1000 * 1000));
+    }
+    makeWindow();
+    band(3)->setValue(2);
+    UserDialogs::setFileHook([&](const QString &, const QString &, const QString &) { return picked; });
+    QVERIFY(VirtualHeadset::waitForReports(3, 3000));
+    QTest::qWait(200);
+    VirtualHeadset::clearReports();
+    m_boxes.clear();
+
+    QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
+
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].first, QStringLiteral("select configuration file"));
+    QVERIFY2(m_boxes[0].second.contains(picked) && m_boxes[0].second.contains(reason),
+             qPrintable(m_boxes[0].second));
+    QCOMPARE(band(3)->value(), 2);
+    QTest::qWait(200);
+    QCOMPARE(VirtualHeadset::reportCount(), std::size_t(0));
 }
 
 void TestConfigFlows::presetsReadProgramConfigWhateverWasSelected()

@@ -1,28 +1,76 @@
 // The single-instance guard between real processes.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const uid_t OrdinaryUid = 65534;
+
+// A file or folder of the given owner and mode.
+bool own(const QString &path, uid_t owner, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::chown(name.constData(), owner, owner) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+bool makeDir(const QString &path, uid_t owner, mode_t mode)
+{
+    return QDir().mkpath(path) && own(path, owner, mode);
+}
+
+// A marker planted by someone: made by root, open to all, and held locked by this process.
+int plantHeldMarker(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0666);
+    if (fd < 0 || ::fchmod(fd, 0666) != 0 || ::flock(fd, LOCK_EX) != 0) {
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void secondCopyIsRefused();
     void killedCopyDoesNotBlockTheNext();
     void copiesStartedTogetherLetExactlyOneRun();
+    void markerOnlyWhereNobodyElseCanHoldIt_data();
+    void markerOnlyWhereNobodyElseCanHoldIt();
 
 private:
-    QProcess *start();
+    QProcess *start(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                    bool asOrdinaryUser = false);
     static QString answer(QProcess *p);
 
+    QTemporaryDir m_cache;
     QString m_key;
     QList<QProcess *> m_processes;
 };
+
+void TestSingleInstance::initTestCase()
+{
+    // Without a runtime directory the markers go to the cache folder: the test's own, not
+    // the home directory of whoever runs it.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void TestSingleInstance::init()
 {
@@ -40,11 +88,20 @@ void TestSingleInstance::cleanup()
     m_processes.clear();
 }
 
-QProcess *TestSingleInstance::start()
+QProcess *TestSingleInstance::start(const QProcessEnvironment &environment, bool asOrdinaryUser)
 {
     auto *p = new QProcess;
     m_processes << p;
-    p->start(QString::fromLocal8Bit(qgetenv("HC_PROBE")), {m_key});
+    p->setProcessEnvironment(environment);
+    const QString probe = QString::fromLocal8Bit(qgetenv("HC_PROBE"));
+    if (asOrdinaryUser) {
+        p->start(QStringLiteral("setpriv"),
+                 {QStringLiteral("--reuid=%1").arg(OrdinaryUid),
+                  QStringLiteral("--regid=%1").arg(OrdinaryUid), QStringLiteral("--clear-groups"),
+                  QStringLiteral("--"), probe, m_key});
+    } else {
+        p->start(probe, {m_key});
+    }
     return p;
 }
 
@@ -94,6 +151,75 @@ void TestSingleInstance::copiesStartedTogetherLetExactlyOneRun()
         QCOMPARE(running, 1);
         cleanup();
     }
+}
+
+void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt_data()
+{
+    QTest::addColumn<QString>("setup");
+
+    QTest::newRow("read-only marker in the runtime directory") << "read-only marker";
+    QTest::newRow("read-only runtime directory") << "read-only runtime";
+    QTest::newRow("no runtime directory; another user planted one in /tmp") << "no runtime";
+    QTest::newRow("runtime directory of another user, marker held there") << "foreign runtime";
+    QTest::newRow("marker of another user in the runtime directory") << "foreign marker";
+}
+
+void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
+{
+    QFETCH(QString, setup);
+    if (::geteuid() != 0) {
+        QSKIP("needs root, to make files of another user");
+    }
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QVERIFY(own(base.path(), 0, 0755));
+    const QString home = base.filePath(QStringLiteral("home"));
+    const QString runtime = base.filePath(QStringLiteral("runtime"));
+    const QString tmp = base.filePath(QStringLiteral("tmp"));
+    QVERIFY(makeDir(home, OrdinaryUid, 0700));
+    QVERIFY(makeDir(tmp, 0, 01777));
+    const QString markerName = QStringLiteral("/%1-%2.lock").arg(m_key).arg(OrdinaryUid);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), tmp);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.remove(QStringLiteral("XDG_CACHE_HOME"));
+
+    QList<int> held;
+    if (setup == QLatin1String("read-only marker")) {
+        QVERIFY(makeDir(runtime, OrdinaryUid, 0700));
+        QFile marker(runtime + markerName);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QVERIFY(own(runtime + markerName, OrdinaryUid, 0400));
+    } else if (setup == QLatin1String("read-only runtime")) {
+        QVERIFY(makeDir(runtime, OrdinaryUid, 0500));
+    } else if (setup == QLatin1String("no runtime")) {
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        // Where a lookup of a runtime directory would go next.
+        QVERIFY(makeDir(tmp + QStringLiteral("/runtime-nobody"), 0, 0777));
+        held << plantHeldMarker(tmp + markerName);
+    } else if (setup == QLatin1String("foreign runtime")) {
+        QVERIFY(makeDir(runtime, 0, 0777));
+        held << plantHeldMarker(runtime + markerName) << plantHeldMarker(tmp + markerName);
+    } else {
+        QVERIFY(makeDir(runtime, OrdinaryUid, 0700));
+        held << plantHeldMarker(runtime + markerName);
+    }
+    QVERIFY(!held.contains(-1));
+
+    QProcess *first = start(environment, true);
+    const QString firstAnswer = answer(first);
+    QProcess *second = start(environment, true);
+    const QString secondAnswer = answer(second);
+    cleanup();
+    for (int fd : qAsConst(held)) {
+        ::close(fd);
+    }
+    QCOMPARE(firstAnswer, QStringLiteral("running"));
+    QCOMPARE(secondAnswer, QStringLiteral("refused"));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -18,6 +18,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Msg = HeadsetMessages;
 using Environment = HeadsetMessages::Environment;
@@ -164,6 +169,8 @@ private slots:
     void executable();
     void bashCompletion_data();
     void bashCompletion();
+    void applyReadsPipes_data();
+    void applyReadsPipes();
 
 private:
     QString fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -200,6 +207,12 @@ void TestHeadsetCtl::initTestCase()
     writeFixture(QStringLiteral("garbage.ini"), "this is no settings file\n\x01\x02\x03\n");
     writeFixture(QStringLiteral("language-only.ini"), "[General]\nlanguage=EN\n");
     writeFixture(QStringLiteral("unknown-effect-only.ini"), "[Effect]\ncurrentEffect=jungle\n");
+    // Saved by a Windows editor: a byte order mark before the first key.
+    writeFixture(QStringLiteral("bom.ini"), "\xEF\xBB\xBF[Equalizer]\r\nslider32Hz=5\r\n");
+    // Too big for a config.ini (sparse: it costs no disk), and a FIFO nobody writes to.
+    writeFixture(QStringLiteral("big.ini"), "[Equalizer]\nslider32Hz=5\n");
+    QVERIFY(QFile::resize(fixture(QStringLiteral("big.ini")), qint64(100) * 1000 * 1000));
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture(QStringLiteral("fifo.ini"))).constData(), 0600), 0);
 }
 
 void TestHeadsetCtl::init()
@@ -326,6 +339,10 @@ void TestHeadsetCtl::framesMatchTheProgram_data()
     QTest::newRow("apply: an effect alone") << flat({"apply", "%DIR%/effect-only.ini"})
                                             << QByteArrayList{environment(Environment::LivingRoom)}
                                             << QStringList() << QStringList();
+    QTest::newRow("apply: a byte order mark before the first group")
+        << flat({"apply", "%DIR%/bom.ini"})
+        << QByteArrayList{Msg::equalizer(gains({5, 0, 0, 0, 0, 0, 0, 0, 0, 0}))}
+        << QStringList() << QStringList();
     QTest::newRow("apply: no effect, then the equalizer")
         << flat({"apply", "%DIR%/no-effect.ini"})
         << QByteArrayList{environment(Environment::NoEffect),
@@ -457,6 +474,20 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << flat({"apply", "%DIR%/unknown-effect-only.ini"})
         << "headsetctl: apply: '%DIR%/unknown-effect-only.ini' holds no [Equalizer] group and its "
            "[Effect] names no effect: nothing to send"
+        << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply a device") << flat({"apply", "/dev/zero"})
+                                    << "headsetctl: apply: cannot read '/dev/zero': it is neither a "
+                                       "file nor a pipe"
+                                    << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply a file of 100 MB")
+        << flat({"apply", "%DIR%/big.ini"})
+        << "headsetctl: apply: cannot read '%DIR%/big.ini': it is larger than 1 MiB, which no "
+           "config.ini is"
+        << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply a FIFO nobody writes to: no wait")
+        << flat({"apply", "%DIR%/fifo.ini"})
+        << "headsetctl: apply: '%DIR%/fifo.ini' holds no [Equalizer] or [Effect] group; is it a "
+           "config.ini saved by Headset Companion?"
         << "Try 'headsetctl help apply'.";
     QTest::newRow("apply without a file") << flat({"apply"})
                                           << "headsetctl: apply: expected a config.ini file"
@@ -1140,6 +1171,83 @@ void TestHeadsetCtl::bashCompletion()
     got.sort();
     offered.sort();
     QCOMPARE(got, offered);
+}
+
+void TestHeadsetCtl::applyReadsPipes_data()
+{
+    QTest::addColumn<QString>("file");        // %FD%: the pipe's descriptor
+    QTest::addColumn<bool>("onStandardInput");
+    QTest::addColumn<int>("padding");         // comment bytes sent before the settings
+
+    QTest::newRow("apply -") << "-" << true << 0;
+    QTest::newRow("apply /dev/stdin") << "/dev/stdin" << true << 0;
+    QTest::newRow("apply <(...)") << "/dev/fd/%FD%" << false << 0;
+    // More than a pipe holds at once: read as it comes, to the end.
+    QTest::newRow("apply - of 900 KiB") << "-" << true << 900 * 1024;
+    QTest::newRow("apply - of more than 1 MiB") << "-" << true << 1024 * 1024;
+}
+
+void TestHeadsetCtl::applyReadsPipes()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, onStandardInput);
+    QFETCH(int, padding);
+
+    QFile saved(fixture(QStringLiteral("saved.ini")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray text;
+    while (text.size() < padding) {
+        text += "; " + QByteArray(76, 'x') + "\n";
+    }
+    text += saved.readAll();
+    const bool tooBig = text.size() > 1024 * 1024;
+
+    VirtualHeadset::attach();
+    const QStringList expected =
+        tooBig ? QStringList()
+               : programFrames({environment(Environment::Outdoor),
+                                Msg::equalizer(gains({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))});
+
+    int ends[2] = {-1, -1};
+    QCOMPARE(::pipe(ends), 0);
+    // The writer stops early once the reader has given up on a text too long.
+    std::signal(SIGPIPE, SIG_IGN);
+    QThread *writer = QThread::create([&] {
+        for (qint64 done = 0; done < text.size();) {
+            const ssize_t put = ::write(ends[1], text.constData() + done, size_t(text.size() - done));
+            if (put <= 0) {
+                break;
+            }
+            done += put;
+        }
+        ::close(ends[1]);
+    });
+    writer->start();
+    int savedStdin = -1;
+    if (onStandardInput) {
+        savedStdin = ::dup(STDIN_FILENO);
+        QVERIFY(::dup2(ends[0], STDIN_FILENO) == STDIN_FILENO);
+    }
+    file.replace(QStringLiteral("%FD%"), QString::number(ends[0]));
+    const ToolRun run = runTool({QStringLiteral("apply"), file});
+    ::close(ends[0]);
+    if (onStandardInput) {
+        ::dup2(savedStdin, STDIN_FILENO);
+        ::close(savedStdin);
+    }
+    writer->wait();
+    delete writer;
+
+    if (tooBig) {
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral("headsetctl: apply: cannot read standard input: "
+                                                   "it is larger than 1 MiB")),
+                 qPrintable(run.err));
+        QCOMPARE(recordedFrames(), QStringList());
+        return;
+    }
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(recordedFrames(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestHeadsetCtl)

@@ -10,11 +10,15 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +45,8 @@ QString freshCopy(const QString &path)
     return QFile::copy(path, copy) ? copy : QString();
 }
 
+const uid_t OrdinaryUid = 65534;
+
 // Root writes into any directory, so a read-only program directory is only read-only to
 // an ordinary user: while this lives, the process is one (the saved user ID keeps the way
 // back to root).
@@ -50,7 +56,8 @@ public:
     AsOrdinaryUser()
     {
         if (geteuid() == 0) {
-            m_switched = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+            m_switched = setresgid(OrdinaryUid, OrdinaryUid, 0) == 0
+                         && setresuid(OrdinaryUid, OrdinaryUid, 0) == 0;
         }
     }
     ~AsOrdinaryUser()
@@ -140,6 +147,18 @@ private slots:
     void savingKeepsTheFilesSpelling();
     void location_data();
     void location();
+    void rootCreatesNothingBesideAnInstalledProgram();
+    void unwritableFileIsReadAndSavingGoesToTheUser();
+    void saveKeepsLinks_data();
+    void saveKeepsLinks();
+    void saveKeepsModeAndFollowsUmask_data();
+    void saveKeepsModeAndFollowsUmask();
+    void saveClearsWhatAKilledSaveLeft();
+    void unreadableFilesAreRefused_data();
+    void unreadableFilesAreRefused();
+    void readingNeedsNoTemporaryDirectory();
+    void byteOrderMarkIsSkipped();
+    void groupsDifferingInLetterCaseAreOne();
     void perUserSaveCreatesFolder();
     void failedSave_data();
     void failedSave();
@@ -327,20 +346,28 @@ void tst_ConfigFile::savingKeepsTheFilesSpelling()
 
 void tst_ConfigFile::location_data()
 {
-    QTest::addColumn<QString>("programDir");   // writable, read-only, missing
-    QTest::addColumn<bool>("holdsConfig");
+    QTest::addColumn<QString>("programDir");   // how the program's directory is
+    QTest::addColumn<QString>("config");       // none, writable, read-only
     QTest::addColumn<bool>("beside");
 
-    QTest::newRow("writable program directory") << "writable" << false << true;
-    QTest::newRow("read-only, already holding config.ini") << "read-only" << true << true;
-    QTest::newRow("read-only program directory") << "read-only" << false << false;
-    QTest::newRow("program directory gone") << "missing" << false << false;
+    QTest::newRow("own directory, no config.ini") << "own" << "none" << true;
+    QTest::newRow("own directory, writable config.ini") << "own" << "writable" << true;
+    QTest::newRow("someone else's directory open to all, no config.ini")
+        << "open to all" << "none" << false;
+    QTest::newRow("read-only directory, config.ini the user may write")
+        << "read-only" << "writable" << true;
+    QTest::newRow("read-only directory, config.ini left by root")
+        << "read-only" << "read-only" << false;
+    QTest::newRow("own directory, config.ini left by root") << "own" << "read-only" << false;
+    QTest::newRow("read-only program directory") << "read-only" << "none" << false;
+    QTest::newRow("program directory gone") << "missing" << "none" << false;
+    QTest::newRow("installed beside share/headset-companion") << "installed" << "none" << false;
 }
 
 void tst_ConfigFile::location()
 {
     QFETCH(QString, programDir);
-    QFETCH(bool, holdsConfig);
+    QFETCH(QString, config);
     QFETCH(bool, beside);
 
     // Reachable for an ordinary user, as an installed program's directory is.
@@ -348,18 +375,33 @@ void tst_ConfigFile::location()
                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                      | QFileDevice::ExeOther));
     const QString dir = m_dir->filePath(QStringLiteral("bin"));
+    const QString file = dir + QStringLiteral("/config.ini");
     if (programDir != QLatin1String("missing")) {
         QVERIFY(QDir().mkpath(dir));
-        if (holdsConfig) {
-            QVERIFY(writeText(dir + QStringLiteral("/config.ini"), "[General]\nlanguage=EN\n"));
+        if (programDir == QLatin1String("installed")) {
+            QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("share/headset-companion"))));
         }
-        if (programDir == QLatin1String("writable")) {
+        if (config != QLatin1String("none")) {
+            QVERIFY(writeText(file, "[General]\nlanguage=EN\n"));
+            QVERIFY(QFile::setPermissions(
+                file, config == QLatin1String("writable")
+                          ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                | QFileDevice::WriteOther
+                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                | QFileDevice::ReadOther));
+        }
+        if (programDir == QLatin1String("open to all")) {
             QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                    | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                    | QFileDevice::WriteOther | QFileDevice::ExeOther));
         } else if (programDir == QLatin1String("read-only")) {
             QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                                    | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        } else {
+            // The user's own, as an unpacked copy in the home directory is.
+            QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner));
+            QCOMPARE(::chown(QFile::encodeName(dir).constData(), OrdinaryUid, OrdinaryUid), 0);
         }
     }
     ConfigFile::setApplicationDirForTesting(dir);
@@ -375,7 +417,71 @@ void tst_ConfigFile::location()
     const QString userPath =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/headset-companion/config.ini");
-    QCOMPARE(path, beside ? dir + QStringLiteral("/config.ini") : userPath);
+    QCOMPARE(path, beside ? file : userPath);
+}
+
+void tst_ConfigFile::rootCreatesNothingBesideAnInstalledProgram()
+{
+    // Root owns /usr/bin: only the layout tells an installed copy from a portable one.
+    const QString dir = m_dir->filePath(QStringLiteral("usr/bin"));
+    QVERIFY(QDir().mkpath(dir));
+    ConfigFile::setApplicationDirForTesting(dir);
+    QCOMPARE(ConfigFile::defaultPath(), dir + QStringLiteral("/config.ini"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("usr/share/headset-companion"))));
+    const QString path = ConfigFile::defaultPath();
+    ConfigFile::setApplicationDirForTesting(QString());
+    QVERIFY(path.startsWith(m_home.path()));
+}
+
+void tst_ConfigFile::unwritableFileIsReadAndSavingGoesToTheUser()
+{
+    // A run as root left config.ini beside the program; the user's run reads it, and saves
+    // to the per-user file, keeping what the old file held beside the new values.
+    const QString dir = m_dir->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString rootsFile = dir + QStringLiteral("/config.ini");
+    const QByteArray rootsText = "[General]\nlanguage=KR\n\n[EqualizerSetting1]\nslider32Hz=7\n";
+    QVERIFY(writeText(rootsFile, rootsText));
+    QCOMPARE(::chown(QFile::encodeName(dir).constData(), OrdinaryUid, OrdinaryUid), 0);
+    for (const QString &reachable : {m_dir->path(), m_home.path()}) {
+        QVERIFY(QFile::setPermissions(reachable, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                     | QFileDevice::ExeOther));
+    }
+    // The per-user folder is the user's.
+    const QString userDir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(QDir().mkpath(userDir));
+    for (QString d = userDir; d != m_home.path(); d = QFileInfo(d).absolutePath()) {
+        QCOMPARE(::chown(QFile::encodeName(d).constData(), OrdinaryUid, OrdinaryUid), 0);
+    }
+    ConfigFile::setApplicationDirForTesting(dir);
+
+    QString loadedFrom;
+    QString language;
+    QString savedTo;
+    QString error;
+    bool saved = false;
+    {
+        AsOrdinaryUser user;
+        loadedFrom = ConfigFile::loadPath();
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(loadedFrom));
+        language = ConfigFile::value(settings.get(), QStringLiteral("language")).toString();
+        saved = ConfigFile::save(ConfigFile::defaultPath(), [](QSettings *s) {
+            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+        }, &error, &savedTo);
+    }
+    ConfigFile::setApplicationDirForTesting(QString());
+
+    QCOMPARE(loadedFrom, rootsFile);
+    QCOMPARE(language, QStringLiteral("KR"));
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(savedTo, userDir + QStringLiteral("/headset-companion/config.ini"));
+    QCOMPARE(readAll(rootsFile), rootsText);
+    const QSettings written(freshCopy(savedTo), QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("language")).toString(), QStringLiteral("EN"));
+    QCOMPARE(written.value(QStringLiteral("EqualizerSetting1/slider32Hz")).toInt(), 7);
+    QDir(userDir).removeRecursively();
 }
 
 void tst_ConfigFile::perUserSaveCreatesFolder()
@@ -394,6 +500,269 @@ void tst_ConfigFile::perUserSaveCreatesFolder()
     QCOMPARE(error, QString());
     QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).value("language").toString(),
              QStringLiteral("EN"));
+}
+
+void tst_ConfigFile::saveKeepsLinks_data()
+{
+    QTest::addColumn<QString>("link");   // how config.ini reaches the real file
+
+    QTest::newRow("relative symlink") << "relative";
+    QTest::newRow("absolute symlink") << "absolute";
+    QTest::newRow("symlink to a symlink") << "chain";
+    QTest::newRow("symlink to a file not made yet") << "dangling";
+    QTest::newRow("hard link") << "hard";
+}
+
+void tst_ConfigFile::saveKeepsLinks()
+{
+    QFETCH(QString, link);
+
+    // The settings live in a dotfiles folder; config.ini only points there.
+    const QString realDir = m_dir->filePath(QStringLiteral("dotfiles"));
+    QVERIFY(QDir().mkpath(realDir));
+    const QString real = realDir + QStringLiteral("/headset.ini");
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    if (link != QLatin1String("dangling")) {
+        QVERIFY(writeText(real, "[Effect]\ncurrentEffect=bathRoom\n"));
+    }
+    const QByteArray pathName = QFile::encodeName(path);
+    if (link == QLatin1String("relative") || link == QLatin1String("dangling")) {
+        QCOMPARE(::symlink("dotfiles/headset.ini", pathName.constData()), 0);
+    } else if (link == QLatin1String("absolute")) {
+        QCOMPARE(::symlink(QFile::encodeName(real).constData(), pathName.constData()), 0);
+    } else if (link == QLatin1String("chain")) {
+        const QString middle = m_dir->filePath(QStringLiteral("middle.ini"));
+        QCOMPARE(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(middle).constData()), 0);
+        QCOMPARE(::symlink("middle.ini", pathName.constData()), 0);
+    } else {
+        QCOMPARE(::link(QFile::encodeName(real).constData(), pathName.constData()), 0);
+    }
+
+    QString error;
+    QVERIFY2(ConfigFile::save(path, [](QSettings *settings) {
+        ConfigFile::setValue(settings, QStringLiteral("Equalizer/slider32Hz"), 6);
+    }, &error), qPrintable(error));
+
+    const QByteArray text = readAll(real);
+    QVERIFY2(text.contains("slider32Hz=6"), text.constData());
+    QCOMPARE(readAll(path), text);
+    if (link == QLatin1String("hard")) {
+        struct stat st {};
+        QCOMPARE(::stat(pathName.constData(), &st), 0);
+        QCOMPARE(int(st.st_nlink), 2);
+    } else {
+        QVERIFY(QFileInfo(path).isSymLink());
+    }
+    if (link != QLatin1String("dangling")) {
+        QVERIFY(text.contains("currentEffect=bathRoom"));
+    }
+    QCOMPARE(QDir(realDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"headset.ini"});
+}
+
+void tst_ConfigFile::saveKeepsModeAndFollowsUmask_data()
+{
+    QTest::addColumn<int>("existingMode");   // -1: no file yet
+    QTest::addColumn<int>("umaskValue");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("private file stays private") << 0600 << 022 << 0600;
+    QTest::newRow("group-readable file stays so") << 0640 << 077 << 0640;
+    QTest::newRow("read-only file stays read-only") << 0444 << 022 << 0444;
+    QTest::newRow("new file, umask 022") << -1 << 022 << 0644;
+    QTest::newRow("new file, umask 077") << -1 << 077 << 0600;
+    QTest::newRow("new file, umask 002") << -1 << 002 << 0664;
+}
+
+void tst_ConfigFile::saveKeepsModeAndFollowsUmask()
+{
+    QFETCH(int, existingMode);
+    QFETCH(int, umaskValue);
+    QFETCH(int, expected);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    const QByteArray name = QFile::encodeName(path);
+    if (existingMode >= 0) {
+        QVERIFY(writeText(path, "[General]\nlanguage=EN\n"));
+        QCOMPARE(::chmod(name.constData(), mode_t(existingMode)), 0);
+    }
+    const mode_t oldMask = ::umask(mode_t(umaskValue));
+    QString error;
+    const bool saved = ConfigFile::save(path, [](QSettings *settings) {
+        ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("CN"));
+    }, &error);
+    ::umask(oldMask);
+    QVERIFY2(saved, qPrintable(error));
+    struct stat st {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), expected);
+}
+
+void tst_ConfigFile::saveClearsWhatAKilledSaveLeft()
+{
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "[General]\nlanguage=EN\n"));
+    // A save killed half-way: its scratch folder, with the file and QSettings' lock in it.
+    const QString stale = m_dir->filePath(QStringLiteral("config.ini.save-k1LLed"));
+    QVERIFY(QDir().mkpath(stale));
+    QVERIFY(writeText(stale + QStringLiteral("/config.ini"), "[General]\nlanguage=half"));
+    QVERIFY(writeText(stale + QStringLiteral("/format.ini.lock"), "12345\n"));
+    // One that a save in another process is still working in, and the user's own files
+    // whose names only look alike.
+    const QString running = m_dir->filePath(QStringLiteral("config.ini.save-Runnin"));
+    QVERIFY(QDir().mkpath(running));
+    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    QVERIFY(writeText(m_dir->filePath(QStringLiteral("config.ini.backup")), "mine"));
+    QVERIFY(writeText(m_dir->filePath(QStringLiteral("config.ini.save-mine.txt")), "mine"));
+
+    QString error;
+    const bool saved = ConfigFile::save(path, [](QSettings *settings) {
+        ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("CN"));
+    }, &error);
+    ::close(held);
+    QVERIFY2(saved, qPrintable(error));
+    QStringList left =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (QStringList{"config.ini", "config.ini.backup", "config.ini.save-Runnin",
+                                "config.ini.save-mine.txt"}));
+}
+
+void tst_ConfigFile::unreadableFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("FIFO without a writer") << "fifo" << "not a regular file";
+    QTest::newRow("device") << "device" << "not a regular file";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("just above 1 MiB") << "large" << "larger than 1 MiB";
+    QTest::newRow("100 MB") << "huge" << "larger than 1 MiB";
+}
+
+void tst_ConfigFile::unreadableFilesAreRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        // A valid file, only too big; sparse, so the test costs no disk.
+        QVERIFY(writeText(path, "[Equalizer]\nslider32Hz=5\n"));
+        QVERIFY(QFile::resize(path, kind == QLatin1String("large") ? ConfigFile::MaxFileSize + 1
+                                                                   : qint64(100) * 1000 * 1000));
+    }
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    // Run aside: a read that blocks is the fault, and must not hang the test run.
+    QString error;
+    std::unique_ptr<QSettings> settings;
+    QThread *reader = QThread::create([&] { settings.reset(ConfigFile::open(path, nullptr, &error)); });
+    reader->start();
+    if (!reader->wait(5000)) {
+        // Let the blocked open return, then fail.
+        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        reader->wait();
+        ::close(writer);
+        delete reader;
+        QFAIL("opening the file blocked");
+    }
+    delete reader;
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(settings->allKeys(), QStringList());
+
+    // Nothing is written over what could not be read.
+    settings->setValue(QStringLiteral("Equalizer/slider32Hz"), 1);
+    QString commitError;
+    QVERIFY(!ConfigFile::commit(settings.get(), &commitError));
+    QCOMPARE(commitError, error);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mode, before.st_mode);
+}
+
+void tst_ConfigFile::readingNeedsNoTemporaryDirectory()
+{
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "[Equalizer]\nslider32Hz=5\n[Effect]\ncurrentEffect=bathRoom\n"));
+    // A temporary directory nothing can be made in, not even by root: as a full one is.
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc/self");
+    QVERIFY(!QTemporaryDir().isValid());
+    QString error;
+    int slider = 0;
+    bool saved = false;
+    {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(path, nullptr, &error));
+        slider = ConfigFile::value(settings.get(), QStringLiteral("equalizer/slider32Hz")).toInt();
+        saved = ConfigFile::save(path, [](QSettings *s) {
+            ConfigFile::setValue(s, QStringLiteral("Equalizer/slider64Hz"), -2);
+        }, &error);
+    }
+    qputenv("TMPDIR", oldTmp);
+    QCOMPARE(slider, 5);
+    QVERIFY2(saved, qPrintable(error));
+    const QSettings plain(freshCopy(path), QSettings::IniFormat);
+    QCOMPARE(plain.allKeys(), (QStringList{"Effect/currentEffect", "Equalizer/slider32Hz",
+                                           "Equalizer/slider64Hz"}));
+}
+
+void tst_ConfigFile::byteOrderMarkIsSkipped()
+{
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "\xEF\xBB\xBFlanguage=KR\r\n[Equalizer]\r\nslider32Hz=4\r\n"));
+    {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("language")).toString(),
+                 QStringLiteral("KR"));
+        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("Equalizer/slider32Hz")).toInt(), 4);
+    }
+    QVERIFY(ConfigFile::save(path, [](QSettings *settings) {
+        ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("EN"));
+    }));
+    const QByteArray text = readAll(path);
+    QVERIFY2(!text.contains("%EF") && !text.startsWith("\xEF\xBB\xBF"), text.constData());
+    const QSettings plain(freshCopy(path), QSettings::IniFormat);
+    QCOMPARE(plain.allKeys(), (QStringList{"Equalizer/slider32Hz", "language"}));
+    QCOMPARE(plain.value(QStringLiteral("language")).toString(), QStringLiteral("EN"));
+}
+
+void tst_ConfigFile::groupsDifferingInLetterCaseAreOne()
+{
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "[equalizer]\nslider32Hz=3\n[EQUALIZER]\nslider64Hz=5\n"
+                            "[Equalizer]\nslider125Hz=-1\n"));
+    {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+        // Whichever spelling the reader asks for, all three keys are there.
+        for (const QString &group : {QStringLiteral("Equalizer"), QStringLiteral("equalizer")}) {
+            ConfigFile::beginGroup(settings.get(), group);
+            QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("slider32Hz")).toInt(), 3);
+            QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("slider64Hz")).toInt(), 5);
+            QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("slider125Hz")).toInt(), -1);
+            settings->endGroup();
+        }
+    }
+    QVERIFY(ConfigFile::save(path, [](QSettings *settings) {
+        ConfigFile::setValue(settings, QStringLiteral("Equalizer/slider32Hz"), 9);
+    }));
+    // The save leaves one group.
+    const QSettings plain(freshCopy(path), QSettings::IniFormat);
+    QCOMPARE(plain.childGroups().size(), 1);
+    QCOMPARE(plain.allKeys().size(), 3);
 }
 
 void tst_ConfigFile::failedSave_data()
@@ -439,6 +808,13 @@ void tst_ConfigFile::failedSave()
     }
     QVERIFY(!saved);
     QVERIFY(error.contains(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    // The file the user knows, and why; never the scratch file the save worked in.
+    QVERIFY2(error.contains(QLatin1String("config.ini")) && !error.contains(QLatin1String(".save-"))
+                 && !error.contains(QLatin1String("format.ini")),
+             qPrintable(error));
+    if (how != QLatin1String("folder is a file")) {
+        QVERIFY2(error.contains(QLatin1String("config.ini: ")), qPrintable(error));
+    }
     QCOMPARE(readAll(survivor), old);
     // Nothing half-written is left behind.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
@@ -468,7 +844,7 @@ void tst_ConfigFile::garbage_data()
     QTest::newRow("zero bytes") << QByteArray(4096, '\0');
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("signs only") << QByteArray("====\n[[[]]]\n;;;\n\\\\\\\n%%%\n@@@\n");
-    QTest::newRow("one endless line") << QByteArray(2 * 1024 * 1024, '[');
+    QTest::newRow("one endless line") << QByteArray(int(ConfigFile::MaxFileSize), '[');
     QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE[\0E\0q\0u\0a\0l\0", 14);
 }
 

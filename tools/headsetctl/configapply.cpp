@@ -5,10 +5,9 @@
 #include "device/headsetmessages.h"
 #include "settings/soundsettingskeys.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace HeadsetCtl {
@@ -28,25 +27,35 @@ bool hasGroup(QSettings &settings, const QString &name)
     });
 }
 
-// Whether `path` can be read at all; QSettings would quietly read a missing or unreadable
-// file as empty, and the user would get a flat curve instead of an error.
-bool checkReadable(const QString &path, QString &error)
+// The file's text; a missing or unreadable file is an error here, where the program would
+// quietly read it as empty and the user would get a flat curve. "-" is standard input,
+// and a pipe (/dev/stdin, <(...)) is read to its end.
+bool readText(const QString &path, const QString &shown, QByteArray &text, QString &error)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        error = QStringLiteral("cannot read '%1': no such file").arg(path);
-        return false;
+    ConfigFile::ReadError why;
+    if (ConfigFile::readFile(path, text, why, ConfigFile::Source::FileOrPipe)) {
+        return true;
     }
-    if (info.isDir()) {
-        error = QStringLiteral("cannot read '%1': it is a folder").arg(path);
-        return false;
+    QString reason;
+    switch (why.kind) {
+    case ConfigFile::ReadError::Missing:
+        reason = QStringLiteral("no such file");
+        break;
+    case ConfigFile::ReadError::Folder:
+        reason = QStringLiteral("it is a folder");
+        break;
+    case ConfigFile::ReadError::NotAFile:
+        reason = QStringLiteral("it is neither a file nor a pipe");
+        break;
+    case ConfigFile::ReadError::TooLarge:
+        reason = QStringLiteral("it is larger than 1 MiB, which no config.ini is");
+        break;
+    default:
+        reason = QString::fromLocal8Bit(std::strerror(why.code));
+        break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read '%1': %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    error = QStringLiteral("cannot read %1: %2").arg(shown, reason);
+    return false;
 }
 
 } // namespace
@@ -54,16 +63,19 @@ bool checkReadable(const QString &path, QString &error)
 bool readConfigToApply(const QString &path, ConfigToApply &result, QString &error)
 {
     result = ConfigToApply();
-    if (!checkReadable(path, error)) {
+    const QString shown = path == QLatin1String("-") ? QStringLiteral("standard input")
+                                                      : QStringLiteral("'%1'").arg(path);
+    QByteArray text;
+    if (!readText(path, shown, text, error)) {
         return false;
     }
-    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    const std::unique_ptr<QSettings> settings(ConfigFile::fromText(text));
     const bool hasEqualizer = hasGroup(*settings, QLatin1String(EqualizerGroup));
     const bool hasEffect = hasGroup(*settings, QLatin1String(EffectGroup));
     if (!hasEqualizer && !hasEffect) {
-        error = QStringLiteral("'%1' holds no [Equalizer] or [Effect] group; is it a "
+        error = QStringLiteral("%1 holds no [Equalizer] or [Effect] group; is it a "
                                "config.ini saved by Headset Companion?")
-                    .arg(path);
+                    .arg(shown);
         return false;
     }
 
@@ -116,9 +128,9 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
         result.notes << gainNotes;
     }
     if (result.messages.isEmpty()) {
-        error = QStringLiteral("'%1' holds no [Equalizer] group and its [Effect] names no "
+        error = QStringLiteral("%1 holds no [Equalizer] group and its [Effect] names no "
                                "effect: nothing to send")
-                    .arg(path);
+                    .arg(shown);
         return false;
     }
     return true;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// `headsetctl apply FILE`: the sound settings of a config.ini turned into the messages that
+// `headsetctl apply FILE` ("-": standard input): the sound settings of a config.ini turned into the messages that
 // put them into the headset.
 namespace HeadsetCtl {
 

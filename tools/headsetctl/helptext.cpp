@@ -143,7 +143,8 @@ sends the slider's value mirrored within its range (maximum + minimum - P), so
 const char Apply[] = R"(Usage: headsetctl apply FILE
 
 Send the sound settings saved in a Headset Companion config.ini (the program's
-own is beside the program or in ~/.config/headset-companion/), in this order:
+own is beside the program or in ~/.config/headset-companion/; FILE - reads
+standard input, and a pipe such as <(...) is read to its end), in this order:
   1. when [Effect] currentEffect names an effect (theaterEffect, bathRoom,
      outdoorEffect, livingRoom or noEffect, spelt exactly so): its curve;
   2. when the file has an [Equalizer] group: its ten bands, slider32Hz to
