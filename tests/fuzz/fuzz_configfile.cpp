@@ -18,7 +18,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -44,25 +43,37 @@ Values readAll(const QString &path)
 
 // Compared as stored by QDataStream: a double NaN in an @Variant value is unequal to itself
 // under QVariant's operator==, yet it came back unchanged.
-//
-// Qt's INI text cannot tell a list of strings from a list of variants holding strings: a
-// list item Qt has to write in @String(...) form (a leading '@', a NUL) reads back as the
-// latter. Both read the same through toStringList(), which is how lists are used here.
-QByteArray serialized(QVariant value)
+QByteArray serialized(const QVariant &value)
 {
-    if (value.type() == QVariant::List) {
-        const QVariantList items = value.toList();
-        const bool allStrings = std::all_of(items.cbegin(), items.cend(), [](const QVariant &item) {
-            return item.type() == QVariant::String;
-        });
-        if (allStrings) {
-            value = value.toStringList();
-        }
-    }
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << value;
     return bytes;
+}
+
+// Qt's INI text keeps no type where it writes a value as plain text: an @Variant(...) bool,
+// number or key sequence is saved as its text and reads back as that string, and a list
+// item it writes in @String(...) form (a leading '@', a NUL) turns a string list into a
+// list of variants holding the same strings. The text the program reads is the same.
+bool unchanged(const QVariant &before, const QVariant &after)
+{
+    if (serialized(before) == serialized(after)) {
+        return true;
+    }
+    switch (before.type()) {
+    case QVariant::Bool:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+    case QVariant::KeySequence:
+        return after.type() == QVariant::String && after.toString() == before.toString();
+    case QVariant::StringList:
+        return after.type() == QVariant::List && after.toStringList() == before.toStringList();
+    default:
+        return false;
+    }
 }
 
 QString described(const QVariant &value)
@@ -136,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!back.contains(it.key())) {
             fail(QStringLiteral("key '%1' lost").arg(it.key()), input);
         }
-        if (serialized(back.value(it.key())) != serialized(it.value())) {
+        if (!unchanged(it.value(), back.value(it.key()))) {
             fail(QStringLiteral("key '%1' changed: %2 became %3")
                      .arg(it.key(), described(it.value()), described(back.value(it.key()))),
                  input);
