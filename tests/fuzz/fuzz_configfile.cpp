@@ -53,8 +53,25 @@ QByteArray serialized(const QVariant &value)
 
 // Qt's INI text keeps no type where it writes a value as plain text: an @Variant(...) bool,
 // number or key sequence is saved as its text and reads back as that string, and a list
-// item it writes in @String(...) form (a leading '@', a NUL) turns a string list into a
-// list of variants holding the same strings. The text the program reads is the same.
+// item that starts with '@' or holds a NUL turns a string list into a list of variants
+// holding the same strings, or back. The text the program reads is the same.
+bool isListOfStrings(const QVariant &value)
+{
+    if (value.type() == QVariant::StringList) {
+        return true;
+    }
+    if (value.type() != QVariant::List) {
+        return false;
+    }
+    const QVariantList items = value.toList();
+    for (const QVariant &item : items) {
+        if (item.type() != QVariant::String) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool unchanged(const QVariant &before, const QVariant &after)
 {
     if (serialized(before) == serialized(after)) {
@@ -70,7 +87,9 @@ bool unchanged(const QVariant &before, const QVariant &after)
     case QVariant::KeySequence:
         return after.type() == QVariant::String && after.toString() == before.toString();
     case QVariant::StringList:
-        return after.type() == QVariant::List && after.toStringList() == before.toStringList();
+    case QVariant::List:
+        return isListOfStrings(before) && isListOfStrings(after)
+               && after.toStringList() == before.toStringList();
     default:
         return false;
     }
