@@ -161,21 +161,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(QStringLiteral("save of %1 keys failed: %2").arg(read.size()).arg(error), input);
     }
 
-    const Values back = readAll(savePath);
+    // Names match without regard to letter case in the program, and Qt writes a group named
+    // "general" in other letter case as [%General], which reads back as "General".
+    Values back = readAll(savePath);
     for (auto it = read.cbegin(); it != read.cend(); ++it) {
-        if (!back.contains(it.key())) {
+        QString name = it.key();
+        if (!back.contains(name)) {
+            for (auto other = back.cbegin(); other != back.cend(); ++other) {
+                if (!read.contains(other.key())
+                    && other.key().compare(name, Qt::CaseInsensitive) == 0) {
+                    name = other.key();
+                    break;
+                }
+            }
+        }
+        if (!back.contains(name)) {
             fail(QStringLiteral("key '%1' lost").arg(it.key()), input);
         }
-        if (!unchanged(it.value(), back.value(it.key()))) {
+        const QVariant value = back.take(name);
+        if (!unchanged(it.value(), value)) {
             fail(QStringLiteral("key '%1' changed: %2 became %3")
-                     .arg(it.key(), described(it.value()), described(back.value(it.key()))),
+                     .arg(it.key(), described(it.value()), described(value)),
                  input);
         }
     }
-    for (auto it = back.cbegin(); it != back.cend(); ++it) {
-        if (!read.contains(it.key())) {
-            fail(QStringLiteral("key '%1' appeared").arg(it.key()), input);
-        }
+    if (!back.isEmpty()) {
+        fail(QStringLiteral("key '%1' appeared").arg(back.firstKey()), input);
     }
 
     QFile::remove(readPath);
