@@ -1,5 +1,7 @@
 #include "configfile.h"
 
+#include "inibinaryvalues.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -50,8 +52,13 @@ QString applicationDir()
 //
 // The scratch file must be a path no other QSettings in the process uses: QSettings
 // shares one parsed copy per path between all its objects, whatever their format.
-bool parseIni(const QByteArray &text, QSettings::SettingsMap &map)
+bool parseIni(const QByteArray &fileText, QSettings::SettingsMap &map)
 {
+    int dropped = 0;
+    const QByteArray text = IniBinaryValues::without(fileText, &dropped);
+    if (dropped > 0) {
+        qDebug() << "config:" << dropped << "lines with @Variant values are not read";
+    }
     QTemporaryDir scratch;
     const QString copyPath = scratch.filePath(QString::fromLatin1(FileName));
     QFile copy(copyPath);
