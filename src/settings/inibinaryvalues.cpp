@@ -1,5 +1,7 @@
 #include "inibinaryvalues.h"
 
+#include <cstring>
+
 namespace IniBinaryValues {
 namespace {
 
@@ -20,8 +22,9 @@ int hexDigit(char c)
 }
 
 // The text with Qt's escapes undone, quotes and continued line ends removed: at least every
-// @Variant( the reader would see. It errs on the side of finding one: an escaped letter
-// stands for itself here (\a reads as BEL in Qt), and quotes vanish even where Qt keeps them.
+// @Variant( the reader would see. It errs on the side of finding one: an unknown escape
+// stands for its letter where Qt might keep the backslash, and quotes vanish even where
+// Qt keeps them.
 QByteArray unescaped(const QByteArray &text)
 {
     QByteArray out;
@@ -55,18 +58,26 @@ QByteArray unescaped(const QByteArray &text)
                 ++i;
             }
         } else {
-            out += e;
+            const char *const letters = "abfnrtv";
+            const char *const controls = "\a\b\f\n\r\t\v";
+            const char *const letter = e ? std::strchr(letters, e) : nullptr;
+            out += letter ? controls[letter - letters] : e;
         }
     }
     return out;
 }
 
-// "@@Variant(" is Qt's way of writing a string that starts with "@Variant(".
+// Qt reads @Variant( only at the start of a value or of a list item, after blanks: not in
+// "@@Variant(" (its spelling of a string that starts so) nor inside "@String(...)".
 bool hasMarker(const QByteArray &text)
 {
     const QByteArray plain = unescaped(text);
     for (int at = plain.indexOf(Marker); at >= 0; at = plain.indexOf(Marker, at + 1)) {
-        if (at == 0 || plain.at(at - 1) != '@') {
+        int before = at - 1;
+        while (before >= 0 && static_cast<unsigned char>(plain.at(before)) <= 0x20) {
+            --before;
+        }
+        if (before < 0 || plain.at(before) == '=' || plain.at(before) == ',') {
             return true;
         }
     }

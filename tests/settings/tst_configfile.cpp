@@ -534,6 +534,9 @@ void tst_ConfigFile::binaryValuesAreNotRead_data()
     QTest::newRow("continued CRLF line") << spelt("@Var\\\r\niant(") << QVariant();
     QTest::newRow("a string that says so")
         << QByteArray("shape=@@Variant(x)") << QVariant(QStringLiteral("@Variant(x)"));
+    QTest::newRow("a string with a NUL that says so")
+        << QByteArray("shape=@String(@Variant(x\\0))")
+        << QVariant(QStringLiteral("@Variant(x") + QChar(0) + QLatin1Char(')'));
 }
 
 void tst_ConfigFile::binaryValuesAreNotRead()
