@@ -124,7 +124,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // As in headsetctl, which reads config.ini without a display.
     static QCoreApplication app(*argc, *argv);
     qInstallMessageHandler(quietMessages);
-    workDir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/hc-fuzz-config.XXXXXX"));
+    // Static, so that it is removed when libFuzzer exits.
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/hc-fuzz-config.XXXXXX"));
+    workDir = &dir;
     if (!workDir->isValid()) {
         std::fprintf(stderr, "no scratch directory\n");
         std::exit(1);
