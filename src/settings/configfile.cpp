@@ -1,5 +1,7 @@
 #include "settings/configfile.h"
 
+#include "settings/inibinaryvalues.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDebug>
@@ -99,6 +101,13 @@ bool parseRaw(QByteArray text, QSettings::SettingsMap &map, QString *why = nullp
     // Windows editors start UTF-8 files with a byte order mark; it is no part of the first key.
     if (text.startsWith("\xEF\xBB\xBF")) {
         text.remove(0, 3);
+    }
+    // Qt's reader hands an "@Variant(...)" value to QDataStream, whose GUI types trust the
+    // sizes they read: a 141-byte file asked for gigabytes. The program never writes one.
+    int dropped = 0;
+    text = IniBinaryValues::without(text, &dropped);
+    if (dropped > 0) {
+        qDebug() << "config:" << dropped << "lines with @Variant values are not read";
     }
     if (text.isEmpty()) {
         return true;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPolygonF>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -164,6 +165,8 @@ private slots:
     void failedSave();
     void garbage_data();
     void garbage();
+    void binaryValuesAreNotRead_data();
+    void binaryValuesAreNotRead();
 
 private:
     QTemporaryDir m_home;
@@ -867,6 +870,62 @@ void tst_ConfigFile::garbage()
     settings->setValue(QStringLiteral("Equalizer/slider32Hz"), 3);
     QVERIFY(ConfigFile::commit(settings.get()));
     QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).value("Equalizer/slider32Hz").toInt(), 3);
+}
+
+// An @Variant(...) value hands its bytes to QDataStream, and some of QtGui's readers trust
+// a count in them: a QPolygonF claiming 2^28 points took 8 minutes and 4 GB before it
+// crashed headsetctl apply. The program writes no such value; such a line reads as nothing,
+// however Qt's escapes spell it, and the lines around it still load.
+void tst_ConfigFile::binaryValuesAreNotRead_data()
+{
+    QTest::addColumn<QByteArray>("shapeLine");
+    QTest::addColumn<QVariant>("shape");
+
+    // The value exactly as Qt writes a polygon (a small one: the point is that it is read).
+    QByteArray line;
+    {
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("qt.ini"));
+        {
+            QSettings qt(path, QSettings::IniFormat);
+            qt.setValue(QStringLiteral("shape"), QVariant::fromValue(QPolygonF({QPointF(1, 2)})));
+        }
+        for (const QByteArray &l : readAll(path).split('\n')) {
+            if (l.startsWith("shape=")) {
+                line = l;
+            }
+        }
+    }
+    QVERIFY(line.startsWith("shape=@Variant("));
+    const auto spelt = [&](const char *how) {
+        return QByteArray(line).replace("@Variant(", how);
+    };
+    QTest::newRow("as Qt writes it") << line << QVariant();
+    QTest::newRow("hex escape") << spelt("\\x40Variant(") << QVariant();
+    QTest::newRow("hex escape past 16 bits") << spelt("\\x10040Variant(") << QVariant();
+    QTest::newRow("octal escape") << spelt("\\100Variant(") << QVariant();
+    QTest::newRow("quoted") << spelt("\"@Variant(").append('"') << QVariant();
+    QTest::newRow("list item") << spelt("x, @Variant(") << QVariant();
+    QTest::newRow("continued line") << spelt("@Var\\\niant(") << QVariant();
+    QTest::newRow("continued CRLF line") << spelt("@Var\\\r\niant(") << QVariant();
+    QTest::newRow("a string that says so")
+        << QByteArray("shape=@@Variant(x)") << QVariant(QStringLiteral("@Variant(x)"));
+    QTest::newRow("a string with a NUL that says so")
+        << QByteArray("shape=@String(@Variant(x\\0))")
+        << QVariant(QStringLiteral("@Variant(x") + QChar(0) + QLatin1Char(')'));
+}
+
+void tst_ConfigFile::binaryValuesAreNotRead()
+{
+    QFETCH(QByteArray, shapeLine);
+    QFETCH(QVariant, shape);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "[Equalizer]\nslider32Hz=5\n" + shapeLine + "\nslider64Hz=-6\n"));
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    QCOMPARE(settings->value(QStringLiteral("Equalizer/shape")), shape);
+    QCOMPARE(settings->value(QStringLiteral("Equalizer/slider32Hz")).toInt(), 5);
+    QCOMPARE(settings->value(QStringLiteral("Equalizer/slider64Hz")).toInt(), -6);
 }
 
 QTEST_MAIN(tst_ConfigFile)
