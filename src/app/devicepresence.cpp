@@ -31,7 +31,9 @@ void DevicePresence::learnProductId(const QString &name, const QString &exactMar
 
 void DevicePresence::openArrivedHeadset()
 {
-    m_control->openDevice(false);
+    // On the GUI thread: a worker busy with the headset has it open already, and its next
+    // message opens afresh anyway.
+    m_control->openDeviceWithoutWaiting(false);
 }
 
 void DevicePresence::applyScan(const QStringList &paths)

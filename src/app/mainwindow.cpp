@@ -418,7 +418,7 @@ void MainWindow::setUIlanguage()
 void MainWindow::loadDefaultSetting()
 {
     CMainControl *control = CMainControl::getInstance();
-    if (!control->openDevice(false)) {
+    if (!control->openDeviceWithoutWaiting(false)) {
         // Without the headset nothing is applied; the pages keep their built-in defaults.
         control->m_deviceConnected = false;
         return;
