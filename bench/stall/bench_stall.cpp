@@ -36,7 +36,8 @@ struct Case
 struct Figures
 {
     std::vector<double> latenessMs;   // per probe tick
-    double longestActionMs = 0;
+    double longestClickMs = 0;
+    double longestSliderStepMs = 0;
     int actions = 0;
     int boxes = 0;
     std::size_t reports = 0;
@@ -93,14 +94,16 @@ Figures run(const Case &c, int seconds, effectPage *effects, equlizerPage *equal
         action.start();
         if (step % 4 == 0 && !buttons.isEmpty()) {
             buttons.at((step / 4) % buttons.size())->click();
+            figures.longestClickMs = std::max(figures.longestClickMs, action.nsecsElapsed() / 1e6);
         } else if (!sliders.isEmpty()) {
             QSlider *slider = sliders.at((step / 16) % sliders.size());
             const bool up = (step / 48) % 2 == 0;
             slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
                                      : QAbstractSlider::SliderSingleStepSub);
+            figures.longestSliderStepMs =
+                std::max(figures.longestSliderStepMs, action.nsecsElapsed() / 1e6);
         }
         ++step;
-        figures.longestActionMs = std::max(figures.longestActionMs, action.nsecsElapsed() / 1e6);
         ++figures.actions;
     });
 
@@ -141,6 +144,13 @@ int main(int argc, char *argv[])
     equalizer->setParent(&host, Qt::Widget);
     host.show();
 
+    // Each picture is decoded on its first click (several ms, nothing to do with the headset);
+    // clicked once beforehand, so that the cases measure the headset's part.
+    freshLink(VirtualHeadset::ReplyMode::Now);
+    for (QPushButton *button : effects->findChildren<QPushButton *>()) {
+        button->click();
+    }
+
     const Case cases[] = {
         {"(a) headset never replies", VirtualHeadset::ReplyMode::Never},
         {"(c) nothing wrong", VirtualHeadset::ReplyMode::Now},
@@ -149,13 +159,14 @@ int main(int argc, char *argv[])
                 "equalizer sliders dragged (one action every 25 ms), %d s per case; budget: "
                 "longest stall under 20 ms\n\n",
                 seconds);
-    std::printf("%-28s %9s %9s %9s %11s %8s %6s %8s\n", "case", "ticks", "p99 ms", "worst ms",
-                "action ms", "actions", "boxes", "reports");
+    std::printf("%-28s %7s %8s %9s %9s %9s %8s %6s %8s\n", "case", "ticks", "p99 ms",
+                "worst ms", "click ms", "slider ms", "actions", "boxes", "reports");
     for (const Case &c : cases) {
         const Figures f = run(c, seconds, effects, equalizer, boxes);
-        std::printf("%-28s %9zu %9.2f %9.2f %11.2f %8d %6d %8zu\n", c.name, f.latenessMs.size(),
-                    percentile(f.latenessMs, 0.99), percentile(f.latenessMs, 1.0),
-                    f.longestActionMs, f.actions, f.boxes, f.reports);
+        std::printf("%-28s %7zu %8.2f %9.2f %9.2f %9.2f %8d %6d %8zu\n", c.name,
+                    f.latenessMs.size(), percentile(f.latenessMs, 0.99),
+                    percentile(f.latenessMs, 1.0), f.longestClickMs, f.longestSliderStepMs,
+                    f.actions, f.boxes, f.reports);
         std::fflush(stdout);
     }
     CMainControl::getInstance()->stopMsgTask();
