@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPair>
+#include <QPointer>
 #include <QSlider>
 #include <QVector>
 
@@ -19,6 +20,40 @@ QVector<BoxKey> &openBoxes()
     static QVector<BoxKey> boxes;
     return boxes;
 }
+
+// Boxes the user answered since their last action. A repeat that no action asked for (the
+// rotation's next report to a headset that cannot be opened, every 3 s) would otherwise be
+// back seconds after every answer; the user's next press, key or wheel turn asks again.
+QVector<BoxKey> &answeredBoxes()
+{
+    static QVector<BoxKey> boxes;
+    return boxes;
+}
+
+class UserActionWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            if (event->spontaneous()) {
+                answeredBoxes().clear();
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // A modal box takes the mouse, so the release of a button that held a slider goes to the box
 // and the slider never hears of it: it would go on stepping once the box closed, each step
@@ -41,7 +76,7 @@ void show(const UserMessage::Message &message)
     const BoxKey key(message.title, message.text);
     // A repeat of a box still open says nothing new; stacking them is how a held slider or
     // a timer buried the window under dozens of boxes.
-    if (openBoxes().contains(key)) {
+    if (openBoxes().contains(key) || answeredBoxes().contains(key)) {
         return;
     }
     openBoxes().append(key);
@@ -56,6 +91,7 @@ void show(const UserMessage::Message &message)
         box.exec();
     }
     openBoxes().removeOne(key);
+    answeredBoxes().append(key);
     letGoOfSliders();
 }
 
@@ -65,6 +101,11 @@ namespace MessageBox {
 
 void install()
 {
+    static QPointer<UserActionWatch> watch;
+    if (!watch) {
+        watch = new UserActionWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
     UserMessage::setReceiver(&show);
 }
 

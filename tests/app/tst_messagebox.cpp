@@ -118,6 +118,8 @@ private slots:
     void programStillEnds();
     void identicalBoxNotStacked_data();
     void identicalBoxNotStacked();
+    void repeatAfterAnswer_data();
+    void repeatAfterAnswer();
     void heldSliderRaisesOneBox();
 
 private:
@@ -134,11 +136,12 @@ void tst_MessageBox::initTestCase()
 
 void tst_MessageBox::init()
 {
-    // The program's window, shown once and then hidden in the tray.
+    // The program's window: the user clicks it, then hides it in the tray.
     m_window.reset(new QWidget);
     m_window->resize(400, 300);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton);
     m_window->hide();
 }
 
@@ -278,7 +281,47 @@ void tst_MessageBox::identicalBoxNotStacked()
     QCOMPARE(watcher.mostOpenAtOnce(), shown);
     QVERIFY(visibleBoxes().isEmpty());
 
-    // Once it is closed, the next message gets its box again.
+}
+
+void tst_MessageBox::repeatAfterAnswer_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("shown");
+
+    // A timer that tries again after the user answered (the rotation every 3 s).
+    QTest::newRow("nothing") << "" << 1;
+    QTest::newRow("the program sends itself a press") << "synthetic" << 1;
+    // The user acts again: that action gets its box.
+    QTest::newRow("the user clicks") << "click" << 2;
+    QTest::newRow("the user presses a key") << "key" << 2;
+}
+
+void tst_MessageBox::repeatAfterAnswer()
+{
+    QFETCH(QString, between);
+    QFETCH(int, shown);
+
+    BoxWatcher watcher([](QMessageBox *) { return true; });
+    const QString text = QStringLiteral("open device fail..");
+    UserMessage::information(QStringLiteral("Info"), text);
+    QCOMPARE(watcher.shown(), 1);
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (between == QLatin1String("click")) {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton);
+    } else if (between == QLatin1String("key")) {
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+    } else if (between == QLatin1String("synthetic")) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &press);
+    }
+    m_window->hide();
+
+    UserMessage::information(QStringLiteral("Info"), text);
+    QCOMPARE(watcher.shown(), shown);
+    // Another message was never answered: it is shown whatever happened in between.
     UserMessage::information(QStringLiteral("Info"), QStringLiteral("device is not connected.."));
     QCOMPARE(watcher.shown(), shown + 1);
 }
