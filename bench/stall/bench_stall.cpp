@@ -56,8 +56,7 @@ double percentile(std::vector<double> values, double p)
 void freshLink(VirtualHeadset::ReplyMode reply)
 {
     CMainControl *control = CMainControl::getInstance();
-    control->stopMsgTask();
-    control->clearQueue();
+    control->stopMsgTask();   // empties the queue too
     VirtualHeadset::reset();
     VirtualHeadset::attach();
     VirtualHeadset::setReplyMode(reply);
@@ -65,9 +64,18 @@ void freshLink(VirtualHeadset::ReplyMode reply)
     control->startMsgTask();
 }
 
+// Lets the loop handle whatever waits (the first paint, the last case's leftovers), so that
+// a case measures only itself.
+void settle()
+{
+    QTimer::singleShot(300, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 Figures run(const Case &c, int seconds, effectPage *effects, equlizerPage *equalizer, int &boxes)
 {
     freshLink(c.reply);
+    settle();
     Figures figures;
     const int boxesBefore = boxes;
 
