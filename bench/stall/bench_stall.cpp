@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 
@@ -81,6 +82,11 @@ Figures run(const Case &c, int seconds, effectPage *effects, equlizerPage *equal
 
     const QList<QPushButton *> buttons = effects->findChildren<QPushButton *>();
     const QList<QSlider *> sliders = equalizer->findChildren<QSlider *>();
+    // Every case drags from a flat curve, so each sends the same messages.
+    for (QSlider *slider : sliders) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(0);
+    }
 
     QElapsedTimer clock;
     clock.start();
