@@ -33,7 +33,9 @@ void DevicePresence::learnProductId(const QString &name, const QString &exactMar
 
 void DevicePresence::openArrivedHeadset()
 {
-    if (!m_control->openDevice(false) || m_firstArrival.isEmpty()) {
+    // On the GUI thread: a worker busy with the headset has it open already, and its next
+    // message opens afresh anyway.
+    if (!m_control->openDeviceWithoutWaiting(false) || m_firstArrival.isEmpty()) {
         return;
     }
     // The headset keeps what it was sent, so only its first arrival needs the saved settings.

@@ -470,7 +470,7 @@ void MainWindow::setUIlanguage()
 void MainWindow::loadDefaultSetting()
 {
     CMainControl *control = CMainControl::getInstance();
-    if (!control->openDevice(false)) {
+    if (!control->openDeviceWithoutWaiting(false)) {
         control->m_deviceConnected = false;
         // The pages still show config.ini, so that a save never writes their defaults over
         // it; the headset gets the settings when it first arrives.

@@ -121,6 +121,26 @@ bool CMainControl::openDevice(bool showMessage)
     HidDevice::OpenFailure failure;
     const bool opened = m_hidDevice.openDevice(showMessage, HidDevice::VendorId,
                                                HidDevice::DefaultProductId, &failure);
+    return openingEnded(opened, failure);
+}
+
+bool CMainControl::openDeviceWithoutWaiting(bool showMessage)
+{
+    HidDevice::OpenFailure failure;
+    const HidDevice::OpenAttempt attempt =
+        m_hidDevice.openDeviceUnlessBusy(showMessage, HidDevice::DefaultProductId, &failure);
+    if (attempt == HidDevice::OpenAttempt::InUse) {
+        // The worker is opening the headset, writing to it or waiting for a reply, for a
+        // message that opened the handle first. A message queued now opens afresh before it
+        // is sent and tells the user if that fails. The connection flag stays as it is.
+        qCDebug(deviceTrace) << "device in use by the queue worker: taken as open";
+        return true;
+    }
+    return openingEnded(attempt == HidDevice::OpenAttempt::Opened, failure);
+}
+
+bool CMainControl::openingEnded(bool opened, const HidDevice::OpenFailure &failure)
+{
     if (opened) {
         m_deviceConnected = true;
     }

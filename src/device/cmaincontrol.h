@@ -30,6 +30,9 @@ public:
     // Opens the headset; on success the connection flag goes true. A failure the user must
     // see goes out as an "Info" box, from whichever thread this runs on.
     bool openDevice(bool showMessage);
+    // The same for the GUI thread, without ever waiting for the device lock: while the worker
+    // holds it, the handle is open and in use, and that counts as opened.
+    bool openDeviceWithoutWaiting(bool showMessage);
     // The box's details when the device node was refused: why, and the commands that fix it.
     static QString accessDeniedHelp(const QString &nodePath);
 
@@ -61,6 +64,7 @@ public slots:
 
 private:
     CMainControl();
+    bool openingEnded(bool opened, const HidDevice::OpenFailure &failure);
 
     mutable QMutex m_queueMutex;
     QWaitCondition m_queueCondition;

@@ -101,6 +101,24 @@ bool HidDevice::openDevice(bool showMessage, quint16 vendorId, quint16 productId
     return opened;
 }
 
+HidDevice::OpenAttempt HidDevice::openDeviceUnlessBusy(bool showMessage, quint16 productId,
+                                                       OpenFailure *failure)
+{
+    OpenFailure text;
+    OpenAttempt attempt = OpenAttempt::InUse;
+    {
+        ThreadSync::TryLocker lock(m_deviceMutex);
+        if (lock.locked()) {
+            attempt = openLocked(showMessage, productId, text) ? OpenAttempt::Opened
+                                                               : OpenAttempt::Failed;
+        }
+    }
+    if (failure) {
+        *failure = text;
+    }
+    return attempt;
+}
+
 bool HidDevice::openLocked(bool showMessage, quint16 productId, OpenFailure &failure)
 {
     const quint16 learnt = targetDevicePID;

@@ -40,6 +40,12 @@ public:
     // "device is not connected.." is told only when `showMessage`.
     bool openDevice(bool showMessage, quint16 vendorId, quint16 productId,
                     OpenFailure *failure = nullptr);
+    // openDevice for the GUI thread, which must never wait for the headset: the worker keeps
+    // the device lock across each report's reply wait. Opens as openDevice does when the lock
+    // is free; when the worker holds it, it is using an open handle and nothing is touched.
+    enum class OpenAttempt { Opened, Failed, InUse };
+    OpenAttempt openDeviceUnlessBusy(bool showMessage, quint16 productId,
+                                     OpenFailure *failure = nullptr);
     void sendCommand(quint8 command, const quint8 *payload, int length);
     void sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply);
 

@@ -65,4 +65,31 @@ private:
     QMutex &m_mutex;
 };
 
+// Takes the lock only when it is free at once, never waits for it; owns it while locked().
+class TryLocker
+{
+public:
+    explicit TryLocker(QMutex &mutex) : m_mutex(mutex), m_locked(mutex.tryLock())
+    {
+        if (m_locked) {
+            acquired(&m_mutex);
+        }
+    }
+    ~TryLocker()
+    {
+        if (m_locked) {
+            releasing(&m_mutex);
+            m_mutex.unlock();
+        }
+    }
+    TryLocker(const TryLocker &) = delete;
+    TryLocker &operator=(const TryLocker &) = delete;
+
+    bool locked() const { return m_locked; }
+
+private:
+    QMutex &m_mutex;
+    const bool m_locked;
+};
+
 } // namespace ThreadSync

@@ -90,9 +90,10 @@ void effectPage::selectEnvironment(int index)
     showEffectPicture(QString::fromLatin1(environment.picture));
 
     // Opened afresh on every click, whatever the connection flag says: a headset plugged
-    // in since the last try is found here. A failed open has shown its own box.
+    // in since the last try is found here. A failed open has shown its own box. The click
+    // never waits for the queue worker: a headset it is busy with is open.
     CMainControl *control = m_control;
-    if (!control->openDevice(true)) {
+    if (!control->openDeviceWithoutWaiting(true)) {
         return;
     }
     control->slotAddQueueMessageData(

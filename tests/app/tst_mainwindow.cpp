@@ -21,6 +21,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 struct Box
@@ -76,6 +81,7 @@ private slots:
     void statusPictureFollowsStartupScan();
     void hotplug_data();
     void hotplug();
+    void arrivalWhileWorkerHoldsHeadset();
 
 private:
     MainWindow *makeWindow(const QStringList &present = {});
@@ -610,6 +616,47 @@ void TestMainWindow::hotplug()
     // Nothing is ever re-sent to a headset that comes back.
     QTest::qWait(20);
     QCOMPARE(VirtualHeadset::reportCount(), std::size_t(0));
+}
+
+void TestMainWindow::arrivalWhileWorkerHoldsHeadset()
+{
+    // The worker is parked inside a write, holding the device as across a reply wait, when
+    // the headset is reported again. The arrival's open must not wait for it; a guard lets the
+    // worker go after a while, so an arrival that waits fails here instead of hanging.
+    VirtualHeadset::attach();
+    CMainControl *control = CMainControl::getInstance();
+    makeWindow();
+    VirtualHeadset::holdWrites(true);
+    control->slotAddQueueMessageData(QByteArray::fromHex("350401010203"));
+    QVERIFY(VirtualHeadset::waitForHeldWrite(5000));
+    control->m_deviceConnected = false;
+
+    std::mutex mutex;
+    std::condition_variable done;
+    bool arrived = false;
+    bool guardReleased = false;
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!done.wait_for(lock, std::chrono::seconds(20), [&] { return arrived; })) {
+            guardReleased = true;
+            VirtualHeadset::holdWrites(false);
+        }
+    });
+    m_watcher->inject(UsbWatcher::Change::Arrival, QStringLiteral("USB#VID_3206&PID_4000#S1"));
+    bool returnedWhileHeld = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        arrived = true;
+        returnedWhileHeld = !guardReleased;
+    }
+    done.notify_all();
+    guard.join();
+    VirtualHeadset::holdWrites(false);
+    QVERIFY2(returnedWhileHeld, "the arrival waited for the worker's write");
+
+    QVERIFY(control->m_deviceConnected);
+    QVERIFY(VirtualHeadset::waitForReports(1, 5000));
+    QCOMPARE(m_boxes.size(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -20,7 +20,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using EqualizerWire::frames;
 using EqualizerWire::Gains;
@@ -57,6 +61,7 @@ private slots:
     void clickAgainSendsAgain();
     void headsetMissing_data();
     void headsetMissing();
+    void clickWhileWorkerHoldsHeadset();
     void pressedButtons();
     void save_data();
     void save();
@@ -283,6 +288,52 @@ void tst_EffectPage::headsetMissing()
     // The choice stays on screen.
     QCOMPARE(checkedButton(), QLatin1String(Buttons[1]));
     QCOMPARE(picture(), imageOf(QStringLiteral(":/resources/bathroom.jpg")));
+}
+
+void tst_EffectPage::clickWhileWorkerHoldsHeadset()
+{
+    // The worker is parked inside a write of the theater curve, holding the device as it does
+    // across every reply wait. A click that waited for it would wait as long as the headset
+    // takes; a guard lets the worker go after a while, so such a click fails here instead of
+    // hanging the suite.
+    VirtualHeadset::clearReports();
+    VirtualHeadset::holdWrites(true);
+    QTest::mouseClick(button(QLatin1String(Buttons[0])), Qt::LeftButton);
+    QVERIFY(VirtualHeadset::waitForHeldWrite(5000));
+
+    std::mutex mutex;
+    std::condition_variable done;
+    bool clicked = false;
+    bool guardReleased = false;
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!done.wait_for(lock, std::chrono::seconds(20), [&] { return clicked; })) {
+            guardReleased = true;
+            VirtualHeadset::holdWrites(false);
+        }
+    });
+    QTest::mouseClick(button(QLatin1String(Buttons[2])), Qt::LeftButton);
+    bool returnedWhileHeld = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        clicked = true;
+        returnedWhileHeld = !guardReleased;
+    }
+    done.notify_all();
+    guard.join();
+    VirtualHeadset::holdWrites(false);
+    QVERIFY2(returnedWhileHeld, "the click waited for the worker's write");
+
+    // Both curves still go out, in the order clicked, and nobody was told of a failure.
+    QVERIFY(VirtualHeadset::waitForReports(6, 5000));
+    QStringList wire;
+    for (const VirtualHeadset::Report &report : VirtualHeadset::reports()) {
+        wire << Wire::hexOf(report.bytes);
+    }
+    QCOMPARE(wire, frames(Gains{8, 8, 8, 8, 8, 8, 0, 0, 0, 0})
+                       + frames(Gains{-6, 0, -4, -6, 0, 7, 12, 10, 12, 12}));
+    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(checkedButton(), QLatin1String(Buttons[2]));
 }
 
 void tst_EffectPage::pressedButtons()
