@@ -15,7 +15,97 @@ const char *const AudioEndpoints::StepInvalidArg = "Invalid Arg";
 
 AudioEndpoints &AudioEndpoints::shared()
 {
-    // Connects lazily, on the first call, and lives until the program ends.
+    // Connects on the first request and lives until the program ends.
     static Impl instance;
     return instance;
+}
+
+AudioEndpoints::AudioEndpoints(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<AudioStatus>();
+    qRegisterMetaType<AudioEndpointState>();
+}
+
+AudioEndpoints::~AudioEndpoints() = default;
+
+AudioStatus AudioEndpoints::setVolumePercent(int deviceType, int percent)
+{
+    // One unsigned comparison rejects both negatives and values above 100.
+    if (unsigned(percent) > 100u) {
+        return AudioStatus::failure(StepInvalidArg, QStringLiteral("volume %1 %").arg(percent));
+    }
+    const bool capture = deviceType != 0;
+    requestVolume(capture, percent, ++m_known[capture].serial);
+    return AudioStatus::success();
+}
+
+AudioStatus AudioEndpoints::setMute(int deviceType, bool mute)
+{
+    const bool capture = deviceType != 0;
+    requestMute(capture, mute, ++m_known[capture].serial);
+    return AudioStatus::success();
+}
+
+void AudioEndpoints::refresh()
+{
+    requestRead(true);
+    requestRead(false);
+}
+
+AudioStatus AudioEndpoints::state(int deviceType, AudioEndpointState &state) const
+{
+    const Known &known = m_known[deviceType != 0];
+    if (!known.read) {
+        return known.lastFailure.ok()
+            ? AudioStatus::failure(StepGetVolume, QStringLiteral("not read yet"))
+            : known.lastFailure;
+    }
+    state = known.state;
+    return AudioStatus::success();
+}
+
+void AudioEndpoints::reportState(bool capture, const AudioEndpointState &state, quint64 covered)
+{
+    QMetaObject::invokeMethod(
+        this, [this, capture, state, covered] { deliverState(capture, state, covered); },
+        Qt::QueuedConnection);
+}
+
+void AudioEndpoints::reportReadFailure(bool capture, const AudioStatus &status, quint64 covered)
+{
+    QMetaObject::invokeMethod(
+        this, [this, capture, status, covered] { deliverReadFailure(capture, status, covered); },
+        Qt::QueuedConnection);
+}
+
+void AudioEndpoints::reportRequestFailure(bool capture, int position, const AudioStatus &status)
+{
+    QMetaObject::invokeMethod(
+        this, [this, capture, position, status] { emit requestFailed(capture ? 1 : 0, position, status); },
+        Qt::QueuedConnection);
+}
+
+void AudioEndpoints::deliverState(bool capture, const AudioEndpointState &state, quint64 covered)
+{
+    Known &known = m_known[capture];
+    if (covered < known.serial) {
+        return;
+    }
+    known.read = true;
+    known.state = state;
+    known.lastFailure = AudioStatus::success();
+    emit stateChanged(capture ? 1 : 0, state);
+}
+
+void AudioEndpoints::deliverReadFailure(bool capture, const AudioStatus &status, quint64 covered)
+{
+    Known &known = m_known[capture];
+    if (covered < known.serial) {
+        return;
+    }
+    // What was read before is no longer known to hold (the device may be gone).
+    known.read = false;
+    known.lastFailure = status;
+    emit readFailed(capture ? 1 : 0, status);
 }
