@@ -102,9 +102,8 @@ AudioStatus microphoneSpeakerPage::getVolume(int deviceType, float &volume)
     const AudioStatus status = m_endpoints.state(deviceType, state);
     if (status.ok()) {
         volume = state.volume;
-    } else {
-        traceFailure(QStringLiteral("getVolume(%1)").arg(deviceType), status);
     }
+    // A failed reading was traced when it was reported; asking again is no new failure.
     return status;
 }
 
