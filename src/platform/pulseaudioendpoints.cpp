@@ -13,7 +13,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <vector>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,9 +53,11 @@ private:
 
 } // namespace
 
-// Runs with libpulse's main-loop lock held throughout: the request methods take it (only for
-// as long as it takes to queue and send, never across a reply), and libpulse holds it while it
-// runs our callbacks on its thread. That one lock guards every member.
+// Everything but the request hand-over runs on libpulse's thread, with its main-loop lock held
+// (libpulse holds it while it runs our callbacks); that lock guards every member. The GUI
+// thread never takes it: libpulse's thread holds it while it works, and a GUI thread waiting
+// for it would wait whenever that thread is descheduled. Requests are handed over in a queue
+// of their own under a mutex that guards nothing else, and an eventfd wakes libpulse's thread.
 //
 // Each endpoint has at most one operation under way. Writes that arrive meanwhile wait, merged
 // by kind, and go out in turn; once no write is left the endpoint is read, so what is reported
@@ -69,6 +76,14 @@ public:
 
 private:
     enum class Step { Idle, VolumeInfo, VolumeSet, Mute, Read };
+
+    struct Request
+    {
+        enum class Kind { Volume, Mute, Read } kind;
+        bool capture;
+        int value;
+        quint64 serial;
+    };
 
     struct Endpoint
     {
@@ -117,6 +132,9 @@ private:
         return m_context && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context));
     }
 
+    void handOver(const Request &request);
+    static void onWake(pa_mainloop_api *api, pa_io_event *event, int fd, pa_io_event_flags_t,
+                       void *userdata);
     void pump(Endpoint &e, bool mayConnect);
     void sendNext(Endpoint &e);
     void sendVolume(Endpoint &e);
@@ -159,6 +177,11 @@ private:
     bool m_unresponsive = false;
     Endpoint m_microphone;
     Endpoint m_speaker;
+
+    int m_wakeFd = -1;
+    pa_io_event *m_wakeEvent = nullptr;
+    std::mutex m_requestsMutex;
+    std::vector<Request> m_requests;   // guarded by m_requestsMutex alone
 };
 
 PulseAudioEndpoints::Connection::Connection(PulseAudioEndpoints &owner, int timeoutMs,
@@ -178,9 +201,19 @@ PulseAudioEndpoints::Connection::Connection(PulseAudioEndpoints &owner, int time
     }
     pa_threaded_mainloop_set_name(m_mainloop, "pulse-endpoints");
     m_api = pa_threaded_mainloop_get_api(m_mainloop);
-    if (pa_threaded_mainloop_start(m_mainloop) < 0) {
+    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd >= 0) {
+        m_wakeEvent = m_api->io_new(m_api, m_wakeFd, PA_IO_EVENT_INPUT, &Connection::onWake, this);
+    }
+    if (!m_wakeEvent || pa_threaded_mainloop_start(m_mainloop) < 0) {
+        if (m_wakeEvent) {
+            m_api->io_free(m_wakeEvent);
+        }
         pa_threaded_mainloop_free(m_mainloop);
         m_mainloop = nullptr;
+        if (m_wakeFd >= 0) {
+            ::close(m_wakeFd);
+        }
     }
 }
 
@@ -202,9 +235,11 @@ PulseAudioEndpoints::Connection::~Connection()
             }
         }
         dropContext();
+        m_api->io_free(m_wakeEvent);
     }
     pa_threaded_mainloop_stop(m_mainloop);
     pa_threaded_mainloop_free(m_mainloop);
+    ::close(m_wakeFd);
 }
 
 // ---- requests (GUI thread) -----------------------------------------------------------------
@@ -216,11 +251,7 @@ void PulseAudioEndpoints::Connection::requestVolume(bool capture, int percent, q
                                      AudioStatus::failure(StepConnect, QStringLiteral("no libpulse main loop")));
         return;
     }
-    MainloopLock lock(m_mainloop);
-    Endpoint &e = endpoint(capture);
-    e.volume = percent;
-    e.newestSerial = serial;
-    pump(e, true);
+    handOver({Request::Kind::Volume, capture, percent, serial});
 }
 
 void PulseAudioEndpoints::Connection::requestMute(bool capture, bool mute, quint64 serial)
@@ -230,11 +261,7 @@ void PulseAudioEndpoints::Connection::requestMute(bool capture, bool mute, quint
                                      AudioStatus::failure(StepConnect, QStringLiteral("no libpulse main loop")));
         return;
     }
-    MainloopLock lock(m_mainloop);
-    Endpoint &e = endpoint(capture);
-    e.mute = mute;
-    e.newestSerial = serial;
-    pump(e, true);
+    handOver({Request::Kind::Mute, capture, mute ? 1 : 0, serial});
 }
 
 void PulseAudioEndpoints::Connection::requestRead(bool capture)
@@ -244,11 +271,61 @@ void PulseAudioEndpoints::Connection::requestRead(bool capture)
                                   0);
         return;
     }
-    MainloopLock lock(m_mainloop);
-    Endpoint &e = endpoint(capture);
-    e.readWanted = true;
-    e.readFailureReported = false;   // whoever asks gets an answer
-    pump(e, true);
+    handOver({Request::Kind::Read, capture, 0, 0});
+}
+
+void PulseAudioEndpoints::Connection::handOver(const Request &request)
+{
+    bool wasEmpty;
+    {
+        const std::lock_guard<std::mutex> lock(m_requestsMutex);
+        wasEmpty = m_requests.empty();
+        m_requests.push_back(request);
+    }
+    // A non-empty queue has its wake-up on the way already (onWake reads the eventfd before it
+    // takes the queue, so none is lost).
+    if (wasEmpty) {
+        const uint64_t one = 1;
+        // Cannot fail short of a counter at 2^64 - 1, which a pending wake-up never reaches.
+        [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+    }
+}
+
+void PulseAudioEndpoints::Connection::onWake(pa_mainloop_api *, pa_io_event *, int fd,
+                                             pa_io_event_flags_t, void *userdata)
+{
+    auto &c = *static_cast<Connection *>(userdata);
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(fd, &count, sizeof count);
+    std::vector<Request> requests;
+    {
+        const std::lock_guard<std::mutex> lock(c.m_requestsMutex);
+        requests.swap(c.m_requests);
+    }
+    bool touched[2] = {false, false};
+    for (const Request &r : requests) {
+        Endpoint &e = c.endpoint(r.capture);
+        switch (r.kind) {
+        case Request::Kind::Volume:
+            e.volume = r.value;
+            e.newestSerial = r.serial;
+            break;
+        case Request::Kind::Mute:
+            e.mute = r.value != 0;
+            e.newestSerial = r.serial;
+            break;
+        case Request::Kind::Read:
+            e.readWanted = true;
+            e.readFailureReported = false;   // whoever asks gets an answer
+            break;
+        }
+        touched[r.capture] = true;
+    }
+    for (bool capture : {true, false}) {
+        if (touched[capture]) {
+            c.pump(c.endpoint(capture), true);
+        }
+    }
 }
 
 // ---- the per-endpoint queue ----------------------------------------------------------------
