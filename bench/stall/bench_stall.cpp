@@ -47,6 +47,17 @@ qint64 serverPid(const QString &dir)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : -1;
 }
 
+// Lets what the previous case left behind (answers queued while the bench itself held the
+// GUI thread, e.g. stopping the server) be delivered, so each case measures its own steady state.
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
 // Runs the event loop for `ms` while a 1 ms timer measures how late it fires and a driver
 // works the page every `actionEveryMs` (0: leaves it alone). Prints the lateness figures.
 void measure(const char *what, microphoneSpeakerPage &page, int ms, int actionEveryMs)
@@ -60,6 +71,8 @@ void measure(const char *what, microphoneSpeakerPage &page, int ms, int actionEv
         page.findChild<QPushButton *>("speakerEnableButton")};
 
     std::vector<double> lateness;
+    double worst = 0.0;
+    qint64 worstAt = 0;
     lateness.reserve(std::size_t(ms) * 2);
     QElapsedTimer clock;
     clock.start();
@@ -71,6 +84,10 @@ void measure(const char *what, microphoneSpeakerPage &page, int ms, int actionEv
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         lateness.push_back(std::max(0.0, double(now - last) / 1e6 - 1.0));
+        if (lateness.back() > worst) {
+            worst = lateness.back();
+            worstAt = now;
+        }
         last = now;
     });
 
@@ -90,6 +107,7 @@ void measure(const char *what, microphoneSpeakerPage &page, int ms, int actionEv
 
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    const qint64 begin = clock.nsecsElapsed();
     probe.start();
     if (actionEveryMs > 0) {
         driver.start();
@@ -105,8 +123,9 @@ void measure(const char *what, microphoneSpeakerPage &page, int ms, int actionEv
         std::printf("  %-34s no samples\n", what);
         return;
     }
-    std::printf("  %-34s longest stall %8.1f ms   p99 %6.2f ms   p50 %5.2f ms   (%zu ticks, %d actions)\n",
-                what, lateness.back(), lateness[std::min(n - 1, n * 99 / 100)], lateness[n / 2], n, step);
+    std::printf("  %-34s longest stall %8.1f ms (at %5.0f ms)   p99 %6.2f ms   p50 %5.2f ms   (%zu ticks, %d actions)\n",
+                what, lateness.back(), double(worstAt - begin) / 1e6, lateness[std::min(n - 1, n * 99 / 100)],
+                lateness[n / 2], n, step);
 }
 
 } // namespace
@@ -134,11 +153,7 @@ int main(int argc, char **argv)
         PulseAudioEndpoints endpoints(1000, server.toUtf8());
         microphoneSpeakerPage page(nullptr, &endpoints);
         page.show();
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 500) {
-            app.processEvents(QEventLoop::AllEvents, 50);
-        }
+        settle(500);
 
         // What the machine itself costs the timer (other processes, the scheduler).
         measure("    idle page, no actions", page, ms, 0);
@@ -147,8 +162,10 @@ int main(int argc, char **argv)
         ::kill(pid_t(pid), SIGSTOP);
         measure("(b) server stopped (SIGSTOP)", page, ms, 5);
         ::kill(pid_t(pid), SIGCONT);
+        settle(500);
 
         runScript("stop", dir.path());
+        settle(500);
         measure("(b') server gone", page, ms, 5);
     }
     return 0;
