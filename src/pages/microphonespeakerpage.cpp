@@ -51,6 +51,8 @@ microphoneSpeakerPage::microphoneSpeakerPage(QWidget *parent, AudioEndpoints *en
     }
     ui->micPhoneMutePicture->setScaledContents(true);
     ui->speakerMutePicture->setScaledContents(true);
+    // Only the tips' rule: everything else keeps the look the form gives it.
+    setStyleSheet(QLatin1String(AppStyle::PageToolTip));
 
     connect(&m_endpoints, &AudioEndpoints::stateChanged, this, &microphoneSpeakerPage::showState);
     connect(&m_endpoints, &AudioEndpoints::requestFailed, this,
