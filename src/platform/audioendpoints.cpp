@@ -2,6 +2,11 @@
 
 #include "platform/pulseaudioendpoints.h"
 
+#include <QSocketNotifier>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 // The one place that picks this platform's implementation.
 using Impl = PulseAudioEndpoints;
 
@@ -25,9 +30,55 @@ AudioEndpoints::AudioEndpoints(QObject *parent)
 {
     qRegisterMetaType<AudioStatus>();
     qRegisterMetaType<AudioEndpointState>();
+    m_postFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_postFd >= 0) {
+        m_postNotifier = new QSocketNotifier(m_postFd, QSocketNotifier::Read, this);
+        connect(m_postNotifier, &QSocketNotifier::activated, this, &AudioEndpoints::deliverPosted);
+    }
 }
 
-AudioEndpoints::~AudioEndpoints() = default;
+// An implementation stops its thread in its own destructor, before this one runs, so nothing
+// posts any more.
+AudioEndpoints::~AudioEndpoints()
+{
+    delete m_postNotifier;
+    if (m_postFd >= 0) {
+        ::close(m_postFd);
+    }
+}
+
+void AudioEndpoints::post(std::function<void()> report)
+{
+    if (m_postFd < 0) {
+        QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
+        return;
+    }
+    bool wasEmpty;
+    {
+        const std::lock_guard<std::mutex> lock(m_postedMutex);
+        wasEmpty = m_posted.empty();
+        m_posted.push_back(std::move(report));
+    }
+    // deliverPosted reads the eventfd before it takes the queue, so no report is stranded.
+    if (wasEmpty) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_postFd, &one, sizeof one);
+    }
+}
+
+void AudioEndpoints::deliverPosted()
+{
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(m_postFd, &count, sizeof count);
+    std::vector<std::function<void()>> reports;
+    {
+        const std::lock_guard<std::mutex> lock(m_postedMutex);
+        reports.swap(m_posted);
+    }
+    for (const auto &report : reports) {
+        report();
+    }
+}
 
 AudioStatus AudioEndpoints::setVolumePercent(int deviceType, int percent)
 {
@@ -67,23 +118,17 @@ AudioStatus AudioEndpoints::state(int deviceType, AudioEndpointState &state) con
 
 void AudioEndpoints::reportState(bool capture, const AudioEndpointState &state, quint64 covered)
 {
-    QMetaObject::invokeMethod(
-        this, [this, capture, state, covered] { deliverState(capture, state, covered); },
-        Qt::QueuedConnection);
+    post([this, capture, state, covered] { deliverState(capture, state, covered); });
 }
 
 void AudioEndpoints::reportReadFailure(bool capture, const AudioStatus &status, quint64 covered)
 {
-    QMetaObject::invokeMethod(
-        this, [this, capture, status, covered] { deliverReadFailure(capture, status, covered); },
-        Qt::QueuedConnection);
+    post([this, capture, status, covered] { deliverReadFailure(capture, status, covered); });
 }
 
 void AudioEndpoints::reportRequestFailure(bool capture, int position, const AudioStatus &status)
 {
-    QMetaObject::invokeMethod(
-        this, [this, capture, position, status] { emit requestFailed(capture ? 1 : 0, position, status); },
-        Qt::QueuedConnection);
+    post([this, capture, position, status] { emit requestFailed(capture ? 1 : 0, position, status); });
 }
 
 void AudioEndpoints::deliverState(bool capture, const AudioEndpointState &state, quint64 covered)

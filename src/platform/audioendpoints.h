@@ -4,6 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <mutex>
+#include <vector>
+
+class QSocketNotifier;
+
 // The outcome of one operation on an audio endpoint. A failure names the step that failed
 // (the only thing callers act on) and, for the trace, why.
 struct AudioStatus
@@ -99,6 +105,8 @@ protected:
     void reportRequestFailure(bool capture, int position, const AudioStatus &status);
 
 private:
+    void post(std::function<void()> report);
+    void deliverPosted();
     void deliverState(bool capture, const AudioEndpointState &state, quint64 covered);
     void deliverReadFailure(bool capture, const AudioStatus &status, quint64 covered);
 
@@ -110,4 +118,12 @@ private:
         AudioStatus lastFailure;
     };
     Known m_known[2];   // [0] speaker, [1] microphone
+
+    // Reports from other threads reach this object's thread through a queue of our own and an
+    // eventfd it watches, not through Qt's posted events: those are guarded inside QtCore,
+    // where a ThreadSanitizer build cannot see it, and every report would look like a race.
+    std::mutex m_postedMutex;
+    std::vector<std::function<void()>> m_posted;   // guarded by m_postedMutex
+    int m_postFd = -1;
+    QSocketNotifier *m_postNotifier = nullptr;
 };

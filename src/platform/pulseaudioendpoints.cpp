@@ -523,7 +523,8 @@ void PulseAudioEndpoints::Connection::reportRead(Endpoint &e)
     // Above 100 % (amplified) reads as full scale, the top of our range.
     state.volume = std::min(float(pa_cvolume_max(&e.volumeNow)) / float(PA_VOLUME_NORM), 1.0f);
     state.muted = e.mutedNow;
-    state.description = e.description;
+    // A copy of its own: the report leaves this thread, and the next reply replaces ours.
+    state.description = QString(e.description.unicode(), e.description.size());
     e.readFailureReported = false;
     m_owner.reportState(e.capture, state, e.readCovers);
 }
@@ -765,7 +766,7 @@ PulseAudioEndpoints::PulseAudioEndpoints(int timeoutMs, const QByteArray &server
 }
 
 // The connection goes first: once its thread has stopped, nothing reports to this object any
-// more, and what it reported already is dropped with the object's posted events.
+// more, and what it reported already is dropped with the base's queue.
 PulseAudioEndpoints::~PulseAudioEndpoints() = default;
 
 void PulseAudioEndpoints::requestVolume(bool capture, int percent, quint64 serial)

@@ -70,7 +70,7 @@ private:
     }
 
     // Delivers what the endpoints have reported so far.
-    static void settle() { QCoreApplication::sendPostedEvents(); }
+    static void settle() { QCoreApplication::processEvents(); }
 
     EndpointWidgets widgets(bool microphone) const
     {
