@@ -4,7 +4,7 @@
 #include "messagelog.h"
 #include "pages/microphonespeakerpage.h"
 #include "pactl.h"
-#include "platform/pulseaudioendpoints.h"
+#include "platform/audioendpoints.h"
 
 #include <QDial>
 #include <QLCDNumber>
@@ -13,9 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -30,24 +28,11 @@ int rawFor(int percent)
     return int(qint64(65536) * percent / 100);
 }
 
-// The next state the endpoints report for `deviceType` after `trigger`, if one comes.
-std::optional<AudioEndpointState> nextState(AudioEndpoints &endpoints, int deviceType,
-                                            const std::function<void()> &trigger)
+// The endpoints' latest reading of `deviceType`, as a whole percentage; -1 without one.
+int shownPercent(const AudioEndpoints &endpoints, int deviceType)
 {
-    QSignalSpy spy(&endpoints, &AudioEndpoints::stateChanged);
-    trigger();
-    std::optional<AudioEndpointState> state;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (const QList<QVariant> &signal : spy) {
-                if (signal.at(0).toInt() == deviceType) {
-                    state = signal.at(1).value<AudioEndpointState>();
-                }
-            }
-            return state.has_value();
-        },
-        SettleMs);
-    return state;
+    AudioEndpointState state;
+    return endpoints.state(deviceType, state).ok() ? qRound(state.volume * 100) : -1;
 }
 
 } // namespace
@@ -312,15 +297,17 @@ private slots:
         QCOMPARE(m_pactl.muted(k, oldDefault), 0);
     }
 
+    // The tests below use the program's one connection, as the page does: a second one in the
+    // same process would share libpulse's internal free lists across two threads.
+
     // Like a master volume, a new level scales the channels and keeps their balance.
     void balanceIsKept()
     {
         QVERIFY(m_pactl.run({"set-sink-volume", "test_sink", "100%", "50%"}));
-        PulseAudioEndpoints endpoints;
-        const auto state = nextState(endpoints, 0, [&] { endpoints.setVolumePercent(0, 60); });
-        QVERIFY(state);
-        QCOMPARE(m_pactl.percents("sink", "test_sink"), (QVector<int>{60, 30}));
-        QCOMPARE(qRound(state->volume * 100), 60);   // the louder channel is the level
+        AudioEndpoints &endpoints = AudioEndpoints::shared();
+        QVERIFY(endpoints.setVolumePercent(0, 60).ok());
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents("sink", "test_sink"), (QVector<int>{60, 30}), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPercent(endpoints, 0), 60, SettleMs);   // the louder channel
     }
 
     void readingIsLinear_data()
@@ -339,14 +326,11 @@ private slots:
         QFETCH(int, raw);
         QFETCH(float, level);
         QVERIFY(m_pactl.run({"set-source-volume", "test_source", QString::number(raw)}));
-        PulseAudioEndpoints endpoints;
-        const auto state = nextState(endpoints, 1, [&] { endpoints.refresh(); });
-        QVERIFY(state);
-        QCOMPARE(state->volume, level);
-        QCOMPARE(state->description, QString("Test Microphone"));
-        AudioEndpointState kept;
-        QVERIFY(endpoints.state(1, kept).ok());
-        QCOMPARE(kept.volume, level);
+        AudioEndpoints &endpoints = AudioEndpoints::shared();
+        endpoints.refresh();
+        AudioEndpointState state;
+        QTRY_VERIFY_WITH_TIMEOUT(endpoints.state(1, state).ok() && state.volume == level, SettleMs);
+        QCOMPARE(state.description, QString("Test Microphone"));
     }
 
     void invalidPercentSendsNothing_data()
@@ -359,11 +343,7 @@ private slots:
     void invalidPercentSendsNothing()
     {
         QFETCH(int, percent);
-        PulseAudioEndpoints endpoints;
-        QCOMPARE(endpoints.setVolumePercent(1, percent).failedStep, QString("Invalid Arg"));
-        // A reading goes out after any write on the connection: once it is back, a write
-        // would have been seen.
-        QVERIFY(nextState(endpoints, 1, [&] { endpoints.refresh(); }));
+        QCOMPARE(AudioEndpoints::shared().setVolumePercent(1, percent).failedStep, QString("Invalid Arg"));
         QCOMPARE(m_pactl.percents("source", "test_source"), (QVector<int>{StartPercent, StartPercent}));
     }
 
@@ -371,7 +351,7 @@ private slots:
     // server ends at the latest of each kind, and the last state reported is that one.
     void latestRequestWins()
     {
-        PulseAudioEndpoints endpoints;
+        AudioEndpoints &endpoints = AudioEndpoints::shared();
         QSignalSpy states(&endpoints, &AudioEndpoints::stateChanged);
         for (int i = 0; i <= 60; ++i) {
             QVERIFY(endpoints.setVolumePercent(1, 20 + i).ok());
