@@ -51,7 +51,13 @@ microphoneSpeakerPage::microphoneSpeakerPage(QWidget *parent, AudioEndpoints *en
     }
     ui->micPhoneMutePicture->setScaledContents(true);
     ui->speakerMutePicture->setScaledContents(true);
+    // Only the tips' rule: everything else keeps the look the form gives it.
+    setStyleSheet(QLatin1String(AppStyle::PageToolTip));
 
+    connect(&m_endpoints, &AudioEndpoints::stateChanged, this, &microphoneSpeakerPage::showState);
+    connect(&m_endpoints, &AudioEndpoints::requestFailed, this,
+            &microphoneSpeakerPage::traceRequestFailure);
+    connect(&m_endpoints, &AudioEndpoints::readFailed, this, &microphoneSpeakerPage::traceReadFailure);
     intializeVolume();
 }
 
@@ -63,13 +69,13 @@ microphoneSpeakerPage::~microphoneSpeakerPage()
 microphoneSpeakerPage::Endpoint microphoneSpeakerPage::microphone() const
 {
     return {Microphone, ui->microphoneAdjust, ui->microphoneLcdNumber, ui->micPhoneMutePicture,
-            ui->microphoneEnableButton, ":/resources/micPhoneMute.png"};
+            ui->microphoneEnableButton, ui->microphoneDisableButton, ":/resources/micPhoneMute.png"};
 }
 
 microphoneSpeakerPage::Endpoint microphoneSpeakerPage::speaker() const
 {
     return {Speaker, ui->speakerAdjust, ui->speakerLcdNumber, ui->speakerMutePicture,
-            ui->speakerEnableButton, ":/resources/speakerMute.png"};
+            ui->speakerEnableButton, ui->speakerDisableButton, ":/resources/speakerMute.png"};
 }
 
 AudioStatus microphoneSpeakerPage::adjustVolume(int deviceType, int position)
@@ -87,38 +93,86 @@ AudioStatus microphoneSpeakerPage::adjustVolume(int deviceType, int position)
         status = m_endpoints.setVolumePercent(deviceType, position);
     }
     if (!status.ok()) {
-        traceFailure(QStringLiteral("adjustVolume(%1, %2)").arg(deviceType).arg(position), status);
+        traceRequestFailure(deviceType, position, status);
     }
     return status;
 }
 
 AudioStatus microphoneSpeakerPage::getVolume(int deviceType, float &volume)
 {
-    const AudioStatus status = m_endpoints.volumeScalar(deviceType, volume);
-    if (!status.ok()) {
-        traceFailure(QStringLiteral("getVolume(%1)").arg(deviceType), status);
+    AudioEndpointState state;
+    const AudioStatus status = m_endpoints.state(deviceType, state);
+    if (status.ok()) {
+        volume = state.volume;
     }
+    // A failed reading was traced when it was reported; asking again is no new failure.
     return status;
 }
 
-void microphoneSpeakerPage::intializeVolume()
+void microphoneSpeakerPage::traceRequestFailure(int deviceType, int position, const AudioStatus &status)
 {
-    showReading(microphone());
-    showReading(speaker());
+    traceFailure(QStringLiteral("adjustVolume(%1, %2)").arg(deviceType).arg(position), status);
 }
 
-void microphoneSpeakerPage::showReading(const Endpoint &endpoint)
+void microphoneSpeakerPage::traceReadFailure(int deviceType, const AudioStatus &status)
 {
-    float level = 0.0f;   // shown when the reading fails
-    getVolume(endpoint.deviceType, level);
+    traceFailure(QStringLiteral("getVolume(%1)").arg(deviceType), status);
+    // Until a first reading arrives the dial shows nothing known; 0 says so, as it always has.
+    const bool capture = deviceType != 0;
+    if (!m_shown[capture]) {
+        showLevel(capture ? microphone() : speaker(), 0.0f);
+    }
+}
 
-    // Opening the program must not change the system's sound: a whole percentage set
-    // elsewhere often reads a hair below itself (56 % reads 0.55999), so it is rounded, and the
-    // dial's handlers, which write the volume and unmute, stay silent while it is shown.
+// The reading is asked for here and shown when it arrives, like every later one.
+void microphoneSpeakerPage::intializeVolume()
+{
+    m_endpoints.refresh();
+}
+
+void microphoneSpeakerPage::showState(int deviceType, const AudioEndpointState &state)
+{
+    const bool capture = deviceType != 0;
+    const Endpoint endpoint = capture ? microphone() : speaker();
+    m_shown[capture] = true;
+    // A dial in the user's hand is left alone: their next step writes anyway, and its
+    // reading follows.
+    if (!endpoint.dial->isSliderDown()) {
+        showLevel(endpoint, state.volume);
+    }
+    showMuted(endpoint, state.muted);
+    endpoint.dial->setToolTip(state.description);
+    endpoint.lcd->setToolTip(state.description);
+}
+
+void microphoneSpeakerPage::showLevel(const Endpoint &endpoint, float level)
+{
+    // Showing the system's state must not change it: a whole percentage set elsewhere often
+    // reads a hair below itself (56 % reads 0.55999), so it is rounded, and the dial's
+    // handlers, which write the volume and unmute, stay silent while it is shown.
     const int percent = qBound(0, qRound(level * 100.0f), 100);
     const QSignalBlocker quiet(endpoint.dial);
     endpoint.dial->setValue(percent);
     endpoint.lcd->display(percent);
+}
+
+void microphoneSpeakerPage::showMuted(const Endpoint &endpoint, bool muted)
+{
+    if (muted) {
+        endpoint.mutePicture->setPixmap(QPixmap(QLatin1String(endpoint.mutePictureFile)));
+        endpoint.mutePicture->show();
+    } else {
+        endpoint.mutePicture->hide();
+    }
+    // The four buttons are one exclusive group, so only one of them can say anything; a
+    // checked button that now says the opposite of the system is cleared rather than left
+    // lying.
+    QPushButton *contradicted = muted ? endpoint.enableButton : endpoint.disableButton;
+    if (contradicted->isChecked()) {
+        contradicted->setAutoExclusive(false);
+        contradicted->setChecked(false);
+        contradicted->setAutoExclusive(true);
+    }
 }
 
 void microphoneSpeakerPage::applyDialPosition(const Endpoint &endpoint, int position)

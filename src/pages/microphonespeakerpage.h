@@ -26,10 +26,12 @@ public:
     ~microphoneSpeakerPage() override;
 
     // `deviceType` non-zero: the default microphone; 0: the default speaker.
-    // `position` 0..100 sets that volume, -1 mutes, -2 unmutes; anything else fails with
-    // "Invalid Arg". A failure is traced with its step name and returned.
+    // `position` 0..100 sets that volume, -1 mutes, -2 unmutes; anything else fails at once
+    // with "Invalid Arg". Returns without waiting for the sound server: a failure it reports
+    // later is traced with its step name, and the page then shows the system's real state.
     AudioStatus adjustVolume(int deviceType, int position);
-    // `volume` keeps its value when the reading fails.
+    // The latest reading of the endpoint, which follows the system; `volume` keeps its value
+    // when there is none.
     AudioStatus getVolume(int deviceType, float &volume);
 
     // Lets the microphone dial take the mouse again; the main window calls it on every
@@ -58,6 +60,10 @@ private slots:
     void on_speakerDisableButton_pressed();
     void on_speakerEnableButton_pressed();
 
+    void showState(int deviceType, const AudioEndpointState &state);
+    void traceRequestFailure(int deviceType, int position, const AudioStatus &status);
+    void traceReadFailure(int deviceType, const AudioStatus &status);
+
 private:
     // The widgets of one endpoint, so that the microphone and the speaker share one logic.
     struct Endpoint
@@ -67,11 +73,13 @@ private:
         QLCDNumber *lcd;
         QLabel *mutePicture;
         QPushButton *enableButton;
+        QPushButton *disableButton;
         const char *mutePictureFile;
     };
 
     void intializeVolume();
-    void showReading(const Endpoint &endpoint);
+    void showLevel(const Endpoint &endpoint, float level);
+    void showMuted(const Endpoint &endpoint, bool muted);
     void applyDialPosition(const Endpoint &endpoint, int position);
     void enable(const Endpoint &endpoint);
     void disable(const Endpoint &endpoint);
@@ -80,4 +88,5 @@ private:
 
     Ui::microphoneSpeakerPage *ui;
     AudioEndpoints &m_endpoints;
+    bool m_shown[2] = {false, false};   // a reading was shown: [0] speaker, [1] microphone
 };

@@ -63,6 +63,8 @@ const char *const LanguageMenuNarrow =
 const char *const TransparentButton = "background-color: transparent;";
 const char *const TransparentStack = "background:transparent;";
 const char *const WhiteText = "color: rgb(255, 255, 255);";
+const char *const PageToolTip =
+    "QToolTip{color: white; background-color: #1E2327; border: 1px solid #58BBB9; padding: 2px;}";
 
 const char *const AccentColor = "#58BBB9";
 const char *const HandleColor = "#008792";

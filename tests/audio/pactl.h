@@ -83,6 +83,25 @@ public:
         return out.contains("Mute: yes") ? 1 : 0;
     }
 
+    // The device's description, as the desktop's sound settings show it.
+    QString description(const QString &kind, const QString &device) const
+    {
+        QString out;
+        if (!run({"list", kind + "s"}, &out)) {
+            return QString();
+        }
+        bool inDevice = false;
+        for (const QString &line : out.split('\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith("Name: ")) {
+                inDevice = trimmed.mid(6) == device;
+            } else if (inDevice && trimmed.startsWith("Description: ")) {
+                return trimmed.mid(13);
+            }
+        }
+        return QString();
+    }
+
     QString defaultDevice(const QString &kind) const
     {
         QString out;

@@ -4,7 +4,6 @@
 #include "pages/microphonespeakerpage.h"
 
 #include <QDial>
-#include <QElapsedTimer>
 #include <QLCDNumber>
 #include <QPushButton>
 #include <QtTest>
@@ -24,18 +23,14 @@ private slots:
     void pageComesUpAndTracesTheFailure()
     {
         MessageLog log;
-        QElapsedTimer timer;
-        timer.start();
         microphoneSpeakerPage page;
-        // Two readings, each bounded by the 1000 ms deadline; a refused socket fails at once.
-        QVERIFY(timer.elapsed() < 2 * 1000 + 1000);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
 
-        QVERIFY2(log.hasWarning("getVolume(1) failed at ConnectSoundServer"),
-                 qPrintable(log.warnings().join('\n')));
-        QVERIFY2(log.hasWarning("getVolume(0) failed at ConnectSoundServer"),
-                 qPrintable(log.warnings().join('\n')));
+        QTRY_VERIFY2(log.hasWarning("getVolume(1) failed at ConnectSoundServer"),
+                     qPrintable(log.warnings().join('\n')));
+        QTRY_VERIFY2(log.hasWarning("getVolume(0) failed at ConnectSoundServer"),
+                     qPrintable(log.warnings().join('\n')));
         QCOMPARE(page.findChild<QLCDNumber *>("microphoneLcdNumber")->intValue(), 0);
         QCOMPARE(page.findChild<QLCDNumber *>("speakerLcdNumber")->intValue(), 0);
 
@@ -43,9 +38,9 @@ private slots:
         log.clear();
         page.findChild<QDial *>("speakerAdjust")->setValue(25);
         QTest::mouseClick(page.findChild<QPushButton *>("microphoneDisableButton"), Qt::LeftButton);
-        QVERIFY(log.hasWarning("adjustVolume(0, 25) failed at ConnectSoundServer"));
-        QVERIFY(log.hasWarning("adjustVolume(0, -2) failed at ConnectSoundServer"));
-        QVERIFY(log.hasWarning("adjustVolume(1, -1) failed at ConnectSoundServer"));
+        QTRY_VERIFY(log.hasWarning("adjustVolume(0, 25) failed at ConnectSoundServer"));
+        QTRY_VERIFY(log.hasWarning("adjustVolume(0, -2) failed at ConnectSoundServer"));
+        QTRY_VERIFY(log.hasWarning("adjustVolume(1, -1) failed at ConnectSoundServer"));
         QCOMPARE(page.findChild<QLCDNumber *>("speakerLcdNumber")->intValue(), 25);
         QVERIFY(page.findChild<QPushButton *>("microphoneDisableButton")->isChecked());
     }

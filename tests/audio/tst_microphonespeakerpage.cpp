@@ -1,5 +1,5 @@
 // The microphone and speaker page on an endpoint stand-in: what the dials and buttons write,
-// and that opening the page writes nothing.
+// that opening the page writes nothing, and that it shows what the endpoints report.
 #include "fakeaudioendpoints.h"
 #include "messagelog.h"
 #include "pages/microphonespeakerpage.h"
@@ -65,8 +65,12 @@ private:
     {
         m_page = std::make_unique<microphoneSpeakerPage>(nullptr, m_fake.get());
         m_page->show();
+        settle();
         return m_page.get();
     }
+
+    // Delivers what the endpoints have reported so far.
+    static void settle() { QCoreApplication::processEvents(); }
 
     EndpointWidgets widgets(bool microphone) const
     {
@@ -171,8 +175,8 @@ private slots:
         QFETCH(bool, muted);
         QFETCH(int, micShown);
         QFETCH(int, speakerShown);
-        m_fake->microphone = {micLevel, muted};
-        m_fake->speaker = {speakerLevel, muted};
+        m_fake->microphone = {micLevel, muted, "Fake Microphone"};
+        m_fake->speaker = {speakerLevel, muted, "Fake Speaker"};
 
         openPage();
 
@@ -186,9 +190,10 @@ private slots:
         QCOMPARE(mic.lcd->intValue(), micShown);
         QCOMPARE(speaker.dial->value(), speakerShown);
         QCOMPARE(speaker.lcd->intValue(), speakerShown);
-        // The page does not read the mute state: nothing shows it at start.
-        QVERIFY(!showsMutePicture(mic.picture));
-        QVERIFY(!showsMutePicture(speaker.picture));
+        QCOMPARE(showsMutePicture(mic.picture), muted);
+        QCOMPARE(showsMutePicture(speaker.picture), muted);
+        QCOMPARE(mic.dial->toolTip(), QString("Fake Microphone"));
+        QCOMPARE(speaker.dial->toolTip(), QString("Fake Speaker"));
         for (const QString &name : Buttons) {
             QVERIFY2(!button(name)->isChecked(), qPrintable(name));
         }
@@ -435,11 +440,16 @@ private slots:
         QTest::addColumn<QString>("failMute");
         QTest::addColumn<QStringList>("steps");
 
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("mutePicture");
+
+        // Before the dial moves the microphone is muted at 50 %.
         QTest::newRow("volume refused") << "SetMasterVolumeLevelScalar" << ""
-                                        << QStringList{"SetMasterVolumeLevelScalar"};
+                                        << QStringList{"SetMasterVolumeLevelScalar"} << 50 << false;
         QTest::newRow("no sound server") << "ConnectSoundServer" << "ConnectSoundServer"
-                                         << QStringList{"ConnectSoundServer", "ConnectSoundServer"};
-        QTest::newRow("unmute refused") << "" << "SetUnMute" << QStringList{"SetUnMute"};
+                                         << QStringList{"ConnectSoundServer", "ConnectSoundServer"}
+                                         << 50 << true;
+        QTest::newRow("unmute refused") << "" << "SetUnMute" << QStringList{"SetUnMute"} << 70 << true;
     }
 
     void failedWriteKeepsThePageUsable()
@@ -447,6 +457,9 @@ private slots:
         QFETCH(QString, failVolume);
         QFETCH(QString, failMute);
         QFETCH(QStringList, steps);
+        QFETCH(int, shown);
+        QFETCH(bool, mutePicture);
+        m_fake->microphone.muted = true;
         openPage();
         const auto w = widgets(true);
         MessageLog log;
@@ -454,13 +467,19 @@ private slots:
         m_fake->failMute = failMute;
 
         w.dial->setValue(70);
+        QCOMPARE(w.lcd->intValue(), 70);   // what the user did, until the answer comes
+        settle();
 
         for (const QString &step : steps) {
             QVERIFY2(log.hasWarning("failed at " + step), qPrintable(log.warnings().join('\n')));
         }
         QVERIFY(log.hasWarning("adjustVolume(1, 70)") || log.hasWarning("adjustVolume(1, -2)"));
-        QCOMPARE(w.lcd->intValue(), 70);
-        QVERIFY(w.enable->isChecked());
+        // Then what the system really holds.
+        QCOMPARE(w.lcd->intValue(), shown);
+        QCOMPARE(w.dial->value(), shown);
+        QCOMPARE(showsMutePicture(w.picture), mutePicture);
+        // A checked "enable" would claim an unmuted microphone.
+        QCOMPARE(w.enable->isChecked(), !mutePicture);
 
         m_fake->failVolume.clear();
         m_fake->failMute.clear();
@@ -522,6 +541,84 @@ private slots:
         dial->setSliderDown(false);
         QVERIFY(log.debug().contains("sliderReleased"));
     }
+
+    // Another mixer changes the volume or the mute: the page follows, and writes nothing.
+    void followsChangesMadeElsewhere_data()
+    {
+        QTest::addColumn<bool>("microphone");
+        QTest::newRow("microphone") << true;
+        QTest::newRow("speaker") << false;
+    }
+
+    void followsChangesMadeElsewhere()
+    {
+        QFETCH(bool, microphone);
+        openPage();
+        const auto w = widgets(microphone);
+        QTest::mouseClick(w.enable, Qt::LeftButton);
+        settle();
+        m_fake->writes.clear();
+
+        m_fake->changeElsewhere(microphone, 0.4f, true);
+        settle();
+        QCOMPARE(w.dial->value(), 40);
+        QCOMPARE(w.lcd->intValue(), 40);
+        QVERIFY(showsMutePicture(w.picture));
+        QVERIFY(!w.enable->isChecked());
+
+        m_fake->changeElsewhere(microphone, 0.83f, false);
+        settle();
+        QCOMPARE(w.lcd->intValue(), 83);
+        QVERIFY(!showsMutePicture(w.picture));
+        QCOMPARE(m_fake->writes, QStringList());
+        // The other endpoint is untouched.
+        QCOMPARE(widgets(!microphone).lcd->intValue(), 50);
+    }
+
+    // Requests wait on a server that does not answer without holding the page; a reading
+    // taken before the user's latest request never moves the dial back; once the server
+    // answers, the requests are carried out in order and the page shows the outcome.
+    void requestsWaitingOnTheServer()
+    {
+        openPage();
+        const auto w = widgets(false);
+        m_fake->holding = true;
+
+        QTest::mouseClick(w.disable, Qt::LeftButton);
+        w.dial->setValue(30);
+        w.dial->setValue(35);
+        QCOMPARE(m_fake->writes, QStringList());
+        QCOMPARE(w.lcd->intValue(), 35);
+
+        // Another mixer's change, read before our requests were carried out.
+        m_fake->holding = false;
+        m_fake->changeElsewhere(0, 0.9f, false);
+        m_fake->holding = true;
+        settle();
+        QCOMPARE(w.dial->value(), 35);
+        QCOMPARE(w.lcd->intValue(), 35);
+
+        m_fake->release();
+        settle();
+        QCOMPARE(m_fake->writes, (QStringList{"mute speaker", "volume speaker 30", "unmute speaker",
+                                             "volume speaker 35", "unmute speaker"}));
+        QCOMPARE(w.dial->value(), 35);
+        QVERIFY(!showsMutePicture(w.picture));
+    }
+
+    // A dial in the user's hand is not moved under the pointer by a reading.
+    void heldDialIsLeftAlone()
+    {
+        openPage();
+        const auto w = widgets(true);
+        w.dial->setSliderDown(true);
+        m_fake->changeElsewhere(1, 0.1f, true);
+        settle();
+        QCOMPARE(w.dial->value(), 50);
+        QVERIFY(showsMutePicture(w.picture));
+        w.dial->setSliderDown(false);
+    }
+
 
     void retranslateAppliesTheCaptionsAgain()
     {

@@ -1,28 +1,38 @@
 // The page and the libpulse endpoints against a real sound server (the test server that
-// scripts/test starts and names in PULSE_SERVER), with pactl as the observer.
+// scripts/test starts and names in PULSE_SERVER), with pactl as the observer and as the
+// "other mixer" whose changes the page follows.
 #include "messagelog.h"
 #include "pages/microphonespeakerpage.h"
 #include "pactl.h"
-#include "platform/pulseaudioendpoints.h"
+#include "platform/audioendpoints.h"
 
 #include <QDial>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <vector>
 
 namespace {
 
 // Every device starts a test at this volume, unmuted, with the usual defaults.
 constexpr int StartPercent = 75;
 
+// Generous: only a page that never catches up comes near it.
+constexpr int SettleMs = 10000;
+
 int rawFor(int percent)
 {
     return int(qint64(65536) * percent / 100);
+}
+
+// The endpoints' latest reading of `deviceType`, as a whole percentage; -1 without one.
+int shownPercent(const AudioEndpoints &endpoints, int deviceType)
+{
+    AudioEndpointState state;
+    return endpoints.state(deviceType, state).ok() ? qRound(state.volume * 100) : -1;
 }
 
 } // namespace
@@ -35,11 +45,14 @@ private:
     Pactl m_pactl;
     std::unique_ptr<microphoneSpeakerPage> m_page;
 
-    microphoneSpeakerPage *openPage()
+    // The program's own endpoints, as in the real program; back once the page shows both
+    // readings (a reading names its device).
+    void openPage()
     {
-        m_page = std::make_unique<microphoneSpeakerPage>();   // the program's own endpoints
+        m_page = std::make_unique<microphoneSpeakerPage>();
         m_page->show();
-        return m_page.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!dial(true)->toolTip().isEmpty() && !dial(false)->toolTip().isEmpty(),
+                                 SettleMs);
     }
 
     QDial *dial(bool microphone) const
@@ -50,6 +63,13 @@ private:
     QLCDNumber *lcd(bool microphone) const
     {
         return m_page->findChild<QLCDNumber *>(microphone ? "microphoneLcdNumber" : "speakerLcdNumber");
+    }
+
+    bool showsMute(bool microphone) const
+    {
+        const auto *picture =
+            m_page->findChild<QLabel *>(microphone ? "micPhoneMutePicture" : "speakerMutePicture");
+        return !picture->isHidden() && !picture->pixmap(Qt::ReturnByValue).isNull();
     }
 
     static QString kind(bool microphone) { return microphone ? "source" : "sink"; }
@@ -109,22 +129,25 @@ private slots:
     {
         QFETCH(bool, microphone);
         QFETCH(int, percent);
-        openPage();
         QVERIFY(m_pactl.run({"set-" + kind(microphone) + "-mute", defaultDevice(microphone), "1"}));
+        openPage();
 
         dial(microphone)->setValue(percent);
 
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.muted(kind(microphone), defaultDevice(microphone)), 0, SettleMs);
         QCOMPARE(m_pactl.volumes(kind(microphone), defaultDevice(microphone)),
                  (QVector<int>{rawFor(percent), rawFor(percent)}));
         QCOMPARE(m_pactl.percents(kind(microphone), defaultDevice(microphone)),
                  (QVector<int>{percent, percent}));
-        QCOMPARE(m_pactl.muted(kind(microphone), defaultDevice(microphone)), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!showsMute(microphone), SettleMs);
         QCOMPARE(lcd(microphone)->intValue(), percent);
     }
 
-    // Opening the page shows the server's volume rounded to a whole percentage and leaves
-    // the server exactly as it was, mute included.
-    void openingChangesNothing_data()
+    // Opening the page shows the server's volume rounded to a whole percentage, its mute
+    // state and the device's name, and leaves the server exactly as it was. Any write would
+    // have gone out before the readings on the one connection, so once they are shown pactl
+    // would see it.
+    void openingShowsTheSystemAndChangesNothing_data()
     {
         QTest::addColumn<int>("micRaw");
         QTest::addColumn<int>("speakerRaw");
@@ -137,7 +160,7 @@ private slots:
         QTest::newRow("amplified to 150 %") << 98304 << 65536 << false << 100 << 100;
     }
 
-    void openingChangesNothing()
+    void openingShowsTheSystemAndChangesNothing()
     {
         QFETCH(int, micRaw);
         QFETCH(int, speakerRaw);
@@ -152,10 +175,14 @@ private slots:
 
         openPage();
 
-        QCOMPARE(lcd(true)->intValue(), micShown);
+        QTRY_COMPARE_WITH_TIMEOUT(lcd(true)->intValue(), micShown, SettleMs);
         QCOMPARE(dial(true)->value(), micShown);
-        QCOMPARE(lcd(false)->intValue(), speakerShown);
+        QTRY_COMPARE_WITH_TIMEOUT(lcd(false)->intValue(), speakerShown, SettleMs);
         QCOMPARE(dial(false)->value(), speakerShown);
+        QTRY_COMPARE_WITH_TIMEOUT(showsMute(true), muted, SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(showsMute(false), muted, SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(dial(true)->toolTip(), QString("Test Microphone"), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(dial(false)->toolTip(), QString("Test Speaker"), SettleMs);
         QCOMPARE(m_pactl.volumes("source", "test_source"), (QVector<int>{micRaw, micRaw}));
         QCOMPARE(m_pactl.volumes("sink", "test_sink"), (QVector<int>{speakerRaw, speakerRaw}));
         QCOMPARE(m_pactl.muted("source", "test_source"), int(muted));
@@ -178,21 +205,58 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, microphone);
         QFETCH(int, muted);
-        openPage();
         QVERIFY(m_pactl.run({"set-" + kind(microphone) + "-mute", defaultDevice(microphone),
                              muted ? "0" : "1"}));
+        openPage();
 
         QTest::mouseClick(m_page->findChild<QPushButton *>(button), Qt::LeftButton);
 
-        QCOMPARE(m_pactl.muted(kind(microphone), defaultDevice(microphone)), muted);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.muted(kind(microphone), defaultDevice(microphone)), muted,
+                                  SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(showsMute(microphone), muted == 1, SettleMs);
         // The volume is not touched by a mute.
         QCOMPARE(m_pactl.percents(kind(microphone), defaultDevice(microphone)),
                  (QVector<int>{StartPercent, StartPercent}));
     }
 
-    // The default device is looked up on every call: after the user picks another one, the
-    // page acts on that one (here also one with a single channel) and leaves the old alone.
-    void changedDefaultDeviceIsFollowed_data()
+    // Another mixer (here pactl) changes volume and mute: the page follows each change and
+    // writes nothing back.
+    void followsAnotherMixer_data()
+    {
+        QTest::addColumn<bool>("microphone");
+        QTest::newRow("microphone") << true;
+        QTest::newRow("speaker") << false;
+    }
+
+    void followsAnotherMixer()
+    {
+        QFETCH(bool, microphone);
+        const QString k = kind(microphone);
+        const QString device = defaultDevice(microphone);
+        openPage();
+        QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), StartPercent, SettleMs);
+
+        QVERIFY(m_pactl.run({"set-" + k + "-volume", device, QString::number(rawFor(40))}));
+        QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), 40, SettleMs);
+        QCOMPARE(dial(microphone)->value(), 40);
+
+        QVERIFY(m_pactl.run({"set-" + k + "-mute", device, "1"}));
+        QTRY_VERIFY_WITH_TIMEOUT(showsMute(microphone), SettleMs);
+
+        QVERIFY(m_pactl.run({"set-" + k + "-mute", device, "0"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!showsMute(microphone), SettleMs);
+
+        QVERIFY(m_pactl.run({"set-" + k + "-volume", device, QString::number(rawFor(83))}));
+        QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), 83, SettleMs);
+
+        QCOMPARE(m_pactl.volumes(k, device), (QVector<int>{rawFor(83), rawFor(83)}));
+        QCOMPARE(m_pactl.muted(k, device), 0);
+        QCOMPARE(lcd(!microphone)->intValue(), StartPercent);
+    }
+
+    // A new default device: the page shows it (its name, volume and mute) and acts on it,
+    // here also on one with a single channel, and leaves the old one alone.
+    void newDefaultDeviceIsFollowed_data()
     {
         QTest::addColumn<bool>("microphone");
         QTest::addColumn<QString>("newDefault");
@@ -203,44 +267,47 @@ private slots:
                                          << QVector<int>{30};
     }
 
-    void changedDefaultDeviceIsFollowed()
+    void newDefaultDeviceIsFollowed()
     {
         QFETCH(bool, microphone);
         QFETCH(QString, newDefault);
         QFETCH(QString, oldDefault);
         QFETCH(QVector<int>, expected);
         const QString k = kind(microphone);
+        QVERIFY(m_pactl.run({"set-" + k + "-volume", newDefault, QString::number(rawFor(20))}));
+        QVERIFY(m_pactl.run({"set-" + k + "-mute", newDefault, "1"}));
         openPage();
+        QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), StartPercent, SettleMs);
 
         QVERIFY(m_pactl.run({"set-default-" + k, newDefault}));
-        QCOMPARE(m_pactl.defaultDevice(k), newDefault);
+        QTRY_COMPARE_WITH_TIMEOUT(dial(microphone)->toolTip(), m_pactl.description(k, newDefault),
+                                  SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), 20, SettleMs);
+        QVERIFY(showsMute(microphone));
 
         dial(microphone)->setValue(30);
-        QCOMPARE(m_pactl.percents(k, newDefault), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents(k, newDefault), expected, SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.muted(k, newDefault), 0, SettleMs);
         QCOMPARE(m_pactl.percents(k, oldDefault), (QVector<int>{StartPercent, StartPercent}));
 
         QTest::mouseClick(m_page->findChild<QPushButton *>(microphone ? "microphoneDisableButton"
                                                                       : "speakerDisableButton"),
                           Qt::LeftButton);
-        QCOMPARE(m_pactl.muted(k, newDefault), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.muted(k, newDefault), 1, SettleMs);
         QCOMPARE(m_pactl.muted(k, oldDefault), 0);
-
-        QVERIFY(m_pactl.run({"set-" + k + "-volume", newDefault, QString::number(rawFor(40))}));
-        float level = 0.0f;
-        QVERIFY(m_page->getVolume(microphone ? 1 : 0, level).ok());
-        QCOMPARE(qRound(level * 100), 40);
     }
+
+    // The tests below use the program's one connection, as the page does: a second one in the
+    // same process would share libpulse's internal free lists across two threads.
 
     // Like a master volume, a new level scales the channels and keeps their balance.
     void balanceIsKept()
     {
         QVERIFY(m_pactl.run({"set-sink-volume", "test_sink", "100%", "50%"}));
-        PulseAudioEndpoints endpoints;
+        AudioEndpoints &endpoints = AudioEndpoints::shared();
         QVERIFY(endpoints.setVolumePercent(0, 60).ok());
-        QCOMPARE(m_pactl.percents("sink", "test_sink"), (QVector<int>{60, 30}));
-        float level = 0.0f;
-        QVERIFY(endpoints.volumeScalar(0, level).ok());
-        QCOMPARE(qRound(level * 100), 60);   // the louder channel is the level
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents("sink", "test_sink"), (QVector<int>{60, 30}), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPercent(endpoints, 0), 60, SettleMs);   // the louder channel
     }
 
     void readingIsLinear_data()
@@ -259,11 +326,11 @@ private slots:
         QFETCH(int, raw);
         QFETCH(float, level);
         QVERIFY(m_pactl.run({"set-source-volume", "test_source", QString::number(raw)}));
-        PulseAudioEndpoints endpoints;
-        float read = -1.0f;
-        const AudioStatus status = endpoints.volumeScalar(1, read);
-        QVERIFY2(status.ok(), qPrintable(status.failedStep + ": " + status.detail));
-        QCOMPARE(read, level);
+        AudioEndpoints &endpoints = AudioEndpoints::shared();
+        endpoints.refresh();
+        AudioEndpointState state;
+        QTRY_VERIFY_WITH_TIMEOUT(endpoints.state(1, state).ok() && state.volume == level, SettleMs);
+        QCOMPARE(state.description, QString("Test Microphone"));
     }
 
     void invalidPercentSendsNothing_data()
@@ -276,35 +343,33 @@ private slots:
     void invalidPercentSendsNothing()
     {
         QFETCH(int, percent);
-        PulseAudioEndpoints endpoints;
-        QCOMPARE(endpoints.setVolumePercent(1, percent).failedStep, QString("Invalid Arg"));
+        QCOMPARE(AudioEndpoints::shared().setVolumePercent(1, percent).failedStep, QString("Invalid Arg"));
         QCOMPARE(m_pactl.percents("source", "test_source"), (QVector<int>{StartPercent, StartPercent}));
     }
 
-    // The page runs on the GUI thread, but nothing stops another thread from using the same
-    // endpoints; the one connection must take it.
-    void callersOnSeveralThreadsShareTheConnection()
+    // A burst of requests, faster than the server answers: carried out in order, so the
+    // server ends at the latest of each kind, and the last state reported is that one.
+    void latestRequestWins()
     {
-        PulseAudioEndpoints endpoints;
-        std::atomic<int> failures{0};
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 3; ++t) {
-            threads.emplace_back([&endpoints, &failures, t] {
-                for (int i = 0; i < 60; ++i) {
-                    float level = 0.0f;
-                    const bool ok = (i % 3 == 0) ? endpoints.setVolumePercent(t % 2, 20 + i % 50).ok()
-                                  : (i % 3 == 1) ? endpoints.setMute(t % 2, false).ok()
-                                                 : endpoints.volumeScalar(t % 2, level).ok();
-                    if (!ok) {
-                        ++failures;
-                    }
-                }
-            });
+        AudioEndpoints &endpoints = AudioEndpoints::shared();
+        QSignalSpy states(&endpoints, &AudioEndpoints::stateChanged);
+        for (int i = 0; i <= 60; ++i) {
+            QVERIFY(endpoints.setVolumePercent(1, 20 + i).ok());
+            QVERIFY(endpoints.setMute(1, i % 2 == 1).ok());
         }
-        for (auto &thread : threads) {
-            thread.join();
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents("source", "test_source"), (QVector<int>{80, 80}),
+                                  SettleMs);
+        QCOMPARE(m_pactl.muted("source", "test_source"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty(), SettleMs);
+        // Readings taken before the last request are never delivered.
+        for (const QList<QVariant> &signal : states) {
+            if (signal.at(0).toInt() != 1) {
+                continue;
+            }
+            const auto state = signal.at(1).value<AudioEndpointState>();
+            QCOMPARE(qRound(state.volume * 100), 80);
+            QVERIFY(!state.muted);
         }
-        QCOMPARE(failures.load(), 0);
     }
 };
 

@@ -1,7 +1,7 @@
-// The sound server going away, coming back, hanging, or having no device: the page stays
-// usable, failures are traced with their step, and no call waits longer than its deadline.
-// Each test runs its own server (scripts/pulse-test-server), so stopping or freezing it
-// disturbs nobody else.
+// The sound server going away, coming back, stalling, or having no device: the page never
+// waits on it, failures are traced with their step, and once the server can be read again
+// the page shows what it really holds. Each test runs its own server
+// (scripts/pulse-test-server), so stopping or freezing it disturbs nobody else.
 #include "messagelog.h"
 #include "pages/microphonespeakerpage.h"
 #include "pactl.h"
@@ -9,22 +9,97 @@
 #include "platform/pulseaudioendpoints.h"
 
 #include <QDial>
-#include <QElapsedTimer>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <memory>
+#include <mutex>
 #include <sys/types.h>
+#include <thread>
 
 namespace {
 
 // Short, so the tests that wait for a deadline stay quick.
 constexpr int TimeoutMs = 300;
 
-// Far above any deadline here; only a call that blocks without bound comes near it.
-constexpr qint64 FreezeMs = 5000;
+// Generous: only a page that never catches up comes near it.
+constexpr int SettleMs = 10000;
+
+// Resumes a stopped server if the GUI thread has not come back from its actions by then,
+// so a page that waits on the server is caught instead of hanging the test.
+class StallWatchdog
+{
+public:
+    explicit StallWatchdog(qint64 pid)
+        : m_thread([this, pid] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::seconds(20), [this] { return m_returned; })) {
+                m_fired = true;
+                ::kill(pid_t(pid), SIGCONT);
+            }
+        })
+    {
+    }
+
+    ~StallWatchdog() { returned(); }
+
+    // True when the actions had to wait for the server.
+    bool returned()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_returned = true;
+        }
+        m_done.notify_all();
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        return !m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_returned = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
+
+struct PageWidgets
+{
+    explicit PageWidgets(microphoneSpeakerPage &page)
+        : page(page)
+    {
+    }
+
+    QDial *dial(bool microphone) const
+    {
+        return page.findChild<QDial *>(microphone ? "microphoneAdjust" : "speakerAdjust");
+    }
+    int shown(bool microphone) const
+    {
+        return page.findChild<QLCDNumber *>(microphone ? "microphoneLcdNumber" : "speakerLcdNumber")
+            ->intValue();
+    }
+    bool showsMute(bool microphone) const
+    {
+        const auto *picture =
+            page.findChild<QLabel *>(microphone ? "micPhoneMutePicture" : "speakerMutePicture");
+        return !picture->isHidden() && !picture->pixmap(Qt::ReturnByValue).isNull();
+    }
+    void click(const char *button) const
+    {
+        QTest::mouseClick(page.findChild<QPushButton *>(button), Qt::LeftButton);
+    }
+
+    microphoneSpeakerPage &page;
+};
 
 } // namespace
 
@@ -58,59 +133,60 @@ private slots:
         m_server.reset();
     }
 
-    void serverStoppedAndStartedAgainDoesNotBreakThePage()
+    void serverStoppedAndStartedAgain()
     {
         startServer();
         Pactl pactl(m_server->server());
         PulseAudioEndpoints endpoints(1000, m_server->server().toUtf8());
         microphoneSpeakerPage page(nullptr, &endpoints);
-        auto *speaker = page.findChild<QDial *>("speakerAdjust");
-        auto *mic = page.findChild<QDial *>("microphoneAdjust");
-        QCOMPARE(speaker->value(), 100);
+        const PageWidgets w(page);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), 100, SettleMs);
 
-        speaker->setValue(40);
-        QCOMPARE(pactl.percents("sink", "@DEFAULT_SINK@"), (QVector<int>{40, 40}));
+        w.dial(false)->setValue(40);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("sink", "@DEFAULT_SINK@"), (QVector<int>{40, 40}), SettleMs);
 
         QVERIFY(m_server->stop());
         {
             MessageLog log;
-            QElapsedTimer timer;
-            timer.start();
-            speaker->setValue(50);
-            QTest::mouseClick(page.findChild<QPushButton *>("microphoneDisableButton"), Qt::LeftButton);
-            QVERIFY(timer.elapsed() < FreezeMs);
+            w.dial(false)->setValue(50);
+            w.click("microphoneDisableButton");
+            QCOMPARE(w.shown(false), 50);
             // Which step notices depends on whether the broken connection was seen before the
-            // call; either way the call fails, and later calls cannot connect.
-            const QStringList warnings = log.warnings();
-            QVERIFY2(!warnings.filter(QRegularExpression("adjustVolume\\(0, 50\\) failed at "
-                                                         "(ConnectSoundServer|SetMasterVolumeLevelScalar)"))
-                          .isEmpty(),
-                     qPrintable(warnings.join('\n')));
-            QVERIFY2(!warnings.filter("adjustVolume(1, -1) failed at ConnectSoundServer").isEmpty(),
-                     qPrintable(warnings.join('\n')));
-            QCOMPARE(page.findChild<QLCDNumber *>("speakerLcdNumber")->intValue(), 50);
+            // request; either way it fails, and later ones cannot connect.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !log.warnings()
+                     .filter(QRegularExpression(
+                         R"(adjustVolume\(0, 50\) failed at (ConnectSoundServer|SetMasterVolumeLevelScalar))"))
+                     .isEmpty(),
+                qPrintable(log.warnings().join('\n')), SettleMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !log.warnings()
+                     .filter(QRegularExpression(R"(adjustVolume\(1, -1\) failed at (ConnectSoundServer|SetMute))"))
+                     .isEmpty(),
+                qPrintable(log.warnings().join('\n')), SettleMs);
         }
 
+        // A new server starts at full volume: once it can be read, the page shows that, not
+        // the 50 that never reached any server.
         QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), 100, SettleMs);
         MessageLog log;
-        mic->setValue(33);
-        QCOMPARE(pactl.percents("source", "@DEFAULT_SOURCE@"), (QVector<int>{33, 33}));
-        QTest::mouseClick(page.findChild<QPushButton *>("speakerDisableButton"), Qt::LeftButton);
-        QCOMPARE(pactl.muted("sink", "@DEFAULT_SINK@"), 1);
-        float level = 0.0f;
-        QVERIFY(page.getVolume(1, level).ok());
-        QCOMPARE(qRound(level * 100), 33);
+        w.dial(true)->setValue(33);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"), (QVector<int>{33, 33}), SettleMs);
+        w.click("speakerDisableButton");
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.muted("sink", "@DEFAULT_SINK@"), 1, SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(w.showsMute(false), SettleMs);
         QCOMPARE(log.warnings(), QStringList());
     }
 
-    // Between calls the connection comes back by itself, so the first call after a restart
-    // finds it ready.
+    // Between requests the connection comes back by itself and reads both endpoints afresh.
     void connectionReturnsInTheBackground()
     {
         startServer();
         PulseAudioEndpoints endpoints(1000, m_server->server().toUtf8());
-        float level = 0.0f;
-        QVERIFY(endpoints.volumeScalar(0, level).ok());
+        QSignalSpy states(&endpoints, &AudioEndpoints::stateChanged);
+        endpoints.refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, SettleMs);
         QVERIFY(m_server->stop());
         QVERIFY2(m_server->start(), qPrintable(m_server->error()));
         // The server lists us among its clients once the reconnect has happened.
@@ -121,59 +197,94 @@ private slots:
                 pactl.run({"list", "clients"}, &out);
                 return out.contains("application.name = \"Headset Companion\"");
             }(),
-            10000);
-        QVERIFY(endpoints.volumeScalar(0, level).ok());
+            SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 4, SettleMs);
     }
 
-    // A server that accepts connections but never answers (here: stopped with SIGSTOP) costs
-    // one deadline, not a frozen window; the next calls fail at once for a short while, and
-    // once it answers again everything works.
-    void hungServerCostsOneDeadline()
+    // The server stopped (SIGSTOP): a mute click and a dial turn come back at once instead of
+    // waiting on it. The deadline is far longer than the watchdog's patience, so a page that
+    // waited is caught. Once resumed, the server carries the requests out, and the page shows
+    // what it then holds.
+    void actionsDuringAStallReturnAtOnce()
     {
         startServer();
         const qint64 pid = m_server->pid();
         QVERIFY(pid > 0);
-        PulseAudioEndpoints connected(TimeoutMs, m_server->server().toUtf8());
-        float level = 0.0f;
-        QVERIFY(connected.volumeScalar(1, level).ok());
+        Pactl pactl(m_server->server());
+        PulseAudioEndpoints endpoints(10 * 60 * 1000, m_server->server().toUtf8());
+        microphoneSpeakerPage page(nullptr, &endpoints);
+        const PageWidgets w(page);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(true), 100, SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), 100, SettleMs);
 
         QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
-
-        QElapsedTimer timer;
-        timer.start();
-        AudioStatus status = connected.setVolumePercent(1, 20);
-        QVERIFY(timer.elapsed() >= TimeoutMs - 50);
-        QVERIFY(timer.elapsed() < FreezeMs);
-        QCOMPARE(status.failedStep, QString("SetMasterVolumeLevelScalar"));
-        QVERIFY2(status.detail.contains("did not answer within 300 ms"), qPrintable(status.detail));
-
-        timer.restart();
-        status = connected.setMute(1, true);
-        QCOMPARE(status.failedStep, QString("ConnectSoundServer"));
-        QVERIFY(timer.elapsed() < TimeoutMs);   // no second wait
-
-        // A page opened now comes up, with both readings traced.
         {
-            MessageLog log;
+            StallWatchdog watchdog(pid);
+            w.click("microphoneDisableButton");
+            w.dial(false)->setValue(30);
+            QVERIFY2(watchdog.returned(), "the page waited for the stopped sound server");
+        }
+        QVERIFY(w.showsMute(true));
+        QCOMPARE(w.shown(false), 30);
+
+        QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.muted("source", "@DEFAULT_SOURCE@"), 1, SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("sink", "@DEFAULT_SINK@"), (QVector<int>{30, 30}), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(w.showsMute(true), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), 30, SettleMs);
+    }
+
+    // A stall longer than the deadline: the request under way is reported failed, later ones
+    // fail at once instead of piling up, a page opened meanwhile comes up, and after the
+    // server resumes the page shows what the server really holds — including the speaker
+    // mute that never went out, shown at the click and taken back.
+    void stallLongerThanTheDeadline()
+    {
+        startServer();
+        const qint64 pid = m_server->pid();
+        QVERIFY(pid > 0);
+        Pactl pactl(m_server->server());
+        PulseAudioEndpoints endpoints(TimeoutMs, m_server->server().toUtf8());
+        microphoneSpeakerPage page(nullptr, &endpoints);
+        const PageWidgets w(page);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(true), 100, SettleMs);
+
+        QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        MessageLog log;
+        w.click("microphoneDisableButton");
+        QTRY_VERIFY2_WITH_TIMEOUT(log.hasWarning("adjustVolume(1, -1) failed at SetMute: the sound "
+                                                 "server did not answer within 300 ms"),
+                                  qPrintable(log.warnings().join('\n')), SettleMs);
+        w.click("speakerDisableButton");
+        QTRY_VERIFY2_WITH_TIMEOUT(log.hasWarning("adjustVolume(0, -1) failed at ConnectSoundServer"),
+                                  qPrintable(log.warnings().join('\n')), SettleMs);
+        QVERIFY(w.showsMute(false));
+
+        {
             PulseAudioEndpoints fresh(TimeoutMs, m_server->server().toUtf8());
-            timer.restart();
-            microphoneSpeakerPage page(nullptr, &fresh);
-            QVERIFY(timer.elapsed() < FreezeMs);
-            QVERIFY2(log.hasWarning("getVolume(1) failed at ConnectSoundServer"),
-                     qPrintable(log.warnings().join('\n')));
-            QVERIFY2(log.hasWarning("getVolume(0) failed at ConnectSoundServer"),
-                     qPrintable(log.warnings().join('\n')));
-            QCOMPARE(page.findChild<QLCDNumber *>("microphoneLcdNumber")->intValue(), 0);
+            microphoneSpeakerPage second(nullptr, &fresh);
+            QTRY_VERIFY2_WITH_TIMEOUT(log.hasWarning("getVolume(1) failed at ConnectSoundServer")
+                                          && log.hasWarning("getVolume(0) failed at ConnectSoundServer"),
+                                      qPrintable(log.warnings().join('\n')), SettleMs);
+            QCOMPARE(PageWidgets(second).shown(true), 0);
         }
 
         QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(connected.setVolumePercent(1, 20).ok(), 10000);
-        QCOMPARE(Pactl(m_server->server()).percents("source", "@DEFAULT_SOURCE@"),
-                 (QVector<int>{20, 20}));
+        // The microphone mute had gone out before the stall was noticed; the server carries it
+        // out on waking. The speaker mute never went out.
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.muted("source", "@DEFAULT_SOURCE@"), 1, SettleMs);
+        QCOMPARE(pactl.muted("sink", "@DEFAULT_SINK@"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.showsMute(false), SettleMs);
+        QVERIFY(w.showsMute(true));
+
+        w.dial(true)->setValue(20);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"), (QVector<int>{20, 20}), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.showsMute(true), SettleMs);
     }
 
-    // With no device of a kind there is no default one: that endpoint's calls fail with
-    // GetDefaultAudioEndpoint, the other works, and the page comes up.
+    // With no device of a kind there is no default one: that endpoint's requests fail with
+    // GetDefaultAudioEndpoint, the other works, and the page comes up. A device that turns
+    // up later becomes the default, and the page shows it.
     void noDefaultDevice_data()
     {
         QTest::addColumn<QStringList>("unload");
@@ -197,20 +308,34 @@ private slots:
         MessageLog log;
 
         microphoneSpeakerPage page(nullptr, &endpoints);
+        const PageWidgets w(page);
 
-        QCOMPARE(log.hasWarning("getVolume(1) failed at GetDefaultAudioEndpoint"), microphoneMissing);
-        QCOMPARE(log.hasWarning("getVolume(0) failed at GetDefaultAudioEndpoint"), speakerMissing);
-        QCOMPARE(page.findChild<QLCDNumber *>("microphoneLcdNumber")->intValue(),
-                 microphoneMissing ? 0 : 100);
-        const QString missing = AudioEndpoints::StepDefaultEndpoint;
+        QTRY_VERIFY_WITH_TIMEOUT(!microphoneMissing || log.hasWarning("getVolume(1) failed at GetDefaultAudioEndpoint"),
+                                 SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!speakerMissing || log.hasWarning("getVolume(0) failed at GetDefaultAudioEndpoint"),
+                                 SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(true), microphoneMissing ? 0 : 100, SettleMs);
+
+        QSignalSpy failures(&endpoints, &AudioEndpoints::requestFailed);
         for (int deviceType : {1, 0}) {
-            const bool gone = deviceType ? microphoneMissing : speakerMissing;
-            float level = 0.0f;
-            QCOMPARE(endpoints.volumeScalar(deviceType, level).failedStep, gone ? missing : QString());
-            QCOMPARE(endpoints.setVolumePercent(deviceType, 10).failedStep, gone ? missing : QString());
-            QCOMPARE(endpoints.setMute(deviceType, true).failedStep, gone ? missing : QString());
-            QCOMPARE(endpoints.setMute(deviceType, false).failedStep, gone ? missing : QString());
+            QVERIFY(endpoints.setVolumePercent(deviceType, 10).ok());
+            QVERIFY(endpoints.setMute(deviceType, true).ok());
         }
+        const int expected = 2 * (int(microphoneMissing) + int(speakerMissing));
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), expected, SettleMs);
+        for (const QList<QVariant> &failure : failures) {
+            QCOMPARE(failure.at(2).value<AudioStatus>().failedStep, QString("GetDefaultAudioEndpoint"));
+        }
+        if (!microphoneMissing) {
+            QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"), (QVector<int>{10, 10}),
+                                      SettleMs);
+        }
+
+        // Plugged in: the server makes the new sink the default.
+        QVERIFY(pactl.run({"load-module", "module-null-sink", "sink_name=plugged",
+                           "sink_properties=device.description=Plugged"}));
+        QTRY_COMPARE_WITH_TIMEOUT(w.dial(false)->toolTip(), QString("Plugged"), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), pactl.percents("sink", "plugged").value(0), SettleMs);
     }
 };
 
