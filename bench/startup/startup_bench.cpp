@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -43,6 +44,37 @@ long residentKiB()
     return -1;
 }
 
+// With HC_BENCH_MAPS set, a child lists on stderr where its resident memory lies, by mapping
+// (heap, anonymous, each library and file), largest first.
+void printLargestMappings()
+{
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QMap<QByteArray, long> kib;
+    QByteArray current;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields.at(0).contains('-') && !line.endsWith(':')
+            && !line.startsWith("Rss")) {
+            if (line.contains(':') && fields.at(0).indexOf(':') < 0 && fields.size() >= 5) {
+                current = fields.size() > 5 ? fields.at(5) : QByteArray("[anon]");
+            }
+        } else if (line.startsWith("Rss:")) {
+            kib[current] += fields.value(1).toLong();
+        }
+    }
+    QVector<QPair<long, QByteArray>> sorted;
+    for (auto it = kib.cbegin(); it != kib.cend(); ++it) {
+        sorted.append({it.value(), it.key()});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < sorted.size() && i < 25; ++i) {
+        std::fprintf(stderr, "%8.1f MiB  %s\n", sorted.at(i).first / 1024.0, sorted.at(i).second.constData());
+    }
+}
+
 class FirstPaint : public QObject
 {
 public:
@@ -52,6 +84,9 @@ public:
             m_reported = true;
             // Report once the paint has gone through, from the event loop.
             QTimer::singleShot(0, [] {
+                if (qEnvironmentVariableIsSet("HC_BENCH_MAPS")) {
+                    printLargestMappings();
+                }
                 std::printf("painted %ld\n", residentKiB());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);

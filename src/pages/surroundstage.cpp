@@ -8,9 +8,10 @@
 
 namespace {
 
-// Qt advances animations every 16 ms. The speakers cover at most about 100 pixels a second,
-// so a frame every 25 ms moves them no more than two and a half pixels, which the eye does
-// not tell from the 60 Hz pace, at two thirds of its cost.
+// Qt advances animations every 16 ms. A frame every 33 ms moves a walking speaker about one
+// pixel and a turning one about three (four on the outer circle), which reads as the same
+// smooth motion at half the frames; every frame costs the same fixed work in Qt and the
+// window system whatever it draws.
 class FramePace : public QAnimationDriver
 {
 public:
