@@ -184,11 +184,30 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("start-up to first painted window, %d runs, platform %s\n", runs,
                 qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    for (const QString &mode : {QStringLiteral("--baseline"), QStringLiteral("--child")}) {
-        const Figures f = measure(self, mode, runs, dir.path());
-        std::printf("%-28s p50 %7.1f ms  p90 %7.1f ms  resident p50 %6.1f MiB\n",
-                    mode == "--child" ? "headset-companion window" : "bare Qt Widgets window",
-                    percentile(f.ms, 0.5), percentile(f.ms, 0.9), percentile(f.kib, 0.5) / 1024.0);
+    // The two alternate run by run, so that whatever else the machine does meanwhile weighs
+    // on both alike.
+    Figures bare;
+    Figures program;
+    for (int i = 0; i < runs; ++i) {
+        const Figures b = measure(self, QStringLiteral("--baseline"), 1, dir.path());
+        const Figures p = measure(self, QStringLiteral("--child"), 1, dir.path());
+        bare.ms += b.ms;
+        bare.kib += b.kib;
+        program.ms += p.ms;
+        program.kib += p.kib;
     }
+    for (Figures *f : {&bare, &program}) {
+        std::sort(f->ms.begin(), f->ms.end());
+        std::sort(f->kib.begin(), f->kib.end());
+    }
+    for (const Figures *f : {&bare, &program}) {
+        std::printf("%-28s p50 %7.1f ms  p90 %7.1f ms  resident p50 %6.1f MiB\n",
+                    f == &program ? "headset-companion window" : "bare Qt Widgets window",
+                    percentile(f->ms, 0.5), percentile(f->ms, 0.9), percentile(f->kib, 0.5) / 1024.0);
+    }
+    const double ratio = percentile(program.ms, 0.5) / std::max(1e-9, percentile(bare.ms, 0.5));
+    const double extra = (percentile(program.kib, 0.5) - percentile(bare.kib, 0.5)) / 1024.0;
+    std::printf("start-up p50: %.2f x the bare window (goal <= 1.10 x)\n", ratio);
+    std::printf("resident once shown: bare + %.1f MiB (goal <= bare + 10 MiB)\n", extra);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "pages/app_led.h"
+#include "ui/afterfirstpaint.h"
 #include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
 #include "app/devicepresence.h"
@@ -98,8 +99,12 @@ void MainWindow::setupTrayIcon()
     m_trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/resources/ZYR.ico")), this);
     m_trayIcon->setToolTip(QStringLiteral("My helper"));
     m_trayIcon->setVisible(true);
-    m_trayIcon->showMessage(QStringLiteral("ZYR Message"), QStringLiteral("ZYR"),
-                            QSystemTrayIcon::Information, 3000);
+    // Looking up the balloon's icon in the icon theme is the slowest step of start-up; the
+    // balloon follows once the window has painted.
+    runAfterFirstPaint(this, [tray = m_trayIcon] {
+        tray->showMessage(QStringLiteral("ZYR Message"), QStringLiteral("ZYR"),
+                          QSystemTrayIcon::Information, 3000);
+    });
     rebuildTrayMenu(false);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
 }
