@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QGraphicsView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,17 +43,29 @@ double cpuSeconds(int who = RUSAGE_SELF)
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Times any thread of the process was put on a CPU (the third field of schedstat): every
+// Times each thread of the process was put on a CPU (the third field of schedstat): every
 // wake-up of a sleeping thread counts one.
-long long wakeups()
+QMap<QString, long long> wakeupsByThread()
 {
-    long long total = 0;
+    QMap<QString, long long> counts;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(tasks.filePath(task) + QStringLiteral("/schedstat"));
         if (stat.open(QIODevice::ReadOnly)) {
-            total += stat.readAll().trimmed().split(' ').value(2).toLongLong();
+            counts[task] = stat.readAll().trimmed().split(' ').value(2).toLongLong();
         }
+    }
+    return counts;
+}
+
+// Wake-ups since `before`, of the threads alive now (a thread started meanwhile counts
+// whole; one that ended meanwhile is not seen).
+long long wakeupsSince(const QMap<QString, long long> &before)
+{
+    long long total = 0;
+    const QMap<QString, long long> now = wakeupsByThread();
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        total += it.value() - before.value(it.key(), 0);
     }
     return total;
 }
@@ -143,13 +156,13 @@ Phase measure(double seconds, PaintCounter *frames = nullptr)
     }
     const double cpuBefore = cpuSeconds();
     const double guiBefore = cpuSeconds(RUSAGE_THREAD);
-    const long long wakeupsBefore = wakeups();
+    const QMap<QString, long long> wakeupsBefore = wakeupsByThread();
     QElapsedTimer wall;
     wall.start();
     QEventLoop loop;
     QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
     loop.exec();
-    const long long woke = wakeups() - wakeupsBefore - 1;
+    const long long woke = wakeupsSince(wakeupsBefore) - 1;
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     Phase p;
     p.cpuPercent = 100 * (cpuSeconds() - cpuBefore) / elapsed;
@@ -209,9 +222,11 @@ int main(int argc, char **argv)
     {
         BareRing ring;
         ring.resize(1111, 521);
+        PaintCounter ringFrames;
+        ring.installEventFilter(&ringFrames);
         ring.show();
         settle(1000);
-        bareRing = measure(seconds);
+        bareRing = measure(seconds, &ringFrames);
     }
 
     // The page stands in a window of its own, as it does in the main window's page stack.
