@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -43,6 +44,37 @@ long residentKiB()
     return -1;
 }
 
+// With HC_BENCH_MAPS set, a child lists on stderr where its resident memory lies, by mapping
+// (heap, anonymous, each library and file), largest first.
+void printLargestMappings()
+{
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QMap<QByteArray, long> kib;
+    QByteArray current;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields.at(0).contains('-') && !line.endsWith(':')
+            && !line.startsWith("Rss")) {
+            if (line.contains(':') && fields.at(0).indexOf(':') < 0 && fields.size() >= 5) {
+                current = fields.size() > 5 ? fields.at(5) : QByteArray("[anon]");
+            }
+        } else if (line.startsWith("Rss:")) {
+            kib[current] += fields.value(1).toLong();
+        }
+    }
+    QVector<QPair<long, QByteArray>> sorted;
+    for (auto it = kib.cbegin(); it != kib.cend(); ++it) {
+        sorted.append({it.value(), it.key()});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < sorted.size() && i < 25; ++i) {
+        std::fprintf(stderr, "%8.1f MiB  %s\n", sorted.at(i).first / 1024.0, sorted.at(i).second.constData());
+    }
+}
+
 class FirstPaint : public QObject
 {
 public:
@@ -52,6 +84,9 @@ public:
             m_reported = true;
             // Report once the paint has gone through, from the event loop.
             QTimer::singleShot(0, [] {
+                if (qEnvironmentVariableIsSet("HC_BENCH_MAPS")) {
+                    printLargestMappings();
+                }
                 std::printf("painted %ld\n", residentKiB());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
@@ -149,11 +184,30 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("start-up to first painted window, %d runs, platform %s\n", runs,
                 qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    for (const QString &mode : {QStringLiteral("--baseline"), QStringLiteral("--child")}) {
-        const Figures f = measure(self, mode, runs, dir.path());
-        std::printf("%-28s p50 %7.1f ms  p90 %7.1f ms  resident p50 %6.1f MiB\n",
-                    mode == "--child" ? "headset-companion window" : "bare Qt Widgets window",
-                    percentile(f.ms, 0.5), percentile(f.ms, 0.9), percentile(f.kib, 0.5) / 1024.0);
+    // The two alternate run by run, so that whatever else the machine does meanwhile weighs
+    // on both alike.
+    Figures bare;
+    Figures program;
+    for (int i = 0; i < runs; ++i) {
+        const Figures b = measure(self, QStringLiteral("--baseline"), 1, dir.path());
+        const Figures p = measure(self, QStringLiteral("--child"), 1, dir.path());
+        bare.ms += b.ms;
+        bare.kib += b.kib;
+        program.ms += p.ms;
+        program.kib += p.kib;
     }
+    for (Figures *f : {&bare, &program}) {
+        std::sort(f->ms.begin(), f->ms.end());
+        std::sort(f->kib.begin(), f->kib.end());
+    }
+    for (const Figures *f : {&bare, &program}) {
+        std::printf("%-28s p50 %7.1f ms  p90 %7.1f ms  resident p50 %6.1f MiB\n",
+                    f == &program ? "headset-companion window" : "bare Qt Widgets window",
+                    percentile(f->ms, 0.5), percentile(f->ms, 0.9), percentile(f->kib, 0.5) / 1024.0);
+    }
+    const double ratio = percentile(program.ms, 0.5) / std::max(1e-9, percentile(bare.ms, 0.5));
+    const double extra = (percentile(program.kib, 0.5) - percentile(bare.kib, 0.5)) / 1024.0;
+    std::printf("start-up p50: %.2f x the bare window (goal <= 1.10 x)\n", ratio);
+    std::printf("resident once shown: bare + %.1f MiB (goal <= bare + 10 MiB)\n", extra);
     return 0;
 }

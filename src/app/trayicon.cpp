@@ -1,5 +1,7 @@
 #include "app/trayicon.h"
 
+#include "ui/afterfirstpaint.h"
+
 #include "device/usermessage.h"
 #include "platform/autostart.h"
 
@@ -17,8 +19,12 @@ TrayIcon::TrayIcon(QWidget *window)
 {
     m_icon->setToolTip(QStringLiteral("My helper"));
     m_icon->setVisible(true);
-    m_icon->showMessage(QStringLiteral("ZYR Message"), QStringLiteral("ZYR"),
-                        QSystemTrayIcon::Information, 3000);
+    // Looking up the balloon's icon in the icon theme is the slowest step of start-up; the
+    // balloon follows once the window has painted.
+    runAfterFirstPaint(window, [icon = m_icon] {
+        icon->showMessage(QStringLiteral("ZYR Message"), QStringLiteral("ZYR"),
+                          QSystemTrayIcon::Information, 3000);
+    });
     rebuildMenu(false);
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
 }

@@ -49,6 +49,9 @@ ColorItem::ColorItem(const QString &name, soundSurround *page)
     m_color = QColor(red, green, blue);
     setCursor(Qt::OpenHandCursor);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // A circle only ever moves: its antialiased drawing is kept as a picture and copied to
+    // each new place, instead of being drawn again every frame.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 // The origin sits near the top left of the drawing, not its centre: the positions the page

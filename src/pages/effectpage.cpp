@@ -53,7 +53,24 @@ effectPage::effectPage(QWidget *parent, CMainControl *control)
     for (int index = 0; index < EnvironmentCount; ++index) {
         button(index)->setStyleSheet(QString::fromLatin1(AppStyle::ActionButton));
     }
-    showEffectPicture(QString::fromLatin1(Environments[NoEffect].picture));
+    // The page is not on screen at start; its first picture is decoded when it first is.
+    ui->effectPicture->setScaledContents(true);
+}
+
+void effectPage::showEvent(QShowEvent *event)
+{
+    if (!m_pictureShown) {
+        QPixmap picture(QString::fromLatin1(Environments[NoEffect].picture));
+        // Had it been set at construction, the screen scaling of the page would have shrunk
+        // it with the label; it is shrunk the same way here, so it looks as it did.
+        const QSize size = ui->effectPicture->size();
+        if (!picture.isNull() && picture.size() != size) {
+            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        ui->effectPicture->setPixmap(picture);
+        m_pictureShown = true;
+    }
+    QDialog::showEvent(event);
 }
 
 effectPage::~effectPage()
@@ -82,6 +99,7 @@ void effectPage::showEffectPicture(const QString &path)
     // A picture that does not load leaves the label empty; the selection goes on.
     ui->effectPicture->setPixmap(QPixmap(path));
     ui->effectPicture->setScaledContents(true);
+    m_pictureShown = true;
 }
 
 void effectPage::selectEnvironment(int index)

@@ -43,6 +43,9 @@ private slots:
     void on_livingRoomEffectButton_pressed();
     void on_noEffectButton_pressed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showEffectPicture(const QString &path);
     // Index into the environment table of effectpage.cpp.
@@ -51,4 +54,6 @@ private:
 
     Ui::effectPage *ui;
     CMainControl *m_control;
+    // A picture is on the label (the first one waits until the page is first shown).
+    bool m_pictureShown = false;
 };

@@ -101,7 +101,7 @@ AudioStatus microphoneSpeakerPage::adjustVolume(int deviceType, int position)
 AudioStatus microphoneSpeakerPage::getVolume(int deviceType, float &volume)
 {
     AudioEndpointState state;
-    const AudioStatus status = m_endpoints.state(deviceType, state);
+    AudioStatus status = m_endpoints.state(deviceType, state);
     if (status.ok()) {
         volume = state.volume;
     }

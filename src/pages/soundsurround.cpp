@@ -11,8 +11,10 @@
 #include "device/usermessage.h"
 #include "pages/surroundgeometry.h"
 #include "pages/surroundsettings.h"
+#include "pages/surroundstage.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -109,18 +111,19 @@ soundSurround::soundSurround(QWidget *parent, CMainControl *control)
     const double s = resizeWindow::scaleFactor();
     m_scene = new QGraphicsScene(this);
     m_scene->setSceneRect(-200 * s, -200 * s, 400 * s, 400 * s);
+    // Eight of nine items move every frame; keeping a spatial index of them up to date
+    // costs more than looking through nine items.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_headItem = new animateColorItem(this);
     m_scene->addItem(m_headItem);
-    m_view = new QGraphicsView(m_scene, this);
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    m_view = new SurroundStage(m_scene, this);
     ui->stackedWidget->addWidget(m_view);
     ui->stackedWidget->setCurrentWidget(m_view);
     m_view->show();
 
     // The page starts with a stopped timer; the main window starts it on navigation.
     startRotationTimer();
-    m_rotationTimer->stop();
+    closeRotationTimer();
 
     // Not on screen yet: the speakers' first walk waits until the page is shown.
     followVisibility();
@@ -235,6 +238,7 @@ bool soundSurround::isShownOnScreen() const
 // (m_isAnimationRunning, the rotation reports) is not touched.
 void soundSurround::followVisibility()
 {
+    followRotationTimer();
     QAbstractAnimation *group = speakerAnimation();
     if (!group) {
         return;
@@ -322,6 +326,7 @@ void soundSurround::on_switchSoundSurroundButton_clicked()
         pauseSpeakerAnimation();
     }
     ui->switchSoundSurroundButton->setChecked(m_isAnimationRunning);
+    followRotationTimer();
 }
 
 void soundSurround::on_clockwiseSurroundButton_clicked()
@@ -357,6 +362,7 @@ void soundSurround::on_resetSurroundButton_clicked()
     m_isAnimationRunning = false;
     m_control->slotAddQueueMessageData(HeadsetMessages::surroundReset());
     m_initialPositions.clear();
+    followRotationTimer();
 }
 
 void soundSurround::sendEnc(bool on)
@@ -395,6 +401,7 @@ void soundSurround::on_minusButton_clicked()
     stopSpeakerAnimation();
     stepAllVolumes(false);
     m_isAnimationRunning = false;
+    followRotationTimer();
 }
 
 void soundSurround::on_increaseButton_clicked()
@@ -402,12 +409,14 @@ void soundSurround::on_increaseButton_clicked()
     stopSpeakerAnimation();
     stepAllVolumes(true);
     m_isAnimationRunning = false;
+    followRotationTimer();
 }
 
 void soundSurround::on_dragAdjustVolumeButton_clicked()
 {
     pauseSpeakerAnimation();
     m_isAnimationRunning = false;
+    followRotationTimer();
 }
 
 // ---------------------------------------------------------------- rotation
@@ -418,19 +427,46 @@ void soundSurround::startRotationTimer()
         m_rotationTimer = new QTimer(this);
         connect(m_rotationTimer, &QTimer::timeout, this, &soundSurround::setSoundRotationPosition);
     }
+    m_rotationStarted = true;
+    m_rotationBeat.start();
     m_rotationTimer->start(RotationReportMs);
+    followRotationTimer();
 }
 
 void soundSurround::closeRotationTimer()
 {
+    m_rotationStarted = false;
     if (m_rotationTimer) {
         m_rotationTimer->stop();
     }
 }
 
+// A tick with the rotation stopped sends nothing, so while nobody sees the page either the
+// timer is parked rather than waking the program every 3 s for nothing. It comes back on
+// the beat it had, so a report goes out exactly when it would have without the pause.
+void soundSurround::followRotationTimer()
+{
+    if (!m_rotationTimer || !m_rotationStarted) {
+        return;
+    }
+    if (!m_isAnimationRunning && !isShownOnScreen()) {
+        m_rotationTimer->stop();
+        return;
+    }
+    if (!m_rotationTimer->isActive()) {
+        const qint64 intoBeat = m_rotationBeat.elapsed() % RotationReportMs;
+        m_rotationTimer->start(static_cast<int>(RotationReportMs - intoBeat));
+    }
+}
+
 void soundSurround::setSoundRotationPosition()
 {
+    if (sender() == m_rotationTimer && m_rotationTimer->interval() != RotationReportMs) {
+        // The first tick after a parked timer came back: on the beat again from here.
+        m_rotationTimer->start(RotationReportMs);
+    }
     if (!m_isAnimationRunning) {
+        followRotationTimer();
         return;
     }
     currentRotationPosition =
@@ -482,6 +518,7 @@ void soundSurround::changeRotateDirection(bool isClockwise)
     startSpeakerAnimation();
     m_isAnimationRunning = true;
     m_channelPositionChanged = false;
+    followRotationTimer();
 }
 
 void soundSurround::saveInitializeChannelPosition(QVector<QPointF> &initialPositions)

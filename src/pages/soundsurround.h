@@ -2,6 +2,7 @@
 
 #include "device/cmaincontrol.h"
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QPointF>
 #include <QPointer>
@@ -151,6 +152,7 @@ private:
     void stopSpeakerAnimation();
     void followVisibility();
     void watchTopLevelWindow();
+    void followRotationTimer();
 
     // The animation was paused because nothing is visible, not by the user.
     bool m_resumeWhenShown = false;
@@ -158,5 +160,8 @@ private:
     // counts it as visible.
     bool m_hiddenByWindowSystem = false;
     QPointer<QWidget> m_watchedWindow;
+    // Between startRotationTimer and closeRotationTimer; the beat the reports keep.
+    bool m_rotationStarted = false;
+    QElapsedTimer m_rotationBeat;
     CMainControl *m_control;
 };

@@ -389,7 +389,7 @@ bool samePath(const QString &a, const QString &b)
 QString defaultPath()
 {
     const QString dir = applicationDir();
-    const QString beside = QDir(dir).filePath(QString::fromLatin1(FileName));
+    QString beside = QDir(dir).filePath(QString::fromLatin1(FileName));
     // An installed copy (…/bin beside …/share/headset-companion) never writes beside itself.
     const bool installed =
         QFileInfo(dir + QStringLiteral("/../share/") + QString::fromLatin1(UserSubdir)).isDir();
@@ -415,11 +415,11 @@ QString defaultPath()
 
 QString loadPath()
 {
-    const QString path = defaultPath();
+    QString path = defaultPath();
     if (QFileInfo::exists(path)) {
         return path;
     }
-    const QString beside = QDir(applicationDir()).filePath(QString::fromLatin1(FileName));
+    QString beside = QDir(applicationDir()).filePath(QString::fromLatin1(FileName));
     if (!samePath(path, beside) && QFileInfo(beside).isFile()) {
         return beside;
     }

@@ -100,6 +100,7 @@ private slots:
     void noTicksWhileNotRunning_data();
     void noTicksWhileNotRunning();
     void rotationTimerOnePerPage();
+    void rotationTimerParkedWhileUnseenAndStill();
     void reset();
     void encWithoutHeadset_data();
     void encWithoutHeadset();
@@ -463,6 +464,38 @@ void tst_SoundSurround::rotationTimerOnePerPage()
 
     m_page->closeRotationTimer();
     QVERIFY(!m_page->m_rotationTimer->isActive());
+}
+
+// Nobody sees the page and the rotation is stopped: a tick would send nothing, so the timer
+// does not run. It runs again as soon as either changes, and a closed timer stays closed.
+void tst_SoundSurround::rotationTimerParkedWhileUnseenAndStill()
+{
+    m_page->startRotationTimer();
+    QTimer *timer = m_page->m_rotationTimer;
+    QVERIFY(timer->isActive());
+
+    QTest::qWait(300);
+    m_host->hide();
+    QTRY_VERIFY(!timer->isActive());
+    QTest::qWait(300);
+    m_host->show();
+    QTRY_VERIFY(timer->isActive());
+    // Back on its beat: the next tick comes 3000 ms after the start, not 3000 ms from now.
+    QVERIFY2(timer->interval() >= 2000 && timer->interval() <= 2700,
+             qPrintable(QString::number(timer->interval())));
+
+    m_host->showMinimized();
+    QTRY_VERIFY(!timer->isActive());
+    act("clockwiseSurroundButton");
+    QVERIFY(timer->isActive());
+    act("slot:on_dragAdjustVolumeButton_clicked");
+    QVERIFY(!timer->isActive());
+
+    m_page->closeRotationTimer();
+    m_host->showNormal();
+    QTest::qWait(50);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(m_page->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void tst_SoundSurround::reset()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QPixmap>
+
+// The view of the surround stage. Only the speakers move, so everything else is kept
+// instead of being painted again every frame: the window's background behind the stage is
+// drawn once into an opaque picture that each frame copies from (the viewport is opaque, so
+// the widgets behind it are not repainted under each moving speaker), each item keeps its
+// own drawing (see ColorItem), and a frame repaints only the areas a speaker left and
+// entered.
+class SurroundStage : public QGraphicsView
+{
+public:
+    SurroundStage(QGraphicsScene *scene, QWidget *parent);
+
+    // The pace of every animation of the GUI thread (the speakers are its only animations),
+    // in milliseconds per frame. Installed once, by the first stage built.
+    static constexpr int FrameMs = 33;
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void showEvent(QShowEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    // The view's own background cache would keep the viewport's transparent fill and blend
+    // every frame; this one is opaque, so a frame's background is a plain copy.
+    QPixmap m_background;
+};
