@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPointer>
@@ -84,6 +85,12 @@ void show(const UserMessage::Message &message)
         QMessageBox box(QMessageBox::Information, message.title, message.text, QMessageBox::Ok);
         if (!message.detail.isEmpty()) {
             box.setDetailedText(message.detail);
+            // The details hold commands to copy into a terminal: wide enough that they stay
+            // on one line each.
+            if (auto *details = box.findChild<QTextEdit *>()) {
+                details->setMinimumWidth(details->fontMetrics().averageCharWidth() * 76);
+                details->setLineWrapMode(QTextEdit::WidgetWidth);
+            }
         }
         // Without a parent the box counts as a main window to Qt: closing it while the
         // program sits hidden in the tray would end the program.
