@@ -5,6 +5,8 @@
 // Uses the server named by PULSE_SERVER when it answers; otherwise starts a private one with
 // scripts/pulse-test-server and stops it afterwards. The microphone of that server is changed.
 
+#include "common/pulsetestserver.h"
+
 #include "platform/pulseaudioendpoints.h"
 
 #include <QCoreApplication>
@@ -55,17 +57,7 @@ bool waitFor(const std::function<bool()> &done)
 
 bool runScript(const char *action, const QString &dir, QString *output = nullptr)
 {
-    QProcess process;
-    process.start(QStringLiteral(HC_SOURCE_DIR "/scripts/pulse-test-server"), {action, dir});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "pulse-test-server %s: %s\n", action,
-                     process.readAllStandardError().constData());
-        return false;
-    }
-    if (output) {
-        *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-    return true;
+    return BenchSupport::runPulseTestServer(action, dir, output);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 // Starts a private server with scripts/pulse-test-server and stops it afterwards. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "common/pulsetestserver.h"
+
 #include "pages/microphonespeakerpage.h"
 #include "platform/pulseaudioendpoints.h"
 
@@ -28,17 +30,7 @@ namespace {
 
 bool runScript(const char *action, const QString &dir, QString *output = nullptr)
 {
-    QProcess process;
-    process.start(QStringLiteral(HC_SOURCE_DIR "/scripts/pulse-test-server"), {action, dir});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "pulse-test-server %s: %s\n", action,
-                     process.readAllStandardError().constData());
-        return false;
-    }
-    if (output) {
-        *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-    return true;
+    return BenchSupport::runPulseTestServer(action, dir, output);
 }
 
 qint64 serverPid(const QString &dir)

@@ -159,8 +159,8 @@ private:
                             void *userdata);
     static void onDeadline(pa_mainloop_api *api, pa_time_event *event, const struct timeval *,
                            void *userdata);
-    static void onSourceInfo(pa_context *context, const pa_source_info *info, int eol, void *userdata);
-    static void onSinkInfo(pa_context *context, const pa_sink_info *info, int eol, void *userdata);
+    template<typename Info>
+    static void onInfo(pa_context *context, const Info *info, int eol, void *userdata);
     static void onInfoDone(Endpoint &e, int error);
     static void onWriteDone(pa_context *context, int success, void *userdata);
 
@@ -359,8 +359,8 @@ void PulseAudioEndpoints::Connection::sendNext(Endpoint &e)
         // The device's own channel volumes first: a volume must carry the device's channel
         // count, and scaling them keeps the user's balance, like a master volume does.
         e.operation = e.capture
-            ? pa_context_get_source_info_by_name(m_context, DefaultSource, &onSourceInfo, &e)
-            : pa_context_get_sink_info_by_name(m_context, DefaultSink, &onSinkInfo, &e);
+            ? pa_context_get_source_info_by_name(m_context, DefaultSource, &onInfo<pa_source_info>, &e)
+            : pa_context_get_sink_info_by_name(m_context, DefaultSink, &onInfo<pa_sink_info>, &e);
     } else if (e.mute) {
         e.position = *e.mute ? MutePosition : UnmutePosition;
         e.mute.reset();
@@ -377,8 +377,8 @@ void PulseAudioEndpoints::Connection::sendNext(Endpoint &e)
         e.readCovers = e.newestSerial;
         e.step = Step::Read;
         e.operation = e.capture
-            ? pa_context_get_source_info_by_name(m_context, DefaultSource, &onSourceInfo, &e)
-            : pa_context_get_sink_info_by_name(m_context, DefaultSink, &onSinkInfo, &e);
+            ? pa_context_get_source_info_by_name(m_context, DefaultSource, &onInfo<pa_source_info>, &e)
+            : pa_context_get_sink_info_by_name(m_context, DefaultSink, &onInfo<pa_sink_info>, &e);
     } else {
         return;
     }
@@ -562,23 +562,10 @@ void PulseAudioEndpoints::Connection::reportWriteFailure(Endpoint &e, int error)
 
 // ---- replies (libpulse's thread) -----------------------------------------------------------
 
-void PulseAudioEndpoints::Connection::onSourceInfo(pa_context *context, const pa_source_info *info,
-                                                   int eol, void *userdata)
-{
-    auto &e = *static_cast<Endpoint *>(userdata);
-    if (info) {
-        e.received = true;
-        e.index = info->index;
-        e.volumeNow = info->volume;
-        e.mutedNow = info->mute != 0;
-        e.description = QString::fromUtf8(info->description ? info->description : info->name);
-        return;
-    }
-    onInfoDone(e, eol < 0 ? pa_context_errno(context) : PA_OK);
-}
-
-void PulseAudioEndpoints::Connection::onSinkInfo(pa_context *context, const pa_sink_info *info, int eol,
-                                                 void *userdata)
+// A source's and a sink's record carry the same fields under different types.
+template<typename Info>
+void PulseAudioEndpoints::Connection::onInfo(pa_context *context, const Info *info, int eol,
+                                             void *userdata)
 {
     auto &e = *static_cast<Endpoint *>(userdata);
     if (info) {

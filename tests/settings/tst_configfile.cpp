@@ -2,6 +2,7 @@
 // to letter case, config.ini goes where it can be written, a save that cannot be written
 // says so and keeps the old file, and garbage loads as nothing.
 
+#include "common/filesizelimit.h"
 #include "settings/configfile.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <memory>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,32 +74,6 @@ public:
 
 private:
     bool m_switched = false;
-};
-
-// While this lives, files of this process cannot grow beyond `bytes`: a disk that refuses
-// the rest of a write, as a full one does, also for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 // Everything the program keeps in the file, with the kinds of values it writes.
