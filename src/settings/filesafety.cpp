@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -131,7 +132,24 @@ bool resolveLinks(const QString &path, QString &target, int &code)
         if (::lstat(QFile::encodeName(target).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             return true;
         }
-        target = QFileInfo(target).symLinkTarget();
+        // Read as the kernel follows it: a relative link climbs from the real folder it lies
+        // in, which differs from the path's text when a folder on the way is a link itself.
+        QByteArray linkText(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(QFile::encodeName(target).constData(), linkText.data(),
+                                          size_t(linkText.size()));
+        if (length < 0) {
+            code = errno;
+            return false;
+        }
+        linkText.truncate(int(length));
+        const QString next = QFile::decodeName(linkText);
+        if (QDir::isAbsolutePath(next)) {
+            target = next;
+        } else {
+            const QString folder = QFileInfo(target).absolutePath();
+            const QString realFolder = QDir(folder).canonicalPath();
+            target = QDir(realFolder.isEmpty() ? folder : realFolder).filePath(next);
+        }
     }
     code = ELOOP;
     return false;
@@ -226,7 +244,9 @@ bool writeInPlace(const QString &target, const QByteArray &text, int &code)
     QByteArray old;
     ReadError oldError;
     const bool haveOld = readFile(target, old, oldError);
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Read-write although only written: where the file system has no fallocate, glibc's
+    // stand-in reads the blocks it claims, which a write-only descriptor refuses.
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         code = errno;
         return false;

@@ -487,6 +487,7 @@ void tst_ConfigFile::saveKeepsLinks_data()
     QTest::newRow("absolute symlink") << "absolute";
     QTest::newRow("symlink to a symlink") << "chain";
     QTest::newRow("symlink to a file not made yet") << "dangling";
+    QTest::newRow("relative symlink in a symlinked folder") << "through folder link";
     QTest::newRow("hard link") << "hard";
 }
 
@@ -498,12 +499,24 @@ void tst_ConfigFile::saveKeepsLinks()
     const QString realDir = m_dir->filePath(QStringLiteral("dotfiles"));
     QVERIFY(QDir().mkpath(realDir));
     const QString real = realDir + QStringLiteral("/headset.ini");
-    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QString path = m_dir->filePath(QStringLiteral("config.ini"));
     if (link != QLatin1String("dangling")) {
         QVERIFY(writeText(real, "[Effect]\ncurrentEffect=bathRoom\n"));
     }
+    if (link == QLatin1String("through folder link")) {
+        // "cfg" is itself a link to nest/deeper, where the file's link climbs two folders:
+        // the kernel climbs from nest/deeper, not from cfg.
+        const QString deeper = m_dir->filePath(QStringLiteral("nest/deeper"));
+        QVERIFY(QDir().mkpath(deeper));
+        QCOMPARE(::symlink("nest/deeper", QFile::encodeName(m_dir->filePath(QStringLiteral("cfg"))).constData()), 0);
+        QCOMPARE(::symlink("../../dotfiles/headset.ini",
+                           QFile::encodeName(deeper + QStringLiteral("/config.ini")).constData()), 0);
+        path = m_dir->filePath(QStringLiteral("cfg/config.ini"));
+    }
     const QByteArray pathName = QFile::encodeName(path);
-    if (link == QLatin1String("relative") || link == QLatin1String("dangling")) {
+    if (link == QLatin1String("through folder link")) {
+        // made above
+    } else if (link == QLatin1String("relative") || link == QLatin1String("dangling")) {
         QCOMPARE(::symlink("dotfiles/headset.ini", pathName.constData()), 0);
     } else if (link == QLatin1String("absolute")) {
         QCOMPARE(::symlink(QFile::encodeName(real).constData(), pathName.constData()), 0);
