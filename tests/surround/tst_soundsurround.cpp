@@ -147,6 +147,8 @@ private:
     // Holds the stage still (as the drag-mode button does) so that positions set by a test
     // stay where they were put.
     void holdStage() { m_page->on_dragAdjustVolumeButton_clicked(); }
+    // Loads `ini`, written to a file of its own, into the page.
+    void loadIni(const QByteArray &ini);
     void dragOnView(const QPointF &from, const QPointF &to);
     QAbstractAnimation::State groupState() const
     {
@@ -880,6 +882,17 @@ void tst_SoundSurround::saveLoadRoundTrip()
     QCOMPARE(received(), QStringList{});
 }
 
+void tst_SoundSurround::loadIni(const QByteArray &ini)
+{
+    const QString path = m_dir.filePath("load.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ini);
+    file.close();
+    std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    m_page->loadSettings(settings.get());
+}
+
 void tst_SoundSurround::missingGroupLeavesStage_data()
 {
     QTest::addColumn<QByteArray>("ini");
@@ -890,12 +903,6 @@ void tst_SoundSurround::missingGroupLeavesStage_data()
 void tst_SoundSurround::missingGroupLeavesStage()
 {
     QFETCH(QByteArray, ini);
-    const QString path = m_dir.filePath("nogroup.ini");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(ini);
-    file.close();
-
     holdStage();
     slider("L")->setValue(2);
     received();
@@ -903,10 +910,7 @@ void tst_SoundSurround::missingGroupLeavesStage()
     for (const QString &channel : soundSurround::channelNames()) {
         before[channel] = m_page->m_channelItems.value(channel)->pos();
     }
-    {
-        std::unique_ptr<QSettings> settings(ConfigFile::open(path));
-        m_page->loadSettings(settings.get());
-    }
+    loadIni(ini);
     for (const QString &channel : soundSurround::channelNames()) {
         QCOMPARE(m_page->m_channelItems.value(channel)->pos(), before.value(channel));
     }
@@ -959,17 +963,8 @@ void tst_SoundSurround::loadEdgeCases()
     QFETCH(int, level);
     QFETCH(bool, switchOn);
 
-    const QString path = m_dir.filePath("edge.ini");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(ini);
-    file.close();
-
     holdStage();
-    {
-        std::unique_ptr<QSettings> settings(ConfigFile::open(path));
-        m_page->loadSettings(settings.get());
-    }
+    loadIni(ini);
     const QPointF loaded = m_page->m_channelItems.value("L")->pos();
     QVERIFY2(near(loaded, position), qPrintable(text(loaded)));
     QCOMPARE(slider("L")->value(), level);
