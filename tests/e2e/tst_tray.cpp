@@ -29,6 +29,7 @@ private:
     QProcess *m_bus = nullptr;
     QString m_busAddress;
     QList<QProcess *> m_processes;
+    QString m_skipped;   // what the watcher said that no one waited for
 };
 
 void TestTray::init()
@@ -93,6 +94,7 @@ bool TestTray::waitForLine(QProcess *process, const QByteArray &start, QByteArra
                 *line = read.trimmed();
                 return true;
             }
+            m_skipped += QString::fromUtf8(read);
         }
         process->waitForReadyRead(100);
         if (process->state() != QProcess::Running && !process->canReadLine()) {
@@ -200,7 +202,7 @@ void TestTray::clickOnStatusNotifierItemShowsWindow()
     QVERIFY2(waitForLine(watcher, "registered ", &line, 15000), "the item never registered");
 
     watcher->write("title\n");
-    QVERIFY(waitForLine(watcher, "title", &line, 5000));
+    QVERIFY2(waitForLine(watcher, "title", &line, 5000), qPrintable(m_skipped));
     QCOMPARE(line, QByteArray("title Headset Companion"));
     watcher->write("icon\n");
     QVERIFY(waitForLine(watcher, "icon", &line, 5000));

@@ -95,7 +95,7 @@ class Watcher(dbus.service.Object):
 
     def item(self):
         name, path = self.items[-1]
-        return self.bus.get_object(name, path)
+        return self.bus.get_object(name, path, introspect=False)
 
 
 def main():
@@ -111,15 +111,23 @@ def main():
             loop.quit()
             return False
         words = line.split()
-        try:
-            if words[0] == "activate":
-                watcher.item().Activate(0, 0, dbus_interface=ITEM)
-                say("activated")
-            elif words[0] in ("title", "icon"):
-                prop = "Title" if words[0] == "title" else "IconName"
-                say("%s %s" % (words[0], watcher.item().Get(ITEM, prop, dbus_interface=dbus.PROPERTIES_IFACE)))
-        except (dbus.DBusException, IndexError) as error:
+        # Asynchronous calls, as a real tray makes them: the program may be calling the
+        # watcher at the same moment.
+        def failed(error):
             say("error %s" % error)
+        try:
+            item = watcher.item()
+        except IndexError:
+            say("error no item registered")
+            return True
+        if words and words[0] == "activate":
+            item.Activate(0, 0, dbus_interface=ITEM,
+                          reply_handler=lambda: say("activated"), error_handler=failed)
+        elif words and words[0] in ("title", "icon"):
+            prop = "Title" if words[0] == "title" else "IconName"
+            item.Get(ITEM, prop, dbus_interface=dbus.PROPERTIES_IFACE,
+                     reply_handler=lambda value, word=words[0]: say("%s %s" % (word, value)),
+                     error_handler=failed)
         return True
 
     GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, command)
