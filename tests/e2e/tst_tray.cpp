@@ -29,12 +29,13 @@ private:
     QProcess *m_bus = nullptr;
     QString m_busAddress;
     QList<QProcess *> m_processes;
-    QString m_skipped;   // what the watcher said that no one waited for
+    QString m_skipped; // what the watcher said that no one waited for
 };
 
 void TestTray::init()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
+    if (qEnvironmentVariableIsEmpty("DISPLAY")
+        || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
         QSKIP("needs an X server, xdotool and dbus-daemon");
     }
@@ -51,8 +52,9 @@ void TestTray::init()
     index.write("[Icon Theme]\nName=Hicolor\nDirectories=256x256/apps\n\n"
                 "[256x256/apps]\nSize=256\nContext=Applications\nType=Threshold\n");
     index.close();
-    QVERIFY(QFile::copy(qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/data/headset-companion.png"),
-                        theme + QStringLiteral("/256x256/apps/io.github.headset_companion.HeadsetCompanion.png")));
+    QVERIFY(QFile::copy(
+        qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/data/headset-companion.png"),
+        theme + QStringLiteral("/256x256/apps/io.github.headset_companion.HeadsetCompanion.png")));
 
     // A session bus of the test's own.
     m_bus = new QProcess;
@@ -61,7 +63,8 @@ void TestTray::init()
                   "--address=unix:path=" + m_dir->filePath(QStringLiteral("bus"))});
     QVERIFY(m_bus->waitForStarted(5000));
     QByteArray address;
-    QVERIFY2(waitForLine(m_bus, "unix:", &address, 10000), m_bus->readAllStandardError().constData());
+    QVERIFY2(waitForLine(m_bus, "unix:", &address, 10000),
+             m_bus->readAllStandardError().constData());
     m_busAddress = QString::fromLatin1(address.trimmed());
 }
 
@@ -83,7 +86,8 @@ void TestTray::cleanup()
     m_dir = nullptr;
 }
 
-bool TestTray::waitForLine(QProcess *process, const QByteArray &start, QByteArray *line, int timeout)
+bool TestTray::waitForLine(QProcess *process, const QByteArray &start, QByteArray *line,
+                           int timeout)
 {
     QElapsedTimer timer;
     timer.start();
@@ -127,7 +131,8 @@ QProcess *TestTray::startWatcher()
     watcher->setProcessEnvironment(env);
     watcher->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     watcher->start(QStringLiteral("/usr/bin/python3"),
-                   {qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/tests/tray/statusnotifierwatcher.py")});
+                   {qEnvironmentVariable("HC_SOURCE_DIR")
+                    + QStringLiteral("/tests/tray/statusnotifierwatcher.py")});
     return watcher;
 }
 
@@ -143,9 +148,10 @@ QProcess *TestTray::startProgram()
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LD_PRELOAD"), qEnvironmentVariable("HC_VIRTUAL_HEADSET"));
     env.insert(QStringLiteral("VHS_ATTACHED"), QStringLiteral("0"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
-    for (const char *name : {"QT_QPA_PLATFORM", "QT_LOGGING_RULES", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                             "XDG_CURRENT_DESKTOP"}) {
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+    for (const char *name : {"QT_QPA_PLATFORM", "QT_LOGGING_RULES", "WAYLAND_DISPLAY",
+                             "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP"}) {
         env.remove(QString::fromLatin1(name));
     }
     program->setProcessEnvironment(env);
@@ -159,12 +165,13 @@ QProcess *TestTray::startProgram()
 bool TestTray::windowVisible(QProcess *program, bool wait) const
 {
     QProcess xdotool;
-    QStringList arguments{"search"};
+    QStringList arguments {"search"};
     if (wait) {
         arguments << QStringLiteral("--sync");
     }
-    arguments << QStringList{"--all", "--onlyvisible", "--pid", QString::number(program->processId()),
-                             "--name", "^Headset Companion$"};
+    arguments << QStringList {"--all",  "--onlyvisible",
+                              "--pid",  QString::number(program->processId()),
+                              "--name", "^Headset Companion$"};
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForFinished(15000)) {
         xdotool.kill();
