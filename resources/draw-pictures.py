@@ -533,6 +533,7 @@ def draw_scalable_icon():
     glyph = "\n    ".join(shapes)
 
     text = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!-- Drawn by resources/draw-pictures.py; change the script, not this file. -->
 <svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
   <defs>
