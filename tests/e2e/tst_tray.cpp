@@ -17,6 +17,7 @@ private slots:
     void cleanup();
     void clickOnStatusNotifierItemShowsWindow_data();
     void clickOnStatusNotifierItemShowsWindow();
+    void hiddenWithoutAnyTrayShowsMinimizedAfterAWhile();
 
 private:
     bool waitForLine(QProcess *process, const QByteArray &start, QByteArray *line, int timeout);
@@ -221,6 +222,34 @@ void TestTray::clickOnStatusNotifierItemShowsWindow()
     QVERIFY(waitForLine(watcher, "activated", &line, 5000));
     QVERIFY2(windowVisible(program, true), "a click on the item did not show the window");
     QCOMPARE(program->state(), QProcess::Running);
+}
+
+void TestTray::hiddenWithoutAnyTrayShowsMinimizedAfterAWhile()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+        QSKIP("needs xprop");
+    }
+    // A session bus but no tray of either kind: the program waits for one, then comes up
+    // minimized rather than staying hidden with nothing to click.
+    QProcess *program = startProgram();
+    QVERIFY(program->waitForStarted(5000));
+    QVERIFY(waitForTrace(QStringLiteral("no system tray yet"), 15000));
+    QVERIFY(!windowVisible(program, false));
+    QVERIFY2(waitForTrace(QStringLiteral("still no system tray"), 20000),
+             "the window was never shown");
+    QVERIFY(windowVisible(program, true));
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {"search", "--all", "--onlyvisible", "--pid",
+                   QString::number(program->processId()), "--name", "^Headset Companion$"});
+    QVERIFY(xdotool.waitForFinished(5000));
+    const QString window
+        = QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n').first().trimmed();
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_HINTS"});
+    QVERIFY(xprop.waitForFinished(5000));
+    const QString hints = QString::fromLatin1(xprop.readAllStandardOutput());
+    QVERIFY2(hints.contains(QStringLiteral("Iconic State")), qPrintable(hints));
 }
 
 QTEST_GUILESS_MAIN(TestTray)
