@@ -2,8 +2,8 @@
 """Draws every picture of Headset Companion.
 
 Run it from anywhere:  resources/draw-pictures.py
-It writes the pictures next to itself (resources/) and the desktop icon to
-data/headset-companion.png, replacing what is there. The output depends only
+It writes the pictures next to itself (resources/) and the desktop icons to
+data/headset-companion.png and data/icons/, replacing what is there. The output depends only
 on this script, Pillow and the DejaVu Sans font, so a redraw is reproducible.
 
 Every shape is drawn at SS times the final size and scaled down with Lanczos:
@@ -485,6 +485,94 @@ def draw_tray_icon():
     return icon
 
 
+def _hex(colour):
+    return "#%02x%02x%02x" % tuple(colour[:3])
+
+
+def draw_scalable_icon():
+    """The desktop icon as SVG, for icon themes' scalable size: the same shapes as
+    draw_app_icon(256) (rounded square, teal rim, headset with microphone), drawn as paths."""
+    size = 256.0
+    inset = size * 0.04
+    x0, x1 = inset, size - inset
+    rim = size / 64.0
+    s = size * 0.66
+    cx = cy = size / 2.0
+    bw = 0.075 * s
+    r_out = 0.40 * s
+    band_cy = cy - 0.46 * s + r_out
+    xe = r_out - bw / 2.0
+    cup_top, cup_bot = cy - 0.05 * s, cy + 0.33 * s
+    gap = 0.022 * s
+
+    def n(v):
+        return ("%.2f" % v).rstrip("0").rstrip(".")
+
+    def rect(a, b, top, bottom, r):
+        return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s"/>' % (
+            n(min(a, b)), n(top), n(abs(b - a)), n(bottom - top), n(r))
+
+    shapes = ['<path d="M%s %sV%sA%s %s 0 0 1 %s %sV%s" fill="none" stroke-width="%s"/>' % (
+        n(cx - xe), n(cup_top + 0.06 * s), n(band_cy), n(xe), n(xe), n(cx + xe), n(band_cy),
+        n(cup_top + 0.06 * s), n(bw))]
+    for side in (-1, 1):
+        x = cx + side * xe
+        outer, inner = x + side * 0.095 * s, x - side * 0.055 * s
+        shapes.append(rect(outer, inner, cup_top, cup_bot, 0.06 * s))
+        p0, p1 = inner - side * gap, inner - side * (gap + 0.055 * s)
+        shapes.append(rect(p0, p1, cup_top + 0.035 * s, cup_bot - 0.035 * s, 0.03 * s))
+    x = cx - xe
+    start = (x - 0.02 * s, cup_bot - 0.03 * s)
+    end = (cx - 0.14 * s, cy + 0.445 * s)
+    c1, c2 = (x - 0.03 * s, cup_bot + 0.09 * s), (cx - 0.30 * s, end[1])
+    shapes.append('<path d="M%s %sC%s %s %s %s %s %s" fill="none" stroke-width="%s" '
+                  'stroke-linecap="round"/>' % (n(start[0]), n(start[1]), n(c1[0]), n(c1[1]),
+                                                n(c2[0]), n(c2[1]), n(end[0]), n(end[1]), n(0.035 * s)))
+    shapes.append(rect(end[0] - 0.01 * s, end[0] + 0.12 * s, end[1] - 0.03 * s, end[1] + 0.03 * s,
+                       0.03 * s))
+    glyph = "\n    ".join(shapes)
+
+    text = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!-- Drawn by resources/draw-pictures.py; change the script, not this file. -->
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <linearGradient id="face" x1="0" y1="{x0}" x2="0" y2="{x1}" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="{face}"/>
+      <stop offset="1" stop-color="#0c0f10"/>
+    </linearGradient>
+    <linearGradient id="rim" x1="0" y1="{x0}" x2="0" y2="{x1}" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="{teal}" stop-opacity="0.59"/>
+      <stop offset="1" stop-color="{dark}" stop-opacity="0.16"/>
+    </linearGradient>
+    <linearGradient id="glyph" x1="0" y1="{g0}" x2="0" y2="{g1}" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#7ad3d0"/>
+      <stop offset="0.5" stop-color="{teal}"/>
+      <stop offset="1" stop-color="{dark}"/>
+    </linearGradient>
+    <filter id="glow" x="-20%" y="-20%" width="140%" height="140%">
+      <feGaussianBlur stdDeviation="{blur}"/>
+    </filter>
+  </defs>
+  <rect x="{x0}" y="{x0}" width="{w}" height="{w}" rx="{r}" fill="url(#face)"/>
+  <rect x="{rx}" y="{rx}" width="{rw}" height="{rw}" rx="{rr}" fill="none" stroke="url(#rim)" stroke-width="{rim}"/>
+  <g fill="{teal}" stroke="{teal}" opacity="0.47" filter="url(#glow)">
+    {glyph}
+  </g>
+  <g fill="url(#glyph)" stroke="url(#glyph)">
+    {glyph}
+  </g>
+</svg>
+""".format(x0=n(x0), x1=n(x1), w=n(x1 - x0), r=n(size * 0.22), rx=n(x0 + rim / 2), rw=n(x1 - x0 - rim),
+           rr=n(size * 0.22 - rim / 2), rim=n(rim), teal=_hex(TEAL), dark=_hex(DARK_TEAL),
+           g0=n(size * 0.2), g1=n(size * 0.8), face=_hex((40, 50, 52)), blur=n(size * 0.04 / 2), glyph=glyph)
+    path = os.path.join(DATA_DIR, "icons", "headset-companion.svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+    print("wrote data/icons/headset-companion.svg")
+
+
 def draw_status(name, size, active, bg):
     w, h = size
     pic = Pic(w, h, bg)
@@ -955,6 +1043,7 @@ def main(argv):
     jobs = [
         ("1.png", draw_logo),
         ("ZYR.ico", draw_tray_icon),
+        ("headset-companion.svg", draw_scalable_icon),
         ("enConnect.jpg", lambda: draw_status("enConnect.jpg", (81, 94), True, status_bg)),
         ("enDisconnect.jpg", lambda: draw_status("enDisconnect.jpg", (83, 94), False, status_bg)),
         ("minimize.jpg", lambda: draw_minimize(background_colour(background, (1140, 4, 31, 21)))),

@@ -2,9 +2,16 @@
 
 #include "buildconfig.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 namespace CommandLine {
@@ -82,7 +89,93 @@ Options usage(const QString &problem)
     return options;
 }
 
+// The platform asked for by -platform (the last one given) or QT_QPA_PLATFORM; empty: Qt's own
+// choice, which is X11 or Wayland.
+QString requestedPlatform(const QStringList &arguments)
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-platform") || arguments.at(i) == QLatin1String("--platform")) {
+            platform = arguments.at(i + 1);
+        }
+    }
+    return platform;
+}
+
+bool x11Reachable()
+{
+    if (qEnvironmentVariable("DISPLAY").isEmpty()) {
+        return false;
+    }
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+bool waylandReachable()
+{
+    if (!qEnvironmentVariable("WAYLAND_SOCKET").isEmpty()) {
+        return true;
+    }
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty()) {
+        return false;
+    }
+    const QString path = name.startsWith(QLatin1Char('/'))
+                             ? name
+                             : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (encoded.size() >= static_cast<int>(sizeof address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool reachable = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(socket);
+    return reachable;
+}
+
 } // namespace
+
+QString displayProblem(const QStringList &arguments)
+{
+    const QString platform = requestedPlatform(arguments);
+    if (!platform.isEmpty()) {
+        // Qt takes a list to try in turn ("wayland;xcb").
+        for (const QString &name : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!name.startsWith(QLatin1String("xcb")) && !name.startsWith(QLatin1String("wayland"))) {
+                return QString();
+            }
+        }
+    }
+    if (x11Reachable() || waylandReachable()) {
+        return QString();
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    QString why;
+    if (display.isEmpty() && wayland.isEmpty()) {
+        why = QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    } else {
+        QStringList failed;
+        if (!display.isEmpty()) {
+            failed << QStringLiteral("the X display \"%1\"").arg(display);
+        }
+        if (!wayland.isEmpty()) {
+            failed << QStringLiteral("the Wayland display \"%1\"").arg(wayland);
+        }
+        why = failed.join(QLatin1String(" and ")) + QStringLiteral(" cannot be opened");
+    }
+    return QStringLiteral("%1: no display to show the window on (%2); run it in a desktop session, "
+                          "see '%1 --help'\n")
+        .arg(QLatin1String(Program), why);
+}
 
 Options parse(const QStringList &arguments)
 {

@@ -30,6 +30,12 @@ Options parse(int argc, char *argv[]);
 // status that goes with it.
 int report(const Options &options);
 
+// Empty when the window has somewhere to go; else one line saying why not, for standard
+// error. Qt aborts when it cannot open its display, so this is asked first. Only X11 and
+// Wayland are checked (reachable if either is): a platform given with -platform or
+// QT_QPA_PLATFORM that is neither is left to Qt. `arguments` as in argv.
+QString displayProblem(const QStringList &arguments);
+
 // Traces (debug output of the "default" category) are off unless `verbose`; QT_LOGGING_RULES
 // still overrides this either way, because Qt applies its rules after ours. Call before the
 // application object exists, so that none of its start-up traces slip through.

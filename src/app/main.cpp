@@ -3,10 +3,16 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
+#include "platform/autostart.h"
+
+#include "buildconfig.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QStyleFactory>
+
+#include <cstdio>
 
 // The embedded pictures live in a static library, so they are registered by hand before
 // the first widget needs one, and unregistered when static objects go at exit. (The macros
@@ -39,15 +45,28 @@ int main(int argc, char *argv[])
         return CommandLine::report(options);
     }
     CommandLine::installTraceRules(options.verbose);
+    // Qt aborts without a display; say so plainly instead.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) {
+            arguments << QString::fromLocal8Bit(argv[i]);
+        }
+        const QString problem = CommandLine::displayProblem(arguments);
+        if (!problem.isEmpty()) {
+            std::fputs(problem.toLocal8Bit().constData(), stderr);
+            return 1;
+        }
+    }
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     static ResourceRegistration resources;
 
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("headset-companion"));
+    // The name trays show for the icon (a StatusNotifierItem's title).
+    app.setApplicationName(QStringLiteral("Headset Companion"));
     app.setOrganizationName(QStringLiteral("headset-companion"));
     // Wayland carries no window icons: task switchers find ours through the desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("headset-companion"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HC_APP_ID));
 
     MessageBox::install();
 
@@ -56,6 +75,12 @@ int main(int argc, char *argv[])
         QMessageBox::information(nullptr, QStringLiteral("Warning"),
                                  QString::fromUtf8(" 应用程序已运行！ "), QMessageBox::Ok);
         return 0;
+    }
+
+    // Start at login as set up by an older version: the entry gets today's name.
+    QString autostartError;
+    if (!Autostart::moveLegacyEntry(QCoreApplication::applicationFilePath(), &autostartError)) {
+        qWarning().noquote() << "start at login:" << autostartError;
     }
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));

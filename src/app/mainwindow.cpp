@@ -48,7 +48,7 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 {
     ui->setupUi(this);
     connectFormSlots();
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("headset-companion"),
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(HC_APP_ID),
                                    QIcon(QStringLiteral(":/resources/ZYR.ico"))));
     for (QPushButton *button : {ui->equlizerPageButton, ui->effectPageButton,
                                 ui->microphonePageButton, ui->surroundSoundButton,
@@ -269,7 +269,7 @@ void MainWindow::on_minimumButton_clicked()
 void MainWindow::showAtStart(bool hidden)
 {
     if (hidden) {
-        m_tray->hideWindow();
+        m_tray->startHidden();
     } else {
         show();
     }

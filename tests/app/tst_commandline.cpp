@@ -3,7 +3,14 @@
 
 #include "buildconfig.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 using Action = CommandLine::Options::Action;
 
@@ -14,6 +21,8 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void displayProblem_data();
+    void displayProblem();
 };
 
 void TestCommandLine::parse_data()
@@ -84,6 +93,100 @@ void TestCommandLine::parse()
     } else {
         QVERIFY2(options.output.contains(output), qPrintable(options.output));
         QVERIFY(options.output.endsWith(QLatin1Char('\n')));
+    }
+}
+
+namespace {
+
+// A listening Unix socket at `path`, as a Wayland compositor has; -1 on failure.
+int listenAt(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= int(sizeof address.sun_path)) {
+        return -1;
+    }
+    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+void TestCommandLine::displayProblem_data()
+{
+    QTest::addColumn<QStringList>("environment");   // NAME=value; the rest of the display
+                                                      // variables are unset
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");   // a part of the line; empty: none
+
+    QTest::newRow("nothing set") << QStringList() << QStringList() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    QTest::newRow("X display not there") << QStringList{"DISPLAY=:93517"} << QStringList()
+                                         << "the X display \":93517\" cannot be opened";
+    QTest::newRow("Wayland display not there")
+        << QStringList{"WAYLAND_DISPLAY=gone-0"} << QStringList() << "the Wayland display \"gone-0\"";
+    QTest::newRow("a listening compositor") << QStringList{"WAYLAND_DISPLAY=@socket"} << QStringList() << "";
+    QTest::newRow("WAYLAND_SOCKET handed over") << QStringList{"WAYLAND_SOCKET=3"} << QStringList() << "";
+    // Other platforms are Qt's business.
+    QTest::newRow("QT_QPA_PLATFORM=offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << "";
+    QTest::newRow("-platform offscreen") << QStringList() << QStringList{"-platform", "offscreen"} << "";
+    QTest::newRow("-platform wins over the variable")
+        << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"-platform", "xcb"} << "neither DISPLAY";
+    QTest::newRow("a list of X11 and Wayland") << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << QStringList()
+                                               << "neither DISPLAY";
+}
+
+void TestCommandLine::displayProblem()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const char *const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"};
+    QList<QByteArray> saved;
+    for (const char *name : names) {
+        saved << qgetenv(name);
+        qunsetenv(name);
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+    int compositor = -1;
+    for (QString entry : environment) {
+        const int eq = entry.indexOf(QLatin1Char('='));
+        if (entry.endsWith(QLatin1String("=@socket"))) {
+            compositor = listenAt(dir.filePath(QStringLiteral("wayland-test")));
+            QVERIFY(compositor >= 0);
+            entry = entry.left(eq + 1) + QStringLiteral("wayland-test");
+        }
+        qputenv(entry.left(eq).toLatin1().constData(), entry.mid(eq + 1).toLocal8Bit());
+    }
+
+    const QString line = CommandLine::displayProblem(QStringList{"headset-companion"} + arguments);
+
+    if (compositor >= 0) {
+        ::close(compositor);
+    }
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        if (saved.at(i).isNull()) {
+            qunsetenv(names[i]);
+        } else {
+            qputenv(names[i], saved.at(i));
+        }
+    }
+    if (problem.isEmpty()) {
+        QCOMPARE(line, QString());
+    } else {
+        QVERIFY2(line.contains(problem), qPrintable(line));
+        QVERIFY2(line.endsWith(QLatin1String("see 'headset-companion --help'\n")) && line.count(QLatin1Char('\n')) == 1,
+                 qPrintable(line));
     }
 }
 

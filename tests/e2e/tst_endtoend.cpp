@@ -289,6 +289,12 @@ void TestEndToEnd::optionsNeedNoDisplay_data()
                                        "Try 'headset-companion --help' for more information.\n";
     QTest::newRow("stray argument") << QStringList{"--hidden", "now"} << 2 << ""
                                     << "unexpected argument 'now'";
+    // Qt would abort (status 134) with a long story; one line says what is wrong.
+    const QString noDisplay = "headset-companion: no display to show the window on (neither DISPLAY nor "
+                              "WAYLAND_DISPLAY is set); run it in a desktop session, see "
+                              "'headset-companion --help'\n";
+    QTest::newRow("no display") << QStringList() << 1 << "" << noDisplay;
+    QTest::newRow("no display, --hidden") << QStringList{"--hidden"} << 1 << "" << noDisplay;
 }
 
 void TestEndToEnd::optionsNeedNoDisplay()
@@ -306,6 +312,8 @@ void TestEndToEnd::optionsNeedNoDisplay()
              qPrintable(run.out));
     if (err.isEmpty()) {
         QCOMPARE(run.err, QString());
+    } else if (status == 1) {
+        QCOMPARE(run.err, err);
     } else {
         QVERIFY2(run.err.contains(err), qPrintable(run.err));
     }

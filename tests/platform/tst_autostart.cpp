@@ -21,10 +21,13 @@ private slots:
     void enableWritesAndDisableRemoves();
     void failuresLeaveTheEntryAsItWas_data();
     void failuresLeaveTheEntryAsItWas();
+    void legacyEntryIsRecognisedAndMoved_data();
+    void legacyEntryIsRecognisedAndMoved();
 
 private:
     QString configHome() const { return m_dir->filePath(QStringLiteral("config")); }
-    QString entry() const { return configHome() + QStringLiteral("/autostart/headset-companion.desktop"); }
+    QString legacyEntry() const { return configHome() + QStringLiteral("/autostart/headset-companion.desktop"); }
+    QString entry() const { return configHome() + QStringLiteral("/autostart/io.github.headset_companion.HeadsetCompanion.desktop"); }
 
     QTemporaryDir *m_dir = nullptr;
     QByteArray m_savedHome;
@@ -68,7 +71,7 @@ void TestAutostart::entryFollowsXdgConfigHome()
         qunsetenv("XDG_CONFIG_HOME");
     }
     const QString expected = (setConfigHome ? configHome() : home + QStringLiteral("/.config"))
-                             + QStringLiteral("/autostart/headset-companion.desktop");
+                             + QStringLiteral("/autostart/io.github.headset_companion.HeadsetCompanion.desktop");
     QCOMPARE(Autostart::entryPath(), expected);
 
     QString error;
@@ -121,9 +124,13 @@ void TestAutostart::enableWritesAndDisableRemoves()
     QCOMPARE(lines.first(), QByteArray("[Desktop Entry]"));
     QVERIFY(lines.contains("Type=Application"));
     QVERIFY(lines.contains("Exec=\"/home/me/my apps/headset-companion\" --hidden"));
+    // Skipped once the program is gone; started after the panel that holds the tray.
+    QVERIFY(lines.contains("TryExec=/home/me/my apps/headset-companion"));
+    QVERIFY(lines.contains("X-GNOME-Autostart-Delay=3"));
+    QVERIFY(lines.contains("X-KDE-autostart-after=panel"));
     // Written in place: no scratch file beside it.
     QCOMPARE(QDir(configHome() + QStringLiteral("/autostart")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"headset-companion.desktop"});
+             QStringList{"io.github.headset_companion.HeadsetCompanion.desktop"});
 
     // Again: still one entry, now for the program as it is today.
     QVERIFY(Autostart::setEnabled(true, QStringLiteral("/usr/bin/headset-companion"), &error));
@@ -163,6 +170,67 @@ void TestAutostart::failuresLeaveTheEntryAsItWas()
     QVERIFY(!Autostart::setEnabled(enable, QStringLiteral("/usr/bin/headset-companion"), &message));
     QVERIFY2(message.startsWith(error), qPrintable(message));
     QCOMPARE(Autostart::isEnabled(), enabledBefore);
+}
+
+void TestAutostart::legacyEntryIsRecognisedAndMoved_data()
+{
+    QTest::addColumn<QByteArray>("legacy");
+    QTest::addColumn<QByteArray>("current"); // empty: none
+    QTest::addColumn<QList<QByteArray>>("expectedLines");
+
+    const QByteArray written = "[Desktop Entry]\nType=Application\nExec=/usr/local/bin/headset-companion "
+                               "--hidden\nX-GNOME-Autostart-enabled=true\n";
+    QTest::newRow("moved, for today's program")
+        << written << QByteArray()
+        << QList<QByteArray>{"Exec=/usr/bin/headset-companion --hidden", "TryExec=/usr/bin/headset-companion",
+                             "X-GNOME-Autostart-enabled=true"};
+    QByteArray gnomeOff = written;
+    gnomeOff.replace("enabled=true", "enabled=false");
+    QTest::newRow("switched off by the desktop stays off")
+        << gnomeOff << QByteArray() << QList<QByteArray>{"X-GNOME-Autostart-enabled=false"};
+    QTest::newRow("hidden stays hidden")
+        << written + "Hidden=true\n" << QByteArray() << QList<QByteArray>{"Hidden=true"};
+    QTest::newRow("an entry under the new name wins")
+        << written << QByteArray("[Desktop Entry]\nExec=/opt/hc --hidden\n")
+        << QList<QByteArray>{"Exec=/opt/hc --hidden"};
+}
+
+void TestAutostart::legacyEntryIsRecognisedAndMoved()
+{
+    QFETCH(QByteArray, legacy);
+    QFETCH(QByteArray, current);
+    QFETCH(QList<QByteArray>, expectedLines);
+    QVERIFY(QDir().mkpath(configHome() + QStringLiteral("/autostart")));
+    QFile old(legacyEntry());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(legacy);
+    old.close();
+    if (!current.isEmpty()) {
+        QFile now(entry());
+        QVERIFY(now.open(QIODevice::WriteOnly));
+        now.write(current);
+    }
+    QVERIFY(Autostart::isEnabled());
+
+    QString error;
+    QVERIFY2(Autostart::moveLegacyEntry(QStringLiteral("/usr/bin/headset-companion"), &error),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(legacyEntry()));
+    QVERIFY(Autostart::isEnabled());
+    QFile moved(entry());
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = moved.readAll().split('\n');
+    for (const QByteArray &line : expectedLines) {
+        QVERIFY2(lines.contains(line), line.constData());
+    }
+    moved.close();
+    // Nothing left to move; switching off removes whatever is there.
+    QVERIFY(Autostart::moveLegacyEntry(QStringLiteral("/usr/bin/headset-companion"), &error));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    QVERIFY(Autostart::setEnabled(false, QStringLiteral("/usr/bin/headset-companion"), &error));
+    QVERIFY(!Autostart::isEnabled());
+    QVERIFY(!QFile::exists(legacyEntry()));
 }
 
 QTEST_GUILESS_MAIN(TestAutostart)
