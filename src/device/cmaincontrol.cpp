@@ -1,6 +1,7 @@
 #include "device/cmaincontrol.h"
 
 #include "device/cmessagequeuethread.h"
+#include "device/headsetprotocol.h"
 #include "device/usermessage.h"
 #include "device/devicetrace.h"
 #include "device/threadsync.h"
@@ -13,27 +14,10 @@
 
 namespace {
 
-constexpr int MaxMessageLength = 100;
+constexpr int MaxMessageLength = HeadsetProtocol::MaxPayload;
 // A queue longer than this gets its newest waiting message replaced, so a fast slider
 // drag never piles up stale settings and the latest one always gets in.
 constexpr int MaxWaiting = 7;
-
-// The composite equalizer message: two 0x21 blocks of 38 payload bytes and a 0x31 block
-// of 6, at fixed offsets in an 88-byte message.
-constexpr quint8 CompositeCommand = 0x21;
-constexpr quint8 ClosingCommand = 0x31;
-constexpr int CompositeSize = 88;
-constexpr int CompositeMaxLength = 46;   // what still fits when copied from offset 42
-constexpr int BlockPayload = 38;
-constexpr int FirstBlockOffset = 2;
-constexpr int SecondBlockOffset = 42;
-constexpr int ClosingOffset = 82;
-constexpr int ClosingPayload = 6;
-
-bool isSimpleCommand(quint8 command)
-{
-    return command == 0x31 || command == 0x33 || command == 0x35 || command == 0x36;
-}
 
 void traceDrop(const char *why)
 {
@@ -137,6 +121,16 @@ bool CMainControl::openDeviceWithoutWaiting(bool showMessage)
         return true;
     }
     return openingEnded(attempt == HidDevice::OpenAttempt::Opened, failure);
+}
+
+bool CMainControl::openDeviceWithoutWaitingQuietly()
+{
+    const HidDevice::OpenAttempt attempt =
+        m_hidDevice.openDeviceUnlessBusy(false, HidDevice::DefaultProductId);
+    if (attempt == HidDevice::OpenAttempt::Opened) {
+        m_deviceConnected = true;
+    }
+    return attempt != HidDevice::OpenAttempt::Failed;
 }
 
 bool CMainControl::openingEnded(bool opened, const HidDevice::OpenFailure &failure)
@@ -249,7 +243,7 @@ void CMainControl::slotParseMessageData(QByteArray message)
     }
     quint8 buffer[MaxMessageLength] = {};
 
-    if (isSimpleCommand(command)) {
+    if (HeadsetProtocol::isSimpleCommand(command)) {
         if (message.size() < length + 2) {
             traceDrop("shorter than its length byte says");
             return;
@@ -262,8 +256,9 @@ void CMainControl::slotParseMessageData(QByteArray message)
         return;
     }
 
-    if (command == CompositeCommand) {
-        if (message.size() < CompositeSize || length > CompositeMaxLength) {
+    if (command == HeadsetProtocol::EqualizerCommand) {
+        namespace Composite = HeadsetProtocol::Composite;
+        if (message.size() < Composite::Size || length > Composite::MaxLength) {
             traceDrop("not a complete equalizer message");
             return;
         }
@@ -271,13 +266,15 @@ void CMainControl::slotParseMessageData(QByteArray message)
             return;
         }
         // One buffer for all three reports: each block copies its length byte's worth over
-        // the start, and whatever lies beyond stays as the zeros it started with.
-        std::memcpy(buffer, bytes + FirstBlockOffset, size_t(length));
-        m_hidDevice.sendCommand(CompositeCommand, buffer, BlockPayload);
-        std::memcpy(buffer, bytes + SecondBlockOffset, size_t(length));
-        m_hidDevice.sendCommand(CompositeCommand, buffer, BlockPayload);
-        std::memcpy(buffer, bytes + ClosingOffset, ClosingPayload);
-        m_hidDevice.sendCommand(ClosingCommand, buffer, ClosingPayload);
+        // the start, and whatever lies beyond stays as the zeros it started with. The blocks'
+        // own code and length bytes are not read: the headset takes them as they are here.
+        std::memcpy(buffer, bytes + Composite::FirstPayload, size_t(length));
+        m_hidDevice.sendCommand(HeadsetProtocol::EqualizerCommand, buffer, Composite::BlockPayload);
+        std::memcpy(buffer, bytes + Composite::SecondPayload, size_t(length));
+        m_hidDevice.sendCommand(HeadsetProtocol::EqualizerCommand, buffer, Composite::BlockPayload);
+        std::memcpy(buffer, bytes + Composite::ClosingPayloadAt, Composite::ClosingPayload);
+        m_hidDevice.sendCommand(HeadsetProtocol::SurroundCommand, buffer,
+                                Composite::ClosingPayload);
         return;
     }
     traceDrop("unknown command");

@@ -5,13 +5,8 @@
 namespace HeadsetMessages {
 namespace {
 
-constexpr char EqualizerCommand = 0x21;
-constexpr char SurroundCommand = 0x31;
-constexpr char RotationCommand = 0x33;
-constexpr char LedColourCommand = 0x35;
-constexpr char LedBreathingCommand = 0x36;
+using namespace HeadsetProtocol;
 
-constexpr int BlockSize = 40;
 constexpr int BandsPerBlock = 5;
 constexpr int RecordSize = 5;
 constexpr int RecordsOffset = 6;      // within a block
@@ -40,10 +35,10 @@ QByteArray equalizer(const Gains &gains)
 {
     QByteArray result(EqualizerMessageSize, '\0');
     for (int block = 0; block < 2; ++block) {
-        const int start = block * BlockSize;
+        const int start = block == 0 ? Composite::FirstBlock : Composite::SecondBlock;
         const int firstBand = block * BandsPerBlock;
-        result[start + 0] = EqualizerCommand;
-        result[start + 1] = char(BlockSize - 2);
+        result[start + 0] = char(EqualizerCommand);
+        result[start + 1] = char(Composite::BlockPayload);
         result[start + 2] = 0x02;
         result[start + 3] = char(firstBand);
         result[start + 4] = char(firstBand + BandsPerBlock - 1);
@@ -61,26 +56,15 @@ QByteArray equalizer(const Gains &gains)
         }
         // The nine bytes after the records stay zero.
     }
-    const QByteArray closing = message({0x31, 0x06, 0x02, 0x01, 0x01, 0x02, 0x02, 0x01});
-    result.replace(2 * BlockSize, closing.size(), closing);
+    const QByteArray closing =
+        message({SurroundCommand, Composite::ClosingPayload, 0x02, 0x01, 0x01, 0x02, 0x02, 0x01});
+    result.replace(Composite::ClosingBlock, closing.size(), closing);
     return result;
 }
 
 Gains environmentGains(Environment environment)
 {
-    switch (environment) {
-    case Environment::Theater:
-        return {8, 8, 8, 8, 8, 8, 0, 0, 0, 0};
-    case Environment::Bathroom:
-        return {-12, -12, -12, -12, -12, -12, -12, -12, -12, -12};
-    case Environment::Outdoor:
-        return {-6, 0, -4, -6, 0, 7, 12, 10, 12, 12};
-    case Environment::LivingRoom:
-        return {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
-    case Environment::NoEffect:
-        break;
-    }
-    return {};
+    return HeadsetProtocol::environmentEntry(environment).gains;
 }
 
 QByteArray surroundSwitch(bool on)
@@ -130,7 +114,7 @@ quint8 breathingParameter(int minimum, int maximum, int value)
 
 QVector<quint8> versionRequest()
 {
-    return {0x4E, 0x30, 0x80, 0x18, 0x01, 0x00};
+    return {VersionReportId, CommandHeader[1], CommandHeader[2], CommandHeader[3], 0x01, 0x00};
 }
 
 } // namespace HeadsetMessages

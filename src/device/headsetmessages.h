@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/headsetprotocol.h"
+
 #include <QByteArray>
 #include <QVector>
 #include <QtGlobal>
@@ -12,13 +14,13 @@
 // here, so that one table of bytes serves them all.
 namespace HeadsetMessages {
 
-constexpr int BandCount = 10;
+constexpr int BandCount = HeadsetProtocol::BandCount;
 constexpr int MinGain = -12;
 constexpr int MaxGain = 12;
-constexpr int EqualizerMessageSize = 88;
+constexpr int EqualizerMessageSize = HeadsetProtocol::Composite::Size;
 
 // Gains in dB of the bands 32 Hz, 64 Hz, ... 16 kHz, in that order.
-using Gains = std::array<int, BandCount>;
+using Gains = HeadsetProtocol::Gains;
 
 // Centre frequencies of the ten bands in Hz.
 const std::array<quint16, BandCount> &bandFrequencies();
@@ -28,7 +30,7 @@ const std::array<quint16, BandCount> &bandFrequencies();
 QByteArray equalizer(const Gains &gains);
 
 // The sound environments of the effect page; each is a fixed equalizer curve.
-enum class Environment { Theater, Bathroom, Outdoor, LivingRoom, NoEffect };
+using Environment = HeadsetProtocol::Environment;
 Gains environmentGains(Environment environment);
 
 // 7.1 virtual surround.

@@ -1,6 +1,7 @@
 #include "device/hiddevice.h"
 
 #include "device/devicetrace.h"
+#include "device/headsetprotocol.h"
 #include "device/threadsync.h"
 
 #include <hidapi.h>
@@ -17,9 +18,9 @@ namespace {
 
 constexpr char PathMarker[] = "hid#vid_3206&pid_";
 constexpr int PathMarkerLength = sizeof(PathMarker) - 1;
-constexpr quint8 CommandHeader[4] = {0x4F, 0x30, 0x80, 0x18};
-constexpr int HeaderSize = 6;       // the header, the command code and the length byte
-constexpr int MaxPayload = 100;
+using HeadsetProtocol::CommandHeader;
+constexpr int HeaderSize = HeadsetProtocol::FrameHeaderSize;
+constexpr int MaxPayload = HeadsetProtocol::MaxPayload;
 constexpr quint16 NoProductId = 0xFFFF;
 constexpr char UdevRule[] = "/usr/lib/udev/rules.d/70-headset-companion.rules";
 
@@ -197,7 +198,7 @@ void HidDevice::sendCommand(quint8 command, const quint8 *payload, int length)
         return;
     }
     quint8 report[MaxPayload + HeaderSize + 1];
-    std::memcpy(report, CommandHeader, sizeof CommandHeader);
+    std::memcpy(report, CommandHeader.data(), CommandHeader.size());
     report[4] = command;
     report[5] = quint8(length);
     if (length > 0) {

@@ -5,6 +5,8 @@
 #include "device/cmaincontrol.h"
 #include "settings/configfile.h"
 #include "device/headsetmessages.h"
+#include "device/headsetprotocol.h"
+#include "pages/pagedevice.h"
 #include "settings/soundsettingskeys.h"
 
 #include <QDebug>
@@ -13,25 +15,15 @@
 
 namespace {
 
-struct Environment {
-    HeadsetMessages::Environment curve;
-    const char *value;     // stored under the effect key, compared with letter case
-    const char *picture;
-};
-
+// The protocol's table gives each environment its curve and its stored name; the page adds
+// the picture. Same order: the page's buttons.
+using HeadsetProtocol::Environments;
 enum { Theater, Bathroom, Outdoor, LivingRoom, NoEffect, EnvironmentCount };
+static_assert(EnvironmentCount == HeadsetProtocol::EnvironmentCount, "one table");
 
-const Environment Environments[EnvironmentCount] = {
-    {HeadsetMessages::Environment::Theater, SoundSettingsKeys::EffectValues[Theater],
-     ":/resources/theater.jpg"},
-    {HeadsetMessages::Environment::Bathroom, SoundSettingsKeys::EffectValues[Bathroom],
-     ":/resources/bathroom.jpg"},
-    {HeadsetMessages::Environment::Outdoor, SoundSettingsKeys::EffectValues[Outdoor],
-     ":/resources/outdoor.jpg"},
-    {HeadsetMessages::Environment::LivingRoom, SoundSettingsKeys::EffectValues[LivingRoom],
-     ":/resources/livingroom.jpg"},
-    {HeadsetMessages::Environment::NoEffect, SoundSettingsKeys::EffectValues[NoEffect],
-     ":/resources/noEffect.jpg"},
+const char *const Pictures[EnvironmentCount] = {
+    ":/resources/theater.jpg",    ":/resources/bathroom.jpg", ":/resources/outdoor.jpg",
+    ":/resources/livingroom.jpg", ":/resources/noEffect.jpg",
 };
 
 // The two orders would only matter if several buttons were checked at once, which the
@@ -55,12 +47,15 @@ effectPage::effectPage(QWidget *parent, CMainControl *control)
     }
     // The page is not on screen at start; its first picture is decoded when it first is.
     ui->effectPicture->setScaledContents(true);
+    for (int index = 0; index < EnvironmentCount; ++index) {
+        connect(button(index), &QPushButton::toggled, this, &effectPage::noticeChange);
+    }
 }
 
 void effectPage::showEvent(QShowEvent *event)
 {
     if (!m_pictureShown) {
-        QPixmap picture(QString::fromLatin1(Environments[NoEffect].picture));
+        QPixmap picture(QString::fromLatin1(Pictures[NoEffect]));
         // Had it been set at construction, the screen scaling of the page would have shrunk
         // it with the label; it is shrunk the same way here, so it looks as it did.
         const QSize size = ui->effectPicture->size();
@@ -104,18 +99,62 @@ void effectPage::showEffectPicture(const QString &path)
 
 void effectPage::selectEnvironment(int index)
 {
-    const Environment &environment = Environments[index];
-    showEffectPicture(QString::fromLatin1(environment.picture));
+    showEffectPicture(QString::fromLatin1(Pictures[index]));
 
     // Opened afresh on every click, whatever the connection flag says: a headset plugged
     // in since the last try is found here. A failed open has shown its own box. The click
     // never waits for the queue worker: a headset it is busy with is open.
-    CMainControl *control = m_control;
-    if (!control->openDeviceWithoutWaiting(true)) {
+    if (PageDevice::checkOpen(m_control, Feedback::TellUser) != OperationResult::Sent) {
         return;
     }
-    control->slotAddQueueMessageData(
-        HeadsetMessages::equalizer(HeadsetMessages::environmentGains(environment.curve)));
+    sendEnvironment(index);
+}
+
+void effectPage::sendEnvironment(int index)
+{
+    m_control->slotAddQueueMessageData(HeadsetMessages::equalizer(Environments[size_t(index)].gains));
+}
+
+OperationResult effectPage::chooseEnvironment(HeadsetMessages::Environment environment,
+                                              Feedback feedback)
+{
+    int index = -1;
+    for (int i = 0; i < EnvironmentCount; ++i) {
+        if (Environments[size_t(i)].environment == environment) {
+            index = i;
+        }
+    }
+    if (index < 0) {
+        return OperationResult::Invalid;
+    }
+    // The click's order, but the open comes first: a failure leaves the page as it was.
+    const OperationResult opened = PageDevice::checkOpen(m_control, feedback);
+    if (opened != OperationResult::Sent) {
+        return opened;
+    }
+    button(index)->setChecked(true);
+    showEffectPicture(QString::fromLatin1(Pictures[index]));
+    sendEnvironment(index);
+    return OperationResult::Sent;
+}
+
+std::optional<HeadsetMessages::Environment> effectPage::environment() const
+{
+    for (int index = 0; index < EnvironmentCount; ++index) {
+        if (button(index)->isChecked()) {
+            return Environments[size_t(index)].environment;
+        }
+    }
+    return std::nullopt;
+}
+
+void effectPage::noticeChange()
+{
+    const std::optional<HeadsetMessages::Environment> now = environment();
+    if (now != m_seenEnvironment) {
+        m_seenEnvironment = now;
+        emit changed();
+    }
 }
 
 void effectPage::on_theaterEffectButton_clicked() { selectEnvironment(Theater); }
@@ -135,7 +174,7 @@ void effectPage::saveSettings(QSettings *pSettings)
     for (int index : SaveOrder) {
         if (button(index)->isChecked()) {
             ConfigFile::setValue(pSettings, QString::fromLatin1(Key),
-                                 QString::fromLatin1(Environments[index].value));
+                                 QString::fromLatin1(Environments[size_t(index)].storedName));
             break;
         }
     }
@@ -155,7 +194,7 @@ void effectPage::loadSettings(QSettings *pSettings)
     // Only the selection comes back: the picture waits for the next click and nothing is
     // sent, since the equalizer page has just restored its own curve.
     for (int index : LoadOrder) {
-        if (stored == QLatin1String(Environments[index].value)) {
+        if (stored == QLatin1String(Environments[size_t(index)].storedName)) {
             button(index)->setChecked(true);
             break;
         }

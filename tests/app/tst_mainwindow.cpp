@@ -1,5 +1,6 @@
 // The shell: page buttons, window dragging, the tray, the background and device presence.
 #include "pages/app_led.h"
+#include "pages/rotationreporter.h"
 #include "device/cmaincontrol.h"
 #include "app/devicepresence.h"
 #include "pages/effectpage.h"
@@ -25,6 +26,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+Q_DECLARE_METATYPE(MainWindow::Page)
 
 namespace {
 
@@ -60,6 +63,8 @@ private slots:
     void aboutStaysCheckedUntilSurround();
     void pageButtonsShowTheirPages_data();
     void pageButtonsShowTheirPages();
+    void showPageIsAClick_data();
+    void showPageIsAClick();
 
     void dragMovesWindow_data();
     void dragMovesWindow();
@@ -89,6 +94,7 @@ private:
     QWidget *currentPage() const;
     void drag(QWidget *from, Qt::MouseButton button, const QPoint &by);
     QImage statusPicture() const;
+    QString navigationState() const;
 
     QTemporaryDir m_dir;
     MainWindow *m_window = nullptr;
@@ -239,6 +245,76 @@ void TestMainWindow::pageButtonsShowTheirPages()
     for (const QString &name : unchecked) {
         QVERIFY2(!button(name.toLatin1().constData())->isChecked(), qPrintable(name));
     }
+}
+
+// Which page shows, which buttons are checked, whether the rotation reports run.
+QString TestMainWindow::navigationState() const
+{
+    QStringList checked;
+    for (const char *name : {"equlizerPageButton", "effectPageButton", "microphonePageButton",
+                             "surroundSoundButton", "saveConfigButton", "selectConfigButton",
+                             "aboutButton", "led_Button"}) {
+        if (button(name)->isChecked()) {
+            checked << QLatin1String(name);
+        }
+    }
+    return QStringLiteral("%1 [%2] reports %3")
+        .arg(QLatin1String(currentPage()->metaObject()->className()), checked.join(QLatin1Char(' ')),
+             m_window->surroundPage()->rotationReporter()->timer()->isActive() ? "on" : "off");
+}
+
+void TestMainWindow::showPageIsAClick_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<MainWindow::Page>("page");
+    QTest::addColumn<bool>("allChecked");   // every button checked before, or none
+    for (bool allChecked : {false, true}) {
+        const char *before = allChecked ? ", all checked" : "";
+        QTest::addRow("equalizer%s", before) << "equlizerPageButton" << MainWindow::Page::Equalizer << allChecked;
+        QTest::addRow("effect%s", before) << "effectPageButton" << MainWindow::Page::Effect << allChecked;
+        QTest::addRow("microphone%s", before) << "microphonePageButton" << MainWindow::Page::Microphone << allChecked;
+        QTest::addRow("surround%s", before) << "surroundSoundButton" << MainWindow::Page::Surround << allChecked;
+        QTest::addRow("lighting%s", before) << "led_Button" << MainWindow::Page::Lighting << allChecked;
+    }
+}
+
+// The same page, the same buttons unchecked (About by the surround's alone), the same
+// on-enter action, and the same toggle of its own button, twice over.
+void TestMainWindow::showPageIsAClick()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(MainWindow::Page, page);
+    QFETCH(bool, allChecked);
+    const auto prepare = [&] {
+        for (const char *name : {"equlizerPageButton", "effectPageButton", "microphonePageButton",
+                                 "surroundSoundButton", "saveConfigButton", "selectConfigButton",
+                                 "aboutButton", "led_Button"}) {
+            button(name)->setChecked(allChecked);
+        }
+    };
+
+    makeWindow();
+    prepare();
+    QStringList clicked;
+    for (int time = 0; time < 2; ++time) {
+        QTest::mouseClick(button(buttonName.toLatin1().constData()), Qt::LeftButton);
+        clicked << navigationState();
+    }
+    const bool clickPressed = m_window->buttonPressed();
+    delete m_window;
+
+    makeWindow();
+    prepare();
+    QStringList shown;
+    for (int time = 0; time < 2; ++time) {
+        m_window->showPage(page);
+        shown << navigationState();
+    }
+    QCOMPARE(shown, clicked);
+    // A click presses the button, which alone holds the window still; of the pages only the
+    // effect page's entry does it too.
+    QVERIFY(clickPressed);
+    QCOMPARE(m_window->buttonPressed(), page == MainWindow::Page::Effect);
 }
 
 void TestMainWindow::drag(QWidget *from, Qt::MouseButton mouseButton, const QPoint &by)
@@ -552,7 +628,7 @@ void TestMainWindow::statusPictureFollowsStartupScan()
     QFETCH(bool, connectedPicture);
     QFETCH(bool, connected);
     QFETCH(int, pid);
-    CMainControl::getInstance()->m_hidDevice.targetDevicePID = 0xFFFF;
+    CMainControl::getInstance()->m_hidDevice.resetForTesting();
     if (headsetAttached) {
         VirtualHeadset::attach({0x4001, VirtualHeadset::PathStyle::Hidraw, {}, 0x3206});
     }

@@ -5,6 +5,7 @@
 //
 //   QCOMPARE(Wire::received(), QStringList{Wire::frame(QByteArray::fromHex("3106020101020202"))});
 
+#include "common/wireframe.h"
 #include "device/cmaincontrol.h"
 #include "virtual-headset/virtualheadset.h"
 
@@ -15,19 +16,6 @@
 #include <QStringList>
 
 namespace Wire {
-
-// One report as the headset must receive it: 4F 30 80 18, the message (command, length,
-// payload), then the low byte of the sum of everything before it; upper-case hex.
-inline QString frame(const QByteArray &message)
-{
-    QByteArray report = QByteArray::fromHex("4F308018") + message;
-    quint64 sum = 0;
-    for (char c : report) {
-        sum += static_cast<quint8>(c);
-    }
-    report.append(static_cast<char>(sum & 0xFF));
-    return QString::fromLatin1(report.toHex(' ').toUpper());
-}
 
 inline QString hexOf(const VirtualHeadset::Bytes &bytes)
 {

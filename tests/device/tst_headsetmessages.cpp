@@ -1,5 +1,6 @@
 #include "bytes.h"
 #include "device/headsetmessages.h"
+#include "device/headsetprotocol.h"
 
 #include <QTest>
 
@@ -39,6 +40,8 @@ private slots:
     void equalizer();
     void environments_data();
     void environments();
+    void environmentNames_data();
+    void environmentNames();
     void shortMessages_data();
     void shortMessages();
     void breathingParameter_data();
@@ -97,6 +100,48 @@ void TestHeadsetMessages::environments()
         expected[offsets[band]] = gainBytes[band];
     }
     QCOMPARE(hexOf(message), hexOf(expected));
+}
+
+void TestHeadsetMessages::environmentNames_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");   // an Environment, or -1 for none
+
+    // The stored names are what config.ini files have always held; they cannot change.
+    QTest::newRow("stored theater") << "stored" << "theaterEffect" << int(Environment::Theater);
+    QTest::newRow("stored bathroom") << "stored" << "bathRoom" << int(Environment::Bathroom);
+    QTest::newRow("stored outdoor") << "stored" << "outdoorEffect" << int(Environment::Outdoor);
+    QTest::newRow("stored living room") << "stored" << "livingRoom" << int(Environment::LivingRoom);
+    QTest::newRow("stored no effect") << "stored" << "noEffect" << int(Environment::NoEffect);
+    QTest::newRow("stored names keep their case") << "stored" << "TheaterEffect" << -1;
+    QTest::newRow("a command name is no stored name") << "stored" << "theater" << -1;
+    QTest::newRow("stored empty") << "stored" << "" << -1;
+
+    QTest::newRow("command theater") << "command" << "theater" << int(Environment::Theater);
+    QTest::newRow("command any case") << "command" << "LivingRoom" << int(Environment::LivingRoom);
+    QTest::newRow("command none") << "command" << "none" << int(Environment::NoEffect);
+    QTest::newRow("a stored name is no command") << "command" << "bathRoomX" << -1;
+    QTest::newRow("command with a blank") << "command" << "theater " << -1;
+}
+
+void TestHeadsetMessages::environmentNames()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    const std::optional<Environment> found = kind == QLatin1String("stored")
+                                                 ? HeadsetProtocol::fromStoredName(name)
+                                                 : HeadsetProtocol::fromCommandName(name);
+    QCOMPARE(found ? int(*found) : -1, expected);
+    if (found) {
+        // Each name leads back to the entry that carries it.
+        const HeadsetProtocol::EnvironmentEntry &entry = HeadsetProtocol::environmentEntry(*found);
+        QCOMPARE(entry.environment, *found);
+        const QLatin1String own(kind == QLatin1String("stored") ? entry.storedName
+                                                                  : entry.commandName);
+        QVERIFY(name.compare(own, Qt::CaseInsensitive) == 0);
+    }
 }
 
 void TestHeadsetMessages::shortMessages_data()

@@ -3,6 +3,7 @@
 #include "bytes.h"
 #include "device/cmessagequeuethread.h"
 #include "common/devicetestsupport.h"
+#include "common/wireframe.h"
 #include "device/headsetmessages.h"
 
 #include <QElapsedTimer>
@@ -21,16 +22,7 @@ CMainControl *control()
 
 QByteArray frame(quint8 command, const QByteArray &payload)
 {
-    QByteArray report = bytesFromHex("4F 30 80 18");
-    report.append(char(command));
-    report.append(char(payload.size()));
-    report.append(payload);
-    quint32 sum = 0;
-    for (char byte : report) {
-        sum += quint8(byte);
-    }
-    report.append(char(sum & 0xFF));
-    return report;
+    return Wire::frameBytes(Wire::message(command, payload));
 }
 
 QStringList wireOf(const std::vector<VirtualHeadset::Report> &reports)

@@ -3,6 +3,7 @@
 // word here misleads every later reader.
 
 #include "bytes.h"
+#include "common/wireframe.h"
 #include "device/headsetmessages.h"
 #include "virtual-headset/virtualheadset.h"
 
@@ -14,15 +15,12 @@
 
 namespace {
 
+// `checksumDelta` spoils the checksum byte by that much.
 std::vector<std::uint8_t> framed(const QByteArray &message, int checksumDelta = 0)
 {
-    const QByteArray bytes = QByteArray::fromHex("4F308018") + message;
+    const QByteArray bytes = Wire::frameBytes(message);
     std::vector<std::uint8_t> report(bytes.begin(), bytes.end());
-    unsigned sum = 0;
-    for (std::uint8_t byte : report) {
-        sum += byte;
-    }
-    report.push_back(std::uint8_t(sum + checksumDelta));
+    report.back() = std::uint8_t(report.back() + checksumDelta);
     return report;
 }
 

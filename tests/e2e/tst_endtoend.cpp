@@ -1,5 +1,7 @@
 // The real program under a real X server (or the offscreen platform where none is given),
 // with the virtual headset preloaded; what reached the headset is read from its decoded log.
+#include "common/wireframe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -168,16 +170,7 @@ QStringList TestEndToEnd::frames() const
 // The framed report for command `c` with `payload`, as hex.
 static QString framed(quint8 command, const QByteArray &payload)
 {
-    QByteArray report = QByteArray::fromHex("4F308018");
-    report.append(char(command));
-    report.append(char(payload.size()));
-    report.append(payload);
-    quint64 sum = 0;
-    for (char b : report) {
-        sum += quint8(b);
-    }
-    report.append(char(sum & 0xFF));
-    return QString::fromLatin1(report.toHex(' ').toUpper());
+    return Wire::frame(Wire::message(command, payload));
 }
 
 

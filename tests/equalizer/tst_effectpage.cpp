@@ -2,6 +2,7 @@
 // on the wire of the virtual headset; what is saved and loaded, and that loading is silent.
 
 #include "equalizerwire.h"
+#include "common/pagehost.h"
 
 #include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
@@ -120,14 +121,7 @@ void tst_EffectPage::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    CMainControl *control = CMainControl::getInstance();
-    control->stopMsgTask();
-    control->m_hidDevice.closeDevice();
-    control->m_hidDevice.targetDevicePID = 0xFFFF;
-    control->m_deviceConnected = false;
-    VirtualHeadset::reset();
-    VirtualHeadset::attach();
-    control->startMsgTask();
+    TestSupport::attachHeadset(false);
 
     m_host.reset(new QWidget);
     m_host->setStyleSheet(QStringLiteral("background: black;"));

@@ -74,8 +74,7 @@ int framesOf(const QList<QByteArray> &messages)
 void freshTransport()
 {
     CMainControl *control = CMainControl::getInstance();
-    control->m_hidDevice.closeDevice();
-    control->m_hidDevice.targetDevicePID = 0xFFFF;
+    control->m_hidDevice.resetForTesting();
     control->m_deviceConnected = false;
     VirtualHeadset::clearReports();
 }

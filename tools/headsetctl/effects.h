@@ -1,29 +1,27 @@
 #pragma once
 
-#include "device/headsetmessages.h"
+#include "device/headsetprotocol.h"
 
 #include <QString>
 
 #include <optional>
 
 // The sound environments under the two names they go by: the word typed on the command line
-// and the value the effect page stores under Effect/currentEffect.
+// and the value the effect page stores under Effect/currentEffect. Both come from the
+// protocol's one table of environments.
 namespace HeadsetCtl::Effects {
 
-struct Effect {
-    const char *commandName;   // "theater"
-    const char *storedName;    // "theaterEffect"
-    HeadsetMessages::Environment environment;
-};
-
-// In the order the help lists them.
-const Effect (&all())[5];
-
 // Case-insensitive: people type "Theater" as often as "theater".
-std::optional<HeadsetMessages::Environment> fromCommandName(const QString &name);
+inline std::optional<HeadsetProtocol::Environment> fromCommandName(const QString &name)
+{
+    return HeadsetProtocol::fromCommandName(name);
+}
 
 // Case-sensitive, as the effect page compares what it loads: "TheaterEffect" is no effect.
-std::optional<HeadsetMessages::Environment> fromStoredName(const QString &name);
+inline std::optional<HeadsetProtocol::Environment> fromStoredName(const QString &name)
+{
+    return HeadsetProtocol::fromStoredName(name);
+}
 
 // "theater, bathroom, outdoor, livingroom or none"
 QString commandNamesText();
