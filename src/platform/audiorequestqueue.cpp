@@ -30,7 +30,7 @@ void AudioRequestQueue::take(const std::vector<AudioRequest> &requests)
             break;
         case AudioRequest::Kind::Read:
             e.readWanted = true;
-            e.readFailureReported = false;   // whoever asks gets an answer
+            e.readFailureReported = false; // whoever asks gets an answer
             break;
         }
         touched[r.capture] = true;
@@ -146,8 +146,9 @@ void AudioRequestQueue::readRefused(bool capture, const AudioServerError &error)
         reportWriteFailure(e, error);
         e.readWanted = true;
     } else {
-        reportReadFailure(e, error.noDevice ? AudioEndpoints::StepDefaultEndpoint : AudioEndpoints::StepGetVolume,
-                          error.text);
+        reportReadFailure(
+            e, error.noDevice ? AudioEndpoints::StepDefaultEndpoint : AudioEndpoints::StepGetVolume,
+            error.text);
     }
     e.step = Step::Idle;
     pump(e, false);
@@ -206,7 +207,8 @@ void AudioRequestQueue::deadlinePassed(bool capture)
 
     // The operation under way stays: should the server wake up, its answer moves the queue on
     // and the reading after it shows what the server then holds.
-    const QString why = QStringLiteral("the sound server did not answer within %1 ms").arg(m_timeoutMs);
+    const QString why
+        = QStringLiteral("the sound server did not answer within %1 ms").arg(m_timeoutMs);
     if (e.writeUnderWay() && !e.writeReported) {
         e.writeReported = true;
         m_reports.requestFailed(e.capture, e.position, AudioStatus::failure(writeStep(e), why));
@@ -214,7 +216,8 @@ void AudioRequestQueue::deadlinePassed(bool capture)
     failPendingWrites(e, AudioEndpoints::StepConnect, why);
     const bool ready = m_server.isReady();
     if (e.step == Step::Read || (e.readWanted && !ready)) {
-        reportReadFailure(e, ready ? AudioEndpoints::StepGetVolume : AudioEndpoints::StepConnect, why);
+        reportReadFailure(e, ready ? AudioEndpoints::StepGetVolume : AudioEndpoints::StepConnect,
+                          why);
     }
 }
 
@@ -246,7 +249,7 @@ void AudioRequestQueue::connected()
 
 void AudioRequestQueue::connectionLost(const QString &why)
 {
-    m_unresponsive = false;   // a new connection will be tried, not this server's silence
+    m_unresponsive = false; // a new connection will be tried, not this server's silence
     for (Endpoint *e : {&m_microphone, &m_speaker}) {
         abandon(*e, why);
     }
@@ -285,8 +288,9 @@ void AudioRequestQueue::failPendingWrites(Endpoint &e, const char *step, const Q
         e.readWanted = true;
     }
     if (e.mute) {
-        m_reports.requestFailed(e.capture, *e.mute ? AudioEndpoints::MutePosition : AudioEndpoints::UnmutePosition,
-                                AudioStatus::failure(step, why));
+        m_reports.requestFailed(
+            e.capture, *e.mute ? AudioEndpoints::MutePosition : AudioEndpoints::UnmutePosition,
+            AudioStatus::failure(step, why));
         e.mute.reset();
         e.readWanted = true;
     }
@@ -311,14 +315,16 @@ void AudioRequestQueue::reportWriteFailure(Endpoint &e, const AudioServerError &
     // By name, a missing device means there is no default device; by index (the volume is set
     // on the device just read), that this device went away meanwhile.
     const bool byName = e.step == Step::Mute || e.step == Step::VolumeInfo;
-    const char *step = (byName && error.noDevice) ? AudioEndpoints::StepDefaultEndpoint : writeStep(e);
+    const char *step
+        = (byName && error.noDevice) ? AudioEndpoints::StepDefaultEndpoint : writeStep(e);
     m_reports.requestFailed(e.capture, e.position, AudioStatus::failure(step, error.text));
 }
 
 const char *AudioRequestQueue::writeStep(const Endpoint &e)
 {
     if (e.step == Step::Mute) {
-        return e.position == AudioEndpoints::MutePosition ? AudioEndpoints::StepMute : AudioEndpoints::StepUnmute;
+        return e.position == AudioEndpoints::MutePosition ? AudioEndpoints::StepMute
+                                                          : AudioEndpoints::StepUnmute;
     }
     return AudioEndpoints::StepSetVolume;
 }

@@ -16,15 +16,15 @@ struct AudioRequest
 
     Kind kind = Kind::Read;
     bool capture = false;
-    int value = 0;        // Volume: the percentage; Mute: 1 to mute, 0 to unmute
-    quint64 serial = 0;   // writes only, see AudioEndpoints
+    int value = 0; // Volume: the percentage; Mute: 1 to mute, 0 to unmute
+    quint64 serial = 0; // writes only, see AudioEndpoints
 };
 
 // Why the sound server did not carry out an operation.
 struct AudioServerError
 {
     QString text;
-    bool noDevice = false;   // the device it was asked about does not exist
+    bool noDevice = false; // the device it was asked about does not exist
 };
 
 // The requests to the two default endpoints on their way to the sound server.
@@ -48,8 +48,8 @@ public:
     public:
         virtual ~Server() = default;
 
-        virtual bool isReady() const = 0;        // operations can go out now
-        virtual bool isConnecting() const = 0;   // connected, or on the way: answers may come
+        virtual bool isReady() const = 0; // operations can go out now
+        virtual bool isConnecting() const = 0; // connected, or on the way: answers may come
         // May fail at once, answering through connectionLost before it returns.
         virtual void connect() = 0;
 
@@ -59,7 +59,8 @@ public:
         // On the device the last read found: the volume must carry its channel count.
         virtual std::optional<AudioServerError> writeVolume(bool capture, int percent) = 0;
 
-        // deadlinePassed(capture) after `ms`, unless disarmed first. False if no timer could be had.
+        // deadlinePassed(capture) after `ms`, unless disarmed first. False if no timer could be
+        // had.
         virtual bool armDeadline(bool capture, int ms) = 0;
         virtual void disarmDeadline(bool capture) = 0;
     };
@@ -110,8 +111,8 @@ private:
 
         // The operation under way.
         Step step = Step::Idle;
-        int position = 0;             // the write under way, as requestFailed names it
-        bool writeReported = false;   // its failure already went out (deadline)
+        int position = 0; // the write under way, as requestFailed names it
+        bool writeReported = false; // its failure already went out (deadline)
         quint64 readCovers = 0;
 
         bool deadlineArmed = false;

@@ -30,8 +30,7 @@ private:
 // Not Qt's posted events: those are guarded inside QtCore, where a ThreadSanitizer build cannot
 // see it, and every hand-over would look like a race. The mutex here guards the items and
 // nothing else, so a sender never waits on whatever the receiver is busy with.
-template<typename Item>
-class Mailbox
+template<typename Item> class Mailbox
 {
 public:
     // False when no eventfd could be had; nothing would wake the receiver then.
@@ -69,5 +68,5 @@ public:
 private:
     MailboxWakeup m_wakeup;
     std::mutex m_mutex;
-    std::vector<Item> m_items;   // guarded by m_mutex
+    std::vector<Item> m_items; // guarded by m_mutex
 };

@@ -4,8 +4,8 @@
 
 PulseAudioEndpoints::PulseAudioEndpoints(int timeoutMs, const QByteArray &server, QObject *parent)
     : AudioEndpoints(parent)
-    , m_connection(std::make_unique<PulseConnection>(static_cast<AudioRequestQueue::Reports &>(*this),
-                                                     timeoutMs, server))
+    , m_connection(std::make_unique<PulseConnection>(
+          static_cast<AudioRequestQueue::Reports &>(*this), timeoutMs, server))
 {
 }
 

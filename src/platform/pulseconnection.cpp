@@ -43,20 +43,21 @@ private:
 struct PulseConnection::Calls
 {
     const char *defaultDevice;
-    pa_subscription_event_type_t facility;   // of the events that concern this kind
-    pa_operation *(*read)(pa_context *, const char *name, void *device);   // answers to onInfo
-    pa_operation *(*setMute)(pa_context *, const char *name, int mute, pa_context_success_cb_t, void *);
-    pa_operation *(*setVolume)(pa_context *, uint32_t index, const pa_cvolume *, pa_context_success_cb_t,
-                               void *);
+    pa_subscription_event_type_t facility; // of the events that concern this kind
+    pa_operation *(*read)(pa_context *, const char *name, void *device); // answers to onInfo
+    pa_operation *(*setMute)(pa_context *, const char *name, int mute, pa_context_success_cb_t,
+                             void *);
+    pa_operation *(*setVolume)(pa_context *, uint32_t index, const pa_cvolume *,
+                               pa_context_success_cb_t, void *);
 };
 
-const PulseConnection::Calls PulseConnection::SourceCalls = {
-    "@DEFAULT_SOURCE@", PA_SUBSCRIPTION_EVENT_SOURCE, &PulseConnection::readSource,
-    &pa_context_set_source_mute_by_name, &pa_context_set_source_volume_by_index};
+const PulseConnection::Calls PulseConnection::SourceCalls
+    = {"@DEFAULT_SOURCE@", PA_SUBSCRIPTION_EVENT_SOURCE, &PulseConnection::readSource,
+       &pa_context_set_source_mute_by_name, &pa_context_set_source_volume_by_index};
 
-const PulseConnection::Calls PulseConnection::SinkCalls = {
-    "@DEFAULT_SINK@", PA_SUBSCRIPTION_EVENT_SINK, &PulseConnection::readSink,
-    &pa_context_set_sink_mute_by_name, &pa_context_set_sink_volume_by_index};
+const PulseConnection::Calls PulseConnection::SinkCalls
+    = {"@DEFAULT_SINK@", PA_SUBSCRIPTION_EVENT_SINK, &PulseConnection::readSink,
+       &pa_context_set_sink_mute_by_name, &pa_context_set_sink_volume_by_index};
 
 pa_operation *PulseConnection::readSource(pa_context *context, const char *name, void *device)
 {
@@ -80,7 +81,8 @@ AudioEndpointState PulseConnection::Device::state() const
     return state;
 }
 
-PulseConnection::PulseConnection(AudioRequestQueue::Reports &reports, int timeoutMs, const QByteArray &server)
+PulseConnection::PulseConnection(AudioRequestQueue::Reports &reports, int timeoutMs,
+                                 const QByteArray &server)
     : m_server(server)
     , m_queue(*this, reports, timeoutMs)
     , m_reconnectDelay(ReconnectFirstDelay)
@@ -101,7 +103,8 @@ PulseConnection::PulseConnection(AudioRequestQueue::Reports &reports, int timeou
     }
     pa_threaded_mainloop_set_name(m_mainloop, "pulse-endpoints");
     m_api = pa_threaded_mainloop_get_api(m_mainloop);
-    m_wakeEvent = m_api->io_new(m_api, m_requests.fd(), PA_IO_EVENT_INPUT, &PulseConnection::onWake, this);
+    m_wakeEvent
+        = m_api->io_new(m_api, m_requests.fd(), PA_IO_EVENT_INPUT, &PulseConnection::onWake, this);
     if (!m_wakeEvent || pa_threaded_mainloop_start(m_mainloop) < 0) {
         if (m_wakeEvent) {
             m_api->io_free(m_wakeEvent);
@@ -142,7 +145,8 @@ void PulseConnection::post(const AudioRequest &request)
     m_requests.post(request);
 }
 
-void PulseConnection::onWake(pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t, void *userdata)
+void PulseConnection::onWake(pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t,
+                             void *userdata)
 {
     auto &c = *static_cast<PulseConnection *>(userdata);
     c.m_queue.take(c.m_requests.take());
@@ -169,8 +173,8 @@ std::optional<AudioServerError> PulseConnection::read(bool capture)
 std::optional<AudioServerError> PulseConnection::writeMute(bool capture, bool mute)
 {
     Device &d = device(capture);
-    d.operation =
-        PulseOperation(d.calls->setMute(m_context, d.calls->defaultDevice, mute ? 1 : 0, &onWriteDone, &d));
+    d.operation = PulseOperation(
+        d.calls->setMute(m_context, d.calls->defaultDevice, mute ? 1 : 0, &onWriteDone, &d));
     return sent(d);
 }
 
@@ -230,7 +234,8 @@ void PulseConnection::onWriteDone(pa_context *context, int success, void *userda
     }
 }
 
-void PulseConnection::onSubscription(pa_context *, pa_subscription_event_type_t type, uint32_t, void *userdata)
+void PulseConnection::onSubscription(pa_context *, pa_subscription_event_type_t type, uint32_t,
+                                     void *userdata)
 {
     auto &c = *static_cast<PulseConnection *>(userdata);
     const auto facility = pa_subscription_event_type_t(type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK);
@@ -291,7 +296,7 @@ void PulseConnection::connect()
     dropContext();
     m_context = pa_context_new(m_api, "Headset Companion");
     if (!m_context) {
-        return;   // out of memory; the next request tries again
+        return; // out of memory; the next request tries again
     }
     pa_context_set_state_callback(m_context, &PulseConnection::onContextState, this);
     // Never spawn a server: we adjust the user's own, and a spawn from inside a GUI program
@@ -315,15 +320,16 @@ void PulseConnection::armReconnect()
     if (m_reconnectTimer) {
         pa_context_rttime_restart(m_context, m_reconnectTimer, when);
     } else {
-        m_reconnectTimer = pa_context_rttime_new(m_context, when, &PulseConnection::onReconnect, this);
+        m_reconnectTimer
+            = pa_context_rttime_new(m_context, when, &PulseConnection::onReconnect, this);
     }
 }
 
-void PulseConnection::onReconnect(pa_mainloop_api *api, pa_time_event *event, const struct timeval *,
-                                  void *userdata)
+void PulseConnection::onReconnect(pa_mainloop_api *api, pa_time_event *event,
+                                  const struct timeval *, void *userdata)
 {
     auto &c = *static_cast<PulseConnection *>(userdata);
-    api->time_restart(event, nullptr);   // idle until the next failure arms it
+    api->time_restart(event, nullptr); // idle until the next failure arms it
     if (!c.isConnecting()) {
         c.connect();
     }
@@ -339,8 +345,8 @@ void PulseConnection::onContextState(pa_context *context, void *userdata)
     if (state == PA_CONTEXT_READY) {
         c.m_reconnectDelay = ReconnectFirstDelay;
         pa_context_set_subscribe_callback(context, &PulseConnection::onSubscription, &c);
-        const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE
-                                                 | PA_SUBSCRIPTION_MASK_SERVER);
+        const auto mask = pa_subscription_mask_t(
+            PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
         // Nothing waits on its answer: the events follow once it is in effect.
         PulseOperation(pa_context_subscribe(context, mask, nullptr, nullptr)).detach();
         c.m_queue.connected();

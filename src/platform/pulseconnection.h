@@ -58,7 +58,7 @@ private:
 
         bool received = false;
         uint32_t index = PA_INVALID_INDEX;
-        pa_cvolume volume{};
+        pa_cvolume volume {};
         bool muted = false;
         QString description;
 
@@ -84,8 +84,8 @@ private:
     static void onWake(pa_mainloop_api *api, pa_io_event *event, int fd, pa_io_event_flags_t flags,
                        void *userdata);
     static void onContextState(pa_context *context, void *userdata);
-    static void onSubscription(pa_context *context, pa_subscription_event_type_t type, uint32_t index,
-                               void *userdata);
+    static void onSubscription(pa_context *context, pa_subscription_event_type_t type,
+                               uint32_t index, void *userdata);
     static void onReconnect(pa_mainloop_api *api, pa_time_event *event, const struct timeval *tv,
                             void *userdata);
     static void onDeadline(pa_mainloop_api *api, pa_time_event *event, const struct timeval *tv,
