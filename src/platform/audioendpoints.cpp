@@ -4,9 +4,6 @@
 
 #include <QSocketNotifier>
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 // The one place that picks this platform's implementation.
 using Impl = PulseAudioEndpoints;
 
@@ -30,52 +27,31 @@ AudioEndpoints::AudioEndpoints(QObject *parent)
 {
     qRegisterMetaType<AudioStatus>();
     qRegisterMetaType<AudioEndpointState>();
-    m_postFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_postFd >= 0) {
-        m_postNotifier = new QSocketNotifier(m_postFd, QSocketNotifier::Read, this);
+    if (m_posted.isValid()) {
+        m_postNotifier = new QSocketNotifier(m_posted.fd(), QSocketNotifier::Read, this);
         connect(m_postNotifier, &QSocketNotifier::activated, this, &AudioEndpoints::deliverPosted);
     }
 }
 
 // An implementation stops its thread in its own destructor, before this one runs, so nothing
-// posts any more.
+// posts any more. The notifier goes before the mailbox that owns the descriptor it watches.
 AudioEndpoints::~AudioEndpoints()
 {
     delete m_postNotifier;
-    if (m_postFd >= 0) {
-        ::close(m_postFd);
-    }
 }
 
 void AudioEndpoints::post(std::function<void()> report)
 {
-    if (m_postFd < 0) {
+    if (!m_posted.isValid()) {
         QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
         return;
     }
-    bool wasEmpty;
-    {
-        const std::lock_guard<std::mutex> lock(m_postedMutex);
-        wasEmpty = m_posted.empty();
-        m_posted.push_back(std::move(report));
-    }
-    // deliverPosted reads the eventfd before it takes the queue, so no report is stranded.
-    if (wasEmpty) {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(m_postFd, &one, sizeof one);
-    }
+    m_posted.post(std::move(report));
 }
 
 void AudioEndpoints::deliverPosted()
 {
-    uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(m_postFd, &count, sizeof count);
-    std::vector<std::function<void()>> reports;
-    {
-        const std::lock_guard<std::mutex> lock(m_postedMutex);
-        reports.swap(m_posted);
-    }
-    for (const auto &report : reports) {
+    for (const auto &report : m_posted.take()) {
         report();
     }
 }

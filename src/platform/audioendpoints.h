@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/mailbox.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <mutex>
-#include <vector>
 
 class QSocketNotifier;
 
@@ -119,11 +119,8 @@ private:
     };
     Known m_known[2];   // [0] speaker, [1] microphone
 
-    // Reports from other threads reach this object's thread through a queue of our own and an
-    // eventfd it watches, not through Qt's posted events: those are guarded inside QtCore,
-    // where a ThreadSanitizer build cannot see it, and every report would look like a race.
-    std::mutex m_postedMutex;
-    std::vector<std::function<void()>> m_posted;   // guarded by m_postedMutex
-    int m_postFd = -1;
+    // Reports from other threads reach this object's thread through a mailbox that a socket
+    // notifier watches.
+    Mailbox<std::function<void()>> m_posted;
     QSocketNotifier *m_postNotifier = nullptr;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/audioendpoints.h"
+#include "platform/audiorequestqueue.h"
 
 #include <QByteArray>
 
 #include <memory>
+
+class PulseConnection;
 
 // AudioEndpoints on libpulse: PulseAudio, and PipeWire through its pulse server.
 //
@@ -14,7 +17,7 @@
 // When the server goes away the connection is rebuilt in the background, and at the latest
 // on the next request. Writes that the server has not carried out within `timeoutMs` are
 // reported as failed; after that, writes fail at once until the server answers again.
-class PulseAudioEndpoints final : public AudioEndpoints
+class PulseAudioEndpoints final : public AudioEndpoints, private AudioRequestQueue::Reports
 {
     Q_OBJECT
 
@@ -31,6 +34,12 @@ protected:
     void requestRead(bool capture) override;
 
 private:
-    class Connection;
-    std::unique_ptr<Connection> m_connection;
+    // AudioRequestQueue::Reports, called on libpulse's thread.
+    void stateRead(bool capture, const AudioEndpointState &state, quint64 covered) override;
+    void readFailed(bool capture, const AudioStatus &status, quint64 covered) override;
+    void requestFailed(bool capture, int position, const AudioStatus &status) override;
+
+    static AudioStatus notRunning();
+
+    std::unique_ptr<PulseConnection> m_connection;
 };
