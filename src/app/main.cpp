@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
+#include "settings/filesafety.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,6 +35,7 @@ struct ResourceRegistration
 int main(int argc, char *argv[])
 {
     // Before the application object: --help and --version need no display.
+    FileSafety::ignoreFileSizeLimitSignal();
     const CommandLine::Options options = CommandLine::parse(argc, argv);
     if (options.action != CommandLine::Options::Action::Run) {
         return CommandLine::report(options);

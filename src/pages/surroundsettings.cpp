@@ -23,8 +23,7 @@ SurroundSettings SurroundSettings::read(QSettings *settings)
         result.positions.append(SurroundGeometry::parsePosition(
             stored.type() == QVariant::StringList ? stored.toStringList().join(QLatin1Char(','))
                                                   : stored.toString()));
-        result.levels.append(
-            ConfigFile::value(settings, QStringLiteral("channle") + name, 0).toInt());
+        result.levels.append(ConfigFile::readInt(settings, QStringLiteral("channle") + name, 0));
     }
     result.switchedOn =
         ConfigFile::value(settings, QStringLiteral("SoundSurroundSwitch"), 0).toBool();

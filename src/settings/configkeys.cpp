@@ -4,8 +4,8 @@
 #include <QDebug>
 #include <QHash>
 #include <QPair>
-#include <QVector>
 #include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 
@@ -35,8 +35,8 @@ QString resolve(QSettings *settings, const QString &path, bool lastIsGroup)
     QStringList resolved;
     for (int i = 0; i < segments.size(); ++i) {
         const bool last = i == segments.size() - 1;
-        const QStringList names =
-            (last && !lastIsGroup) ? settings->childKeys() : settings->childGroups();
+        const QStringList names
+            = (last && !lastIsGroup) ? settings->childKeys() : settings->childGroups();
         resolved << existingSpelling(names, segments.at(i));
         if (!last) {
             settings->beginGroup(resolved.last());
@@ -105,7 +105,8 @@ int readInt(QSettings *settings, const QString &key, int defaultValue, int min, 
     }
     bool isNumber = false;
     const qint64 number = toInteger(stored, &isNumber);
-    const QString where = settings->group().isEmpty() ? key : settings->group() + QLatin1Char('/') + key;
+    const QString where
+        = settings->group().isEmpty() ? key : settings->group() + QLatin1Char('/') + key;
     if (!isNumber) {
         qDebug() << "config:" << where << stored << "is no whole number; read as" << defaultValue;
         return defaultValue;
@@ -126,7 +127,8 @@ QSettings::SettingsMap foldGroups(const QSettings::SettingsMap &raw)
     QStringList spellings;
     QSettings::SettingsMap map;
     for (auto it = raw.cbegin(); it != raw.cend(); ++it) {
-        const QVector<QStringRef> segments = it.key().splitRef(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QVector<QStringRef> segments
+            = it.key().splitRef(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (segments.isEmpty()) {
             continue;
         }

@@ -22,8 +22,7 @@ void beginGroup(QSettings *settings, const QString &name);
 
 // QSettings::value(key, defaultValue), where `key` (relative to the current group) finds
 // the stored key whose name differs at most in letter case; exact spelling first.
-QVariant value(QSettings *settings, const QString &key,
-               const QVariant &defaultValue = QVariant());
+QVariant value(QSettings *settings, const QString &key, const QVariant &defaultValue = QVariant());
 
 // QSettings::setValue(key, value), overwriting the stored key whose name differs at most
 // in letter case instead of adding a second one beside it.

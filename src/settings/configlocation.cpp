@@ -46,8 +46,7 @@ QString applicationDir()
 
 QString userPath()
 {
-    const QString userDir =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(userDir).filePath(QString::fromLatin1(UserSubdir) + QLatin1Char('/')
                                   + QString::fromLatin1(Text::FileName));
 }
@@ -64,11 +63,13 @@ QString defaultPath()
     const QString dir = applicationDir();
     QString beside = QDir(dir).filePath(QString::fromLatin1(Text::FileName));
     // An installed copy (…/bin beside …/share/headset-companion) never writes beside itself.
-    const bool installed =
-        QFileInfo(dir + QStringLiteral("/../share/") + QString::fromLatin1(UserSubdir)).isDir();
+    const bool installed
+        = QFileInfo(dir + QStringLiteral("/../share/") + QString::fromLatin1(UserSubdir)).isDir();
     if (!installed) {
         const QByteArray besideName = QFile::encodeName(beside);
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(besideName.constData(), &st) == 0) {
             // A file the user cannot write (one left by a run as root, say) is only read.
             if (S_ISREG(st.st_mode) && writableByMe(besideName, W_OK)) {
@@ -76,7 +77,9 @@ QString defaultPath()
             }
         } else if (errno == ENOENT) {
             const QByteArray dirName = QFile::encodeName(dir);
-            struct stat ds {};
+            struct stat ds
+            {
+            };
             if (::stat(dirName.constData(), &ds) == 0 && S_ISDIR(ds.st_mode)
                 && ds.st_uid == ::geteuid() && writableByMe(dirName, W_OK | X_OK)) {
                 return beside;

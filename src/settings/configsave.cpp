@@ -47,7 +47,9 @@ bool writeMap(const QString &path, const QSettings::SettingsMap &map, QString *e
         return fail(tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(dir)));
     }
     const QByteArray targetName = QFile::encodeName(target);
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
     if (!exists && errno != ENOENT) {
         return cannotWrite(errno);
@@ -70,10 +72,10 @@ bool writeMap(const QString &path, const QSettings::SettingsMap &map, QString *e
         return cannotWrite(scratch.error());
     }
     const QByteArray text = IniCodec::encode(map);
-    const bool written =
-        inPlace ? FileSafety::writeInPlace(target, text, &scratch, code)
-                : FileSafety::replaceByRename(scratch.filePath(QString::fromLatin1(Text::FileName)),
-                                              target, text, exists ? &existing : nullptr, code);
+    const bool written = inPlace
+        ? FileSafety::writeInPlace(target, text, &scratch, code)
+        : FileSafety::replaceByRename(scratch.filePath(QString::fromLatin1(Text::FileName)), target,
+                                      text, exists ? &existing : nullptr, code);
     if (!written) {
         return cannotWrite(code);
     }

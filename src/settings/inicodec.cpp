@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading: Qt's INI grammar, without ever handing a value to QDataStream.
 #include "settings/inicodec.h"
 
-#include <QDataStream>
+#include "settings/inilines.h"
+
 #include <QMap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
-#include <QVector>
+
+#include <cstring>
 
 namespace IniCodec {
 namespace {
-
-const char HexDigits[] = "0123456789ABCDEF";
 
 bool isHex(char c)
 {
@@ -21,87 +22,7 @@ bool isHex(char c)
 
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : c - 'A' + 10;
-}
-
-// Blanks that start a line, and the characters that end or split one.
-bool isLineSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool isLineSpecial(char c)
-{
-    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
-}
-
-// The next logical line of `data` from `pos`: leading blanks, blank lines and whole-line
-// comments skipped; a backslash carries the line over its end; a line break, or a ';'
-// outside quotes, ends it. `equalsPos` is its first '=' outside quotes, or -1.
-bool readLine(const QByteArray &data, int &pos, int &lineStart, int &lineLength, int &equalsPos)
-{
-    const int size = data.size();
-    bool inQuotes = false;
-    equalsPos = -1;
-    lineStart = pos;
-    while (lineStart < size && isLineSpace(data.at(lineStart))) {
-        ++lineStart;
-    }
-    int i = lineStart;
-    while (i < size) {
-        char c = data.at(i);
-        while (!isLineSpecial(c)) {
-            if (++i == size) {
-                goto done;
-            }
-            c = data.at(i);
-        }
-        ++i;
-        if (c == '=') {
-            if (!inQuotes && equalsPos == -1) {
-                equalsPos = i - 1;
-            }
-        } else if (c == '\n' || c == '\r') {
-            if (i == lineStart + 1) {
-                ++lineStart;
-            } else if (!inQuotes) {
-                --i;
-                goto done;
-            }
-        } else if (c == '\\') {
-            if (i < size) {
-                const char escaped = data.at(i++);
-                if (i < size) {
-                    const char next = data.at(i);
-                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n')) {
-                        ++i;
-                    }
-                }
-            }
-        } else if (c == '"') {
-            inQuotes = !inQuotes;
-        } else { // ';'
-            if (i == lineStart + 1) {
-                while (i < size && data.at(i) != '\n' && data.at(i) != '\r') {
-                    ++i;
-                }
-                while (i < size && isLineSpace(data.at(i))) {
-                    ++i;
-                }
-                lineStart = i;
-            } else if (!inQuotes) {
-                --i;
-                goto done;
-            }
-        }
-    }
-done:
-    pos = i;
-    lineLength = i - lineStart;
-    return lineLength > 0;
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
 bool isBlank(char c)
@@ -183,7 +104,8 @@ void appendUnescapedKey(const QByteArray &data, int from, int to, QString &resul
 void chopTrailingBlanks(QString &text, int limit)
 {
     int n = text.size();
-    while (n > limit && (text.at(n - 1) == QLatin1Char(' ') || text.at(n - 1) == QLatin1Char('\t'))) {
+    while (n > limit
+           && (text.at(n - 1) == QLatin1Char(' ') || text.at(n - 1) == QLatin1Char('\t'))) {
         --n;
     }
     text.truncate(n);
@@ -210,9 +132,9 @@ void appendBytes(QString &text, const char *bytes, int count, bool utf8)
 bool unescapeValue(const QByteArray &data, int from, int to, bool utf8, QString &text,
                    QStringList &list)
 {
-    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},  {'n', '\n'},
-                                      {'r', '\r'}, {'t', '\t'}, {'v', '\v'},  {'"', '"'},
-                                      {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    // \a \b ... and the characters that stand for themselves.
+    static const char letters[] = "abfnrtv\"?'\\";
+    static const char meanings[] = "\a\b\f\n\r\t\v\"?'\\";
     bool isList = false;
     bool inQuotes = false;
     bool quoted = false;
@@ -233,15 +155,8 @@ bool unescapeValue(const QByteArray &data, int from, int to, bool utf8, QString 
                 break;
             }
             const char e = data.at(i++);
-            bool known = false;
-            for (const auto &escape : escapes) {
-                if (e == escape[0]) {
-                    text += QLatin1Char(escape[1]);
-                    known = true;
-                    break;
-                }
-            }
-            if (known) {
+            if (const char *letter = e ? std::strchr(letters, e) : nullptr) {
+                text += QLatin1Char(meanings[letter - letters]);
                 chopLimit = text.size();
                 continue;
             }
@@ -253,7 +168,8 @@ bool unescapeValue(const QByteArray &data, int from, int to, bool utf8, QString 
             if ((hex && isHex(data.at(i))) || (e >= '0' && e <= '7')) {
                 // A number of any length; the character is its low 16 bits.
                 unsigned code = hex ? 0 : unsigned(e - '0');
-                while (i < to && (hex ? isHex(data.at(i)) : (data.at(i) >= '0' && data.at(i) <= '7'))) {
+                while (i < to
+                       && (hex ? isHex(data.at(i)) : (data.at(i) >= '0' && data.at(i) <= '7'))) {
                     code = ((code << (hex ? 4 : 3)) + unsigned(hexValue(data.at(i)))) & 0xFFFF;
                     ++i;
                 }
@@ -353,7 +269,8 @@ QVariant typedValue(const QString &text, bool &binary)
         if (text.startsWith(QLatin1String("@String("))) {
             return text.mid(8, text.size() - 9);
         }
-        if (text.startsWith(QLatin1String("@Variant(")) || text.startsWith(QLatin1String("@DateTime("))) {
+        if (text.startsWith(QLatin1String("@Variant("))
+            || text.startsWith(QLatin1String("@DateTime("))) {
             binary = true;
             return QVariant();
         }
@@ -427,9 +344,10 @@ void readSection(const QString &section, const QByteArray &data, bool utf8,
         QString text;
         QStringList list;
         bool binary = false;
-        const QVariant value = unescapeValue(data, equalsPos + 1, lineStart + lineLength, utf8, text, list)
-                                   ? typedList(list, binary)
-                                   : typedValue(text, binary);
+        const QVariant value
+            = unescapeValue(data, equalsPos + 1, lineStart + lineLength, utf8, text, list)
+            ? typedList(list, binary)
+            : typedValue(text, binary);
         key = normalizedKey(key);
         if (binary) {
             ++notes.binaryValues;
@@ -437,150 +355,6 @@ void readSection(const QString &section, const QByteArray &data, bool utf8,
         } else if (!key.isEmpty()) {
             map.insert(key, value);
         }
-    }
-}
-
-void appendEscapedKey(const QString &key, QByteArray &out)
-{
-    out.reserve(out.size() + key.size() * 3 / 2);
-    for (const QChar qc : key) {
-        unsigned c = qc.unicode();
-        if (c == '/') {
-            out += '\\';
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-                   || c == '_' || c == '-' || c == '.') {
-            out += char(c);
-        } else if (c <= 0xFF) {
-            out += '%';
-            out += HexDigits[c / 16];
-            out += HexDigits[c % 16];
-        } else {
-            out += "%U";
-            char code[4];
-            for (int i = 3; i >= 0; --i) {
-                code[i] = HexDigits[c % 16];
-                c >>= 4;
-            }
-            out.append(code, 4);
-        }
-    }
-}
-
-void appendEscapedString(const QString &text, QByteArray &out)
-{
-    bool needsQuotes = false;
-    bool escapeNextIfHex = false;
-    const int start = out.size();
-    out.reserve(start + text.size() * 3 / 2);
-    for (const QChar qc : text) {
-        const unsigned c = qc.unicode();
-        if (c == ';' || c == ',' || c == '=') {
-            needsQuotes = true;
-        }
-        // "\0" then "1" would read back as one escape, \01.
-        if (escapeNextIfHex && c < 0x80 && isHex(char(c))) {
-            out += "\\x" + QByteArray::number(c, 16);
-            continue;
-        }
-        escapeNextIfHex = false;
-        switch (c) {
-        case '\0':
-            out += "\\0";
-            escapeNextIfHex = true;
-            break;
-        case '\a':
-            out += "\\a";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\v':
-            out += "\\v";
-            break;
-        case '"':
-        case '\\':
-            out += '\\';
-            out += char(c);
-            break;
-        default:
-            if (c <= 0x1F || c >= 0x7F) {
-                out += "\\x" + QByteArray::number(c, 16);
-                escapeNextIfHex = true;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    if (needsQuotes
-        || (start < out.size() && (out.at(start) == ' ' || out.at(out.size() - 1) == ' '))) {
-        out.insert(start, '"');
-        out += '"';
-    }
-}
-
-QString valueText(const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::UnknownType:
-        return QStringLiteral("@Invalid()");
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return QLatin1String("@ByteArray(") + QLatin1String(bytes.constData(), bytes.size())
-               + QLatin1Char(')');
-    }
-    case QMetaType::QString:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
-    case QMetaType::Double:
-    case QMetaType::QKeySequence: {
-        QString text = value.toString();
-        if (text.contains(QChar::Null)) {
-            return QLatin1String("@String(") + text + QLatin1Char(')');
-        }
-        if (text.startsWith(QLatin1Char('@'))) {
-            text.prepend(QLatin1Char('@'));
-        }
-        return text;
-    }
-    case QMetaType::QRect: {
-        const QRect r = value.toRect();
-        return QString::asprintf("@Rect(%d %d %d %d)", r.x(), r.y(), r.width(), r.height());
-    }
-    case QMetaType::QSize: {
-        const QSize s = value.toSize();
-        return QString::asprintf("@Size(%d %d)", s.width(), s.height());
-    }
-    case QMetaType::QPoint: {
-        const QPoint p = value.toPoint();
-        return QString::asprintf("@Point(%d %d)", p.x(), p.y());
-    }
-    default: {
-        // Written as Qt writes it; only reading such a value is refused.
-        const bool dateTime = value.userType() == QMetaType::QDateTime;
-        QByteArray bytes;
-        {
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
-            stream << value;
-        }
-        return QLatin1String(dateTime ? "@DateTime(" : "@Variant(")
-               + QLatin1String(bytes.constData(), bytes.size()) + QLatin1Char(')');
-    }
     }
 }
 
@@ -625,8 +399,12 @@ QSettings::SettingsMap decode(const QByteArray &text, DecodeNotes *notes)
         }
         flush();
         QByteArray name;
-        const int close = data.indexOf(']', lineStart);
-        if (close == -1 || close >= lineStart + lineLength) {
+        // Looked for on this line only: a search to the end of the text for each of many
+        // "[" lines would cost the text's length squared.
+        const char *const bracket = static_cast<const char *>(
+            std::memchr(data.constData() + lineStart, ']', size_t(lineLength)));
+        const int close = bracket ? int(bracket - data.constData()) : -1;
+        if (close == -1) {
             found.damaged = true;
             name = data.mid(lineStart + 1, lineLength - 1);
         } else {
@@ -651,62 +429,6 @@ QSettings::SettingsMap decode(const QByteArray &text, DecodeNotes *notes)
         readSection(it.key(), it.value(), utf8, map, found);
     }
     return map;
-}
-
-QByteArray encode(const QSettings::SettingsMap &map)
-{
-    QMap<QString, QMap<QString, QVariant>> sections;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString &key = it.key();
-        const int slash = key.indexOf(QLatin1Char('/'));
-        if (slash < 0) {
-            sections[QString()].insert(key, it.value());
-        } else {
-            sections[key.left(slash)].insert(key.mid(slash + 1), it.value());
-        }
-    }
-    QByteArray out;
-    bool first = true;
-    for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
-        QByteArray header;
-        appendEscapedKey(section.key(), header);
-        if (header.isEmpty()) {
-            header = "[General]";
-        } else if (qstricmp(header.constData(), "general") == 0) {
-            header = "[%General]";
-        } else {
-            header = '[' + header + ']';
-        }
-        if (!first) {
-            out += '\n';
-        }
-        first = false;
-        out += header;
-        out += '\n';
-        for (auto it = section.value().cbegin(); it != section.value().cend(); ++it) {
-            appendEscapedKey(it.key(), out);
-            out += '=';
-            const QVariant &value = it.value();
-            // A one-item list is written as its item, as Qt does.
-            if (value.userType() == QMetaType::QStringList
-                || (value.userType() == QMetaType::QVariantList && value.toList().size() != 1)) {
-                const QVariantList items = value.toList();
-                if (items.isEmpty()) {
-                    out += "@Invalid()";
-                }
-                for (int i = 0; i < items.size(); ++i) {
-                    if (i != 0) {
-                        out += ", ";
-                    }
-                    appendEscapedString(valueText(items.at(i)), out);
-                }
-            } else {
-                appendEscapedString(valueText(value), out);
-            }
-            out += '\n';
-        }
-    }
-    return out;
 }
 
 } // namespace IniCodec

@@ -1,12 +1,14 @@
 // config.ini as the program meets it: any bytes are read, everything read is saved through
 // the save flow into a new file, and that file is read again. Beyond the sanitizers: the
 // save succeeds (the disk is fine, so a failure would be reported for the wrong reason) and
-// every key reads back under the same name with the same value.
+// every key reads back under the same name with the same value; the text read from memory
+// holds the same keys as the file.
 //
-// Each input gets files of its own name: QSettings keeps one parsed copy per path for the
-// whole process, and a reused name could be served from that copy instead of the disk.
+// Qt Gui is linked and its types registered, so that a value that reached QDataStream
+// would be decoded as the program would decode it, polygons and images included.
 
 #include "settings/configfile.h"
+#include "settings/inicodec.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPolygonF>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -123,6 +126,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // As in headsetctl, which reads config.ini without a display.
     static QCoreApplication app(*argc, *argv);
+    // Links Qt Gui and registers its types with QVariant.
+    if (!QVariant::fromValue(QPolygonF(QVector<QPointF>{QPointF(1, 2)})).canConvert<QPolygonF>()) {
+        std::fprintf(stderr, "Qt Gui types are not registered\n");
+        std::exit(1);
+    }
     qInstallMessageHandler(quietMessages);
     // Static, so that it is removed when libFuzzer exits.
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/hc-fuzz-config.XXXXXX"));
@@ -139,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static quint64 round = 0;
     ++round;
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
+    // Names of their own for each input: nothing may be served from an earlier one.
     const QString readPath = workDir->filePath(QStringLiteral("in%1.ini").arg(round));
     const QString savePath = workDir->filePath(QStringLiteral("saved%1.ini").arg(round));
     {
@@ -150,6 +159,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const Values read = readAll(readPath);
+    // The text alone, from memory, reads the same keys as the file.
+    {
+        const std::unique_ptr<QSettings> fromText(ConfigFile::fromText(input));
+        if (fromText->allKeys().size() != read.size()) {
+            fail(QStringLiteral("%1 keys from the file, %2 from its text")
+                     .arg(read.size())
+                     .arg(fromText->allKeys().size()),
+                 input);
+        }
+    }
     QString error;
     const bool saved = ConfigFile::save(
         savePath,

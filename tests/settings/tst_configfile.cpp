@@ -186,8 +186,8 @@ private slots:
     void binaryValuesAreNotRead();
     void hostileFilesLoadAndSave_data();
     void hostileFilesLoadAndSave();
-    void longKeysCostTheirLength_data();
-    void longKeysCostTheirLength();
+    void largeFilesCostTheirLength_data();
+    void largeFilesCostTheirLength();
     void saveStoppedAtAnyStep_data();
     void saveStoppedAtAnyStep();
     void fileSizeLimit_data();
@@ -1031,8 +1031,9 @@ void tst_ConfigFile::hostileFilesLoadAndSave()
 }
 
 // A key of a million slashes was normalised one character at a time: half a minute to the
-// window. Keys cost their length now; bench/config prints the figures.
-void tst_ConfigFile::longKeysCostTheirLength_data()
+// window. A file of the largest size read costs its length, whatever its shape; bench/config
+// prints the figures.
+void tst_ConfigFile::largeFilesCostTheirLength_data()
 {
     QTest::addColumn<QByteArray>("line");
 
@@ -1041,9 +1042,15 @@ void tst_ConfigFile::longKeysCostTheirLength_data()
     QTest::newRow("a key of slashes, %-escaped") << QByteArray("%2F").repeated(size / 3).append("=1");
     QTest::newRow("a key of many groups") << QByteArray("a\\").repeated(size / 2).append("b=1");
     QTest::newRow("a section of slashes") << QByteArray(size, '\\').prepend("[x").append("]\nk=1");
+    QTest::newRow("sections never closed") << QByteArray("[x\n").repeated(size / 3).append("]");
+    QByteArray keys;
+    for (int i = 0; keys.size() < size - 16; ++i) {
+        keys += "k" + QByteArray::number(i) + "=1\n";
+    }
+    QTest::newRow("many keys") << keys;
 }
 
-void tst_ConfigFile::longKeysCostTheirLength()
+void tst_ConfigFile::largeFilesCostTheirLength()
 {
     QFETCH(QByteArray, line);
 
