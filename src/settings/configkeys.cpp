@@ -121,33 +121,42 @@ int readInt(QSettings *settings, const QString &key, int defaultValue, int min, 
 
 QSettings::SettingsMap foldGroups(const QSettings::SettingsMap &raw)
 {
-    // Each group is known by its parent and its folded name, and keeps the spelling it
-    // was first met with: a key of many segments costs its length, not its length squared.
-    QHash<QPair<int, QString>, int> groups;
-    QStringList spellings;
+    // Each group is known by its parent and its folded name, and keeps the spelling it was
+    // first met with. Names are pieces of the keys and of their folded copies (folding keeps
+    // every character's place), so a key of many segments costs its length, not its length
+    // squared nor a string per segment.
+    QVector<QString> foldedKeys;
+    foldedKeys.reserve(raw.size());
+    QHash<QPair<int, QStringRef>, int> groups;
+    QVector<QStringRef> spellings;
     QSettings::SettingsMap map;
     for (auto it = raw.cbegin(); it != raw.cend(); ++it) {
-        const QVector<QStringRef> segments
-            = it.key().splitRef(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (segments.isEmpty()) {
-            continue;
-        }
+        const QString &rawKey = it.key();
+        foldedKeys.append(rawKey.toCaseFolded());
+        const QString &folded = foldedKeys.last();
         QString key;
-        key.reserve(it.key().size());
+        key.reserve(rawKey.size());
         int parent = -1;
-        for (int i = 0; i + 1 < segments.size(); ++i) {
-            const QString name = segments.at(i).toString();
-            const QPair<int, QString> id(parent, name.toCaseFolded());
+        int start = 0;
+        for (int slash = rawKey.indexOf(QLatin1Char('/')); slash >= 0;
+             start = slash + 1, slash = rawKey.indexOf(QLatin1Char('/'), start)) {
+            if (slash == start) {
+                continue;
+            }
+            const QPair<int, QStringRef> id(parent, folded.midRef(start, slash - start));
             auto known = groups.constFind(id);
             if (known == groups.cend()) {
                 known = groups.insert(id, spellings.size());
-                spellings.append(name);
+                spellings.append(rawKey.midRef(start, slash - start));
             }
             parent = known.value();
             key += spellings.at(parent);
             key += QLatin1Char('/');
         }
-        key += segments.last();
+        if (start == rawKey.size()) {
+            continue; // no key after the last slash
+        }
+        key += rawKey.midRef(start);
         if (!map.contains(key)) {
             map.insert(key, it.value());
         }

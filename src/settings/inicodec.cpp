@@ -362,7 +362,17 @@ void readSection(const QString &section, const QByteArray &data, bool utf8,
 
 QString normalizedKey(const QString &key)
 {
-    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+    QString result;
+    result.reserve(key.size());
+    for (const QChar c : key) {
+        if (c != QLatin1Char('/') || (!result.isEmpty() && !result.endsWith(QLatin1Char('/')))) {
+            result += c;
+        }
+    }
+    if (result.endsWith(QLatin1Char('/'))) {
+        result.chop(1);
+    }
+    return result;
 }
 
 QSettings::SettingsMap decode(const QByteArray &text, DecodeNotes *notes)

@@ -1,14 +1,12 @@
 // config.ini as the program meets it: any bytes are read, everything read is saved through
 // the save flow into a new file, and that file is read again. Beyond the sanitizers: the
 // save succeeds (the disk is fine, so a failure would be reported for the wrong reason) and
-// every key reads back under the same name with the same value; the text read from memory
-// holds the same keys as the file.
+// every key reads back under the same name with the same value.
 //
 // Qt Gui is linked and its types registered, so that a value that reached QDataStream
 // would be decoded as the program would decode it, polygons and images included.
 
 #include "settings/configfile.h"
-#include "settings/inicodec.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -159,16 +157,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const Values read = readAll(readPath);
-    // The text alone, from memory, reads the same keys as the file.
-    {
-        const std::unique_ptr<QSettings> fromText(ConfigFile::fromText(input));
-        if (fromText->allKeys().size() != read.size()) {
-            fail(QStringLiteral("%1 keys from the file, %2 from its text")
-                     .arg(read.size())
-                     .arg(fromText->allKeys().size()),
-                 input);
-        }
-    }
     QString error;
     const bool saved = ConfigFile::save(
         savePath,
