@@ -190,6 +190,7 @@ private slots:
     void largeFilesCostTheirLength();
     void saveStoppedAtAnyStep_data();
     void saveStoppedAtAnyStep();
+    void readOnlyFolderSavesInPlaceAndNowhereElse();
     void fileSizeLimit_data();
     void fileSizeLimit();
     void targetTheUserMayNotWriteIsRefused_data();
@@ -1144,6 +1145,39 @@ void tst_ConfigFile::saveStoppedAtAnyStep()
     }, &error), qPrintable(error));
     QVERIFY(readAll(path).contains("note=n\n"));
     QCOMPARE(folderEntries(m_dir->path()), entries);
+}
+
+// A writable config.ini in a folder the user may not write (a portable copy unpacked by
+// root, say) is rewritten in place, and the save makes nothing anywhere else: formerly a
+// scratch folder in the temporary directory, left there when the save was killed.
+void tst_ConfigFile::readOnlyFolderSavesInPlaceAndNowhereElse()
+{
+    const QString dir = m_dir->filePath(QStringLiteral("portable"));
+    const QString tmp = m_dir->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(QDir().mkpath(tmp));
+    const QString path = dir + QStringLiteral("/config.ini");
+    QVERIFY(writeText(path, "[General]\nlanguage=KR\n"));
+    for (const QString &owned : {path, tmp}) {
+        QCOMPARE(::chown(QFile::encodeName(owned).constData(), OrdinaryUid, OrdinaryUid), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    QString error;
+    bool saved = false;
+    {
+        AsOrdinaryUser user;
+        saved = ConfigFile::save(path, [](QSettings *s) {
+            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+        }, &error);
+    }
+    qputenv("TMPDIR", oldTmp);
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray("[General]\nlanguage=EN\n"));
+    QCOMPARE(folderEntries(dir), QStringList{"config.ini"});
+    QCOMPARE(folderEntries(tmp), QStringList());
 }
 
 // With a file-size limit (ulimit -f) below the text, a save fails and says so instead of
