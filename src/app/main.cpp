@@ -4,6 +4,7 @@
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
 #include "platform/autostart.h"
+#include "settings/filesafety.h"
 
 #include "buildconfig.h"
 
@@ -40,6 +41,7 @@ struct ResourceRegistration
 int main(int argc, char *argv[])
 {
     // Before the application object: --help and --version need no display.
+    FileSafety::ignoreFileSizeLimitSignal();
     const CommandLine::Options options = CommandLine::parse(argc, argv);
     if (options.action != CommandLine::Options::Action::Run) {
         return CommandLine::report(options);

@@ -264,7 +264,7 @@ void equlizerPage::loadSettings(QSettings *pSettings)
     for (int band = 0; band < BandCount; ++band) {
         // Text that is no integer reads 0; the slider clamps numbers beyond +-12. Each band
         // is set as soon as it is read, so every message carries the bands restored so far.
-        const int value = ConfigFile::value(pSettings, bandKey(band), 0).toInt();
+        const int value = ConfigFile::readInt(pSettings, bandKey(band), 0);
         bands[size_t(band)]->setValue(value);
     }
     pSettings->endGroup();

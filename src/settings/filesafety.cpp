@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileSafety {
@@ -47,13 +50,36 @@ bool readToEnd(int fd, QByteArray &text, ReadError &error)
     }
 }
 
-bool writeAll(int fd, const QByteArray &text, qint64 offset = -1)
+std::atomic<StepHook> stepHook{nullptr};
+
+// Before each file call of a save: false, with errno set, where a test fails it.
+bool step(const char *name)
 {
-    for (qint64 done = 0; done < text.size();) {
-        const char *from = text.constData() + done;
-        const size_t count = size_t(text.size() - done);
+    const StepHook hook = stepHook.load(std::memory_order_acquire);
+    if (hook) {
+        if (const int injected = hook(name)) {
+            errno = injected;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The one write loop: all of `text` from `offset` (or the file position, for -1). `done`
+// (if given) receives how much of it is in the file, also when it fails with errno set.
+bool writeAll(int fd, const QByteArray &text, qint64 offset = -1, qint64 *done = nullptr)
+{
+    qint64 written = 0;
+    bool ok = true;
+    while (written < text.size()) {
+        if (!step(offset < 0 ? "write" : "pwrite")) {
+            ok = false;
+            break;
+        }
+        const char *from = text.constData() + written;
+        const size_t count = size_t(text.size() - written);
         const ssize_t put = offset < 0 ? ::write(fd, from, count)
-                                       : ::pwrite(fd, from, count, off_t(offset + done));
+                                       : ::pwrite(fd, from, count, off_t(offset + written));
         if (put < 0 && errno == EINTR) {
             continue;
         }
@@ -61,11 +87,90 @@ bool writeAll(int fd, const QByteArray &text, qint64 offset = -1)
             if (put == 0) {
                 errno = ENOSPC;
             }
+            ok = false;
+            break;
+        }
+        written += put;
+    }
+    if (done) {
+        *done = written;
+    }
+    return ok;
+}
+
+bool readAt(int fd, QByteArray &text)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    if (st.st_size > MaxFileSize) {
+        errno = EFBIG;
+        return false;
+    }
+    text = QByteArray(int(st.st_size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::pread(fd, text.data() + got, size_t(text.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                text.truncate(int(got)); // shrank meanwhile
+                return true;
+            }
             return false;
         }
-        done += put;
+        got += n;
     }
     return true;
+}
+
+const char *const JournalPrefix = "rollback.";
+
+QByteArray journalName(const struct stat &st)
+{
+    return JournalPrefix + QByteArray::number(quint64(st.st_dev)) + '.'
+           + QByteArray::number(quint64(st.st_ino));
+}
+
+// Puts `old` back into the open file: the first `overwritten` bytes (all of them for -1)
+// and the old length. Writes no further than the failed save did, so a file-size limit
+// that stopped it lets this through.
+bool putBack(int fd, const QByteArray &old, qint64 overwritten)
+{
+    const QByteArray part =
+        overwritten < 0 || overwritten >= old.size() ? old : old.left(int(overwritten));
+    return writeAll(fd, part, 0) && step("ftruncate") && ::ftruncate(fd, off_t(old.size())) == 0
+           && step("fsync") && ::fsync(fd) == 0;
+}
+
+// Rolls `target` back to the old text a killed in-place save kept in `folder`. True when
+// there was nothing to do or it is done; false leaves the folder for another try.
+bool rollBack(const QString &folder, const QString &target)
+{
+    const QStringList journals = QDir(folder).entryList(
+        QStringList{QString::fromLatin1(JournalPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    if (journals.isEmpty()) {
+        return true;
+    }
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return errno == ENOENT; // the file is gone: nothing to put back into
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    const QString expected = QString::fromLatin1(journalName(st));
+    if (ok && S_ISREG(st.st_mode) && journals.contains(expected)) {
+        QByteArray old;
+        ReadError error;
+        ok = readFile(folder + QLatin1Char('/') + expected, old, error) && putBack(fd, old, -1);
+        qWarning() << "config: a save of" << target << "was cut short;"
+                   << (ok ? "its old text is back" : "its old text could not be put back");
+    }
+    ::close(fd);
+    return ok;
 }
 
 } // namespace
@@ -172,7 +277,7 @@ ScratchDir::ScratchDir(const QString &dir, const QString &name)
 
 ScratchDir::~ScratchDir()
 {
-    if (!m_path.isEmpty()) {
+    if (!m_path.isEmpty() && !m_keep) {
         QDir(m_path).removeRecursively();
     }
     if (m_fd >= 0) {
@@ -196,7 +301,8 @@ void clearStaleScratch(const QString &dir, const QString &name)
             continue;
         }
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && rollBack(path, dir + QLatin1Char('/') + name)) {
             qDebug() << "config: clearing what an interrupted save left:" << path;
             QDir(path).removeRecursively();
         }
@@ -209,22 +315,29 @@ bool replaceByRename(const QString &scratch, const QString &target, const QByteA
 {
     const QByteArray scratchName = QFile::encodeName(scratch);
     // A new file gets what the umask leaves of rw-rw-rw-, as any file the user makes.
-    const int fd = ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                          existing ? 0600 : 0666);
+    const int fd = step("open") ? ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                         existing ? 0600 : 0666)
+                                : -1;
     if (fd < 0) {
         code = errno;
         return false;
     }
     bool ok = writeAll(fd, text);
     if (ok && existing) {
-        ok = ::fchmod(fd, existing->st_mode & 07777) == 0;
-        // A save run as root keeps the user's file the user's.
-        if (ok && ::geteuid() == 0
-            && (existing->st_uid != 0 || existing->st_gid != 0)) {
-            ok = ::fchown(fd, existing->st_uid, existing->st_gid) == 0;
+        struct stat made {};
+        ok = ::fstat(fd, &made) == 0;
+        if (ok && ::geteuid() == 0 && (existing->st_uid != made.st_uid || existing->st_gid != made.st_gid)) {
+            // A save run as root keeps the user's file the user's.
+            ok = step("fchown") && ::fchown(fd, existing->st_uid, existing->st_gid) == 0;
+        } else if (ok && existing->st_gid != made.st_gid) {
+            // The file's group, where the user belongs to it; else the user's own, as for
+            // any new file.
+            (void)(step("fchown") && ::fchown(fd, uid_t(-1), existing->st_gid) == 0);
         }
+        // After the owner: a change of owner clears the set-ID bits.
+        ok = ok && step("fchmod") && ::fchmod(fd, existing->st_mode & 07777) == 0;
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && step("fsync") && ::fsync(fd) == 0;
     if (!ok) {
         code = errno;
     }
@@ -232,46 +345,105 @@ bool replaceByRename(const QString &scratch, const QString &target, const QByteA
         code = errno;
         ok = false;
     }
-    if (ok && ::rename(scratchName.constData(), QFile::encodeName(target).constData()) != 0) {
+    if (ok && !(step("rename") && ::rename(scratchName.constData(), QFile::encodeName(target).constData()) == 0)) {
         code = errno;
         ok = false;
+    }
+    if (!ok) {
+        ::unlink(scratchName.constData());
     }
     return ok;
 }
 
-bool writeInPlace(const QString &target, const QByteArray &text, int &code)
+bool writeInPlace(const QString &target, const QByteArray &text, ScratchDir *journal, int &code)
 {
-    QByteArray old;
-    ReadError oldError;
-    const bool haveOld = readFile(target, old, oldError);
-    // Read-write although only written: where the file system has no fallocate, glibc's
-    // stand-in reads the blocks it claims, which a write-only descriptor refuses.
-    const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
+    const auto failed = [&code](int fd) {
         code = errno;
-        return false;
-    }
-    if (!text.isEmpty()) {
-        const int claimed = ::posix_fallocate(fd, 0, off_t(text.size()));
-        if (claimed != 0 && claimed != EOPNOTSUPP && claimed != EINVAL) {
-            code = claimed;
+        if (fd >= 0) {
             ::close(fd);
-            return false;
+        }
+        return false;
+    };
+    // Read-write: the old text is read through the same descriptor, and where the file
+    // system has no fallocate, nothing stands in for it.
+    const int fd = step("open") ? ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)
+                                : -1;
+    if (fd < 0) {
+        return failed(fd);
+    }
+    struct stat st {};
+    QByteArray old;
+    if (::fstat(fd, &st) != 0 || !step("read") || !readAt(fd, old)) {
+        return failed(fd);
+    }
+
+    // The old text, complete and synced under its final name before the file is touched:
+    // a journal of another name is a save killed before it began.
+    QByteArray journalPath;
+    if (journal && journal->isValid()) {
+        const QByteArray partial = QFile::encodeName(journal->filePath(QStringLiteral("partial")));
+        journalPath = QFile::encodeName(journal->filePath(QString::fromLatin1(journalName(st))));
+        const int jfd = step("journal open")
+                            ? ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+                            : -1;
+        bool ok = jfd >= 0 && writeAll(jfd, old) && step("journal fsync") && ::fsync(jfd) == 0;
+        if (jfd >= 0) {
+            const int saved = errno;
+            ok = ::close(jfd) == 0 && ok;
+            errno = ok ? errno : saved;
+        }
+        ok = ok && step("journal rename") && ::rename(partial.constData(), journalPath.constData()) == 0
+             && step("journal folder fsync") && ::fsync(journal->fd()) == 0;
+        if (!ok) {
+            return failed(fd);
         }
     }
-    if (!writeAll(fd, text, 0) || ::ftruncate(fd, off_t(text.size())) != 0 || ::fsync(fd) != 0) {
+
+    // Claimed, not written: the size stays, so nothing shows if the disk says no.
+    if (!text.isEmpty()) {
+        if (!step("fallocate") || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(text.size())) != 0) {
+            if (errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+                return failed(fd);
+            }
+        }
+    }
+    qint64 written = 0;
+    if (!writeAll(fd, text, 0, &written) || !step("ftruncate") || ::ftruncate(fd, off_t(text.size())) != 0
+        || !step("fsync") || ::fsync(fd) != 0) {
         code = errno;
-        if (haveOld && writeAll(fd, old, 0)) {
-            (void)!::ftruncate(fd, off_t(old.size()));
+        if (!putBack(fd, old, text.size() < old.size() ? -1 : written) && journal) {
+            // The journal stays for the next save to put the old text back.
+            journal->keep();
         }
         ::close(fd);
         return false;
     }
     if (::close(fd) != 0) {
-        code = errno;
-        return false;
+        return failed(-1);
+    }
+    if (!journalPath.isEmpty()) {
+        ::unlink(journalPath.constData());
     }
     return true;
+}
+
+bool mayWrite(const QString &path, int &code)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0) {
+        return true;
+    }
+    code = errno;
+    return false;
+}
+
+void ignoreFileSizeLimitSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+void setStepHookForTesting(StepHook hook)
+{
+    stepHook.store(hook, std::memory_order_release);
 }
 
 } // namespace FileSafety

@@ -59,27 +59,52 @@ public:
     bool isValid() const { return !m_path.isEmpty(); }
     int error() const { return m_error; }
     QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+    // The folder, open, to make the names in it durable (fsync).
+    int fd() const { return m_fd; }
+    // Leaves the folder where it is when this goes, for the next save to find: it holds
+    // the old text of a file that could not be put back.
+    void keep() { m_keep = true; }
 
 private:
     QString m_path;
     int m_fd = -1;
     int m_error = 0;
+    bool m_keep = false;
 };
 
 // Clears what saves of `name` in `dir` left behind when they were killed: their scratch
-// folders that no running save holds. Only the user's own are touched.
+// folders that no running save holds. Only the user's own are touched. A save killed while
+// it rewrote the file in place left the old text there: the file gets it back first.
 void clearStaleScratch(const QString &dir, const QString &name);
 
-// Writes `text` as a new file `scratch` with the mode and owner of the file it replaces
-// (`existing`, when there is one; else what the umask allows), then renames it over
-// `target` in one step. False, with the errno in `code`, when any step fails.
+// Writes `text` as a new file `scratch` with the mode, owner and group of the file it
+// replaces (`existing`, when there is one; the owner only for root, the group where the
+// user may set it; else what the umask allows), then renames it over `target` in one step.
+// False, with the errno in `code`, when any step fails; the scratch file is then gone.
 bool replaceByRename(const QString &scratch, const QString &target, const QByteArray &text,
                      const struct stat *existing, int &code);
 
 // Rewrites `target` in place, for a file other names share (a rename would leave them the
-// old text) or in a folder the user may not write. The space is claimed first, so a full
-// disk refuses before a byte changes; should a write fail all the same, the old text is
-// put back.
-bool writeInPlace(const QString &target, const QByteArray &text, int &code);
+// old text) or in a folder the user may not write. The old text goes first, synced, into
+// `journal` (when there is one), so that a save killed half-way is rolled back by the next
+// one (clearStaleScratch()). The space is claimed without changing the file's size, so a
+// full disk refuses before a byte changes; should a write fail all the same, the old text
+// is put back and the file cut back to its old size.
+bool writeInPlace(const QString &target, const QByteArray &text, ScratchDir *journal, int &code);
+
+// Whether the user may write `path`, as the kernel decides for an open for writing (root
+// may write a read-only file). False, with the errno in `code`, when not.
+bool mayWrite(const QString &path, int &code);
+
+// A file-size limit (ulimit -f) below the text being written would kill the process with
+// SIGXFSZ; ignored, the write comes back short and the save fails as it should. Called
+// first thing by the programs' main().
+void ignoreFileSizeLimitSignal();
+
+// Tests stop a save at any of its file calls: `hook` is called before each, with the
+// call's name ("open", "pwrite", "rename", ...); a nonzero return fails the call with that
+// errno. Null removes it.
+using StepHook = int (*)(const char *step);
+void setStepHookForTesting(StepHook hook);
 
 } // namespace FileSafety

@@ -47,7 +47,7 @@ SurroundSettings SurroundSettings::read(QSettings *settings)
         result.positions.append(parsePosition(stored.type() == QVariant::StringList
                                                   ? stored.toStringList().join(QLatin1Char(','))
                                                   : stored.toString()));
-        result.levels.append(ConfigFile::value(settings, levelKey(channel), 0).toInt());
+        result.levels.append(ConfigFile::readInt(settings, levelKey(channel), 0));
     }
     result.switchedOn = ConfigFile::value(
                             settings, QString::fromLatin1(SoundSettingsKeys::SurroundSwitchKey), 0)

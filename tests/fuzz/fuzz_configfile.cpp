@@ -3,8 +3,8 @@
 // save succeeds (the disk is fine, so a failure would be reported for the wrong reason) and
 // every key reads back under the same name with the same value.
 //
-// Each input gets files of its own name: QSettings keeps one parsed copy per path for the
-// whole process, and a reused name could be served from that copy instead of the disk.
+// Qt Gui is linked and its types registered, so that a value that reached QDataStream
+// would be decoded as the program would decode it, polygons and images included.
 
 #include "settings/configfile.h"
 
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPolygonF>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -123,6 +124,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // As in headsetctl, which reads config.ini without a display.
     static QCoreApplication app(*argc, *argv);
+    // Links Qt Gui and registers its types with QVariant.
+    if (!QVariant::fromValue(QPolygonF(QVector<QPointF>{QPointF(1, 2)})).canConvert<QPolygonF>()) {
+        std::fprintf(stderr, "Qt Gui types are not registered\n");
+        std::exit(1);
+    }
     qInstallMessageHandler(quietMessages);
     // Static, so that it is removed when libFuzzer exits.
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/hc-fuzz-config.XXXXXX"));
@@ -139,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static quint64 round = 0;
     ++round;
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
+    // Names of their own for each input: nothing may be served from an earlier one.
     const QString readPath = workDir->filePath(QStringLiteral("in%1.ini").arg(round));
     const QString savePath = workDir->filePath(QStringLiteral("saved%1.ini").arg(round));
     {

@@ -200,6 +200,8 @@ void TestHeadsetCtl::initTestCase()
                  "slider500Hz=1,2\nslider1000Hz=5\nslider2000Hz=6\nslider4000Hz=7\n"
                  "slider8000Hz=8\n\n"
                  "[effect]\ncurrenteffect=TheaterEffect\n");
+    writeFixture(QStringLiteral("wide.ini"), "[Equalizer]\nslider32Hz=4294967298\n"
+                                             "slider64Hz=9223372036854775807\nslider125Hz=2147483648\n");
     writeFixture(QStringLiteral("effect-only.ini"), "[Effect]\ncurrentEffect=livingRoom\n");
     writeFixture(QStringLiteral("no-effect.ini"),
                  "[Equalizer]\nslider32Hz=1\nslider16000Hz=2\n\n[Effect]\ncurrentEffect=noEffect\n");
@@ -335,6 +337,14 @@ void TestHeadsetCtl::framesMatchTheProgram_data()
                        "Equalizer/slider125Hz -30 is beyond -12..12; read as -12",
                        "Equalizer/slider500Hz '1,2' is not a whole number",
                        "Effect/currentEffect 'TheaterEffect' names no effect"};
+    // QVariant::toInt keeps the low 32 bits: these were +2, -1 and -12 dB.
+    QTest::newRow("apply: numbers beyond 32 bits are clamped, not wrapped")
+        << flat({"apply", "%DIR%/wide.ini"})
+        << QByteArrayList{Msg::equalizer(gains({12, 12, 12, 0, 0, 0, 0, 0, 0, 0}))}
+        << QStringList()
+        << QStringList{"Equalizer/slider32Hz 4294967298 is beyond -12..12; read as 12",
+                       "Equalizer/slider64Hz 9223372036854775807 is beyond -12..12; read as 12",
+                       "Equalizer/slider125Hz 2147483648 is beyond -12..12; read as 12"};
     QTest::newRow("apply: an effect alone") << flat({"apply", "%DIR%/effect-only.ini"})
                                             << QByteArrayList{environment(Environment::LivingRoom)}
                                             << QStringList() << QStringList();

@@ -15,11 +15,16 @@
 #include <QThread>
 #include <QtTest>
 
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +108,44 @@ QVariantMap programSettings()
     return values;
 }
 
+// Runs `body` in a child process and returns its wait status: for what may kill the
+// process it runs in (a file-size limit, a kill in the middle of a save).
+template<typename Body>
+int inChild(Body body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+QStringList folderEntries(const QString &dir)
+{
+    QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.sort();
+    return entries;
+}
+
+// The save step a test stops at, and how: killed there, or that call failing with an errno.
+const char *stopStep = nullptr;
+int stopErrno = 0;
+constexpr int KilledAtStep = 86;
+
+int stopAtStep(const char *step)
+{
+    if (stopStep && std::strcmp(step, stopStep) == 0) {
+        if (stopErrno == 0) {
+            ::_exit(KilledAtStep);
+        }
+        return stopErrno;
+    }
+    return 0;
+}
+
 } // namespace
 
 class tst_ConfigFile : public QObject
@@ -141,6 +184,21 @@ private slots:
     void garbage();
     void binaryValuesAreNotRead_data();
     void binaryValuesAreNotRead();
+    void hostileFilesLoadAndSave_data();
+    void hostileFilesLoadAndSave();
+    void largeFilesCostTheirLength_data();
+    void largeFilesCostTheirLength();
+    void saveStoppedAtAnyStep_data();
+    void saveStoppedAtAnyStep();
+    void readOnlyFolderSavesInPlaceAndNowhereElse();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
+    void targetTheUserMayNotWriteIsRefused_data();
+    void targetTheUserMayNotWriteIsRefused();
+    void saveKeepsTheGroup_data();
+    void saveKeepsTheGroup();
+    void numbersAreNeverWrapped_data();
+    void numbersAreNeverWrapped();
 
 private:
     QTemporaryDir m_home;
@@ -895,8 +953,17 @@ void tst_ConfigFile::binaryValuesAreNotRead_data()
     QTest::newRow("list item") << spelt("x, @Variant(") << QVariant();
     QTest::newRow("continued line") << spelt("@Var\\\niant(") << QVariant();
     QTest::newRow("continued CRLF line") << spelt("@Var\\\r\niant(") << QVariant();
+    // Qt's reader drops an escape it does not know.
+    QTest::newRow("unknown escape before the parenthesis") << spelt("@Variant\\i(") << QVariant();
+    QTest::newRow("unknown escape inside the word") << spelt("@Vari\\qant(") << QVariant();
+    QTest::newRow("escaped blank before it") << spelt("\\ @Variant(") << QVariant();
+    QTest::newRow("date and time spelling") << spelt("@DateTime(") << QVariant();
     QTest::newRow("a string that says so")
         << QByteArray("shape=@@Variant(x)") << QVariant(QStringLiteral("@Variant(x)"));
+    QTest::newRow("a string after an equals sign")
+        << QByteArray("shape==@Variant\\q(1)") << QVariant(QStringLiteral("=@Variant(1)"));
+    QTest::newRow("a quoted string after an equals sign")
+        << QByteArray("shape=\"=@Variant(1)\"") << QVariant(QStringLiteral("=@Variant(1)"));
     QTest::newRow("a string with a NUL that says so")
         << QByteArray("shape=@String(@Variant(x\\0))")
         << QVariant(QStringLiteral("@Variant(x") + QChar(0) + QLatin1Char(')'));
@@ -913,6 +980,391 @@ void tst_ConfigFile::binaryValuesAreNotRead()
     QCOMPARE(settings->value(QStringLiteral("Equalizer/shape")), shape);
     QCOMPARE(settings->value(QStringLiteral("Equalizer/slider32Hz")).toInt(), 5);
     QCOMPARE(settings->value(QStringLiteral("Equalizer/slider64Hz")).toInt(), -6);
+}
+
+// Files that broke the reader or the save: each loads (what can be read), saves, and reads
+// back the same.
+void tst_ConfigFile::hostileFilesLoadAndSave_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("expected");   // invalid: the key is not read
+
+    // A polygon claiming 2^28 points, behind an escape the old filter read as a letter:
+    // 4 GB and a crash at start-up.
+    QTest::newRow("polygon behind an unknown escape")
+        << QByteArray("[Equalizer]\nslider32Hz=3\nk=@Variant\\i(\\0\\0\\0V\\x10\\0\\0\\0\\0\\0\\0"
+                      "\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0)\n")
+        << "Equalizer/k" << QVariant();
+    // Loaded as the text "=@Variant(1)", which no save could then write.
+    QTest::newRow("text that looks like a value after its equals sign")
+        << QByteArray("[Other]\nnote==@Variant\\q(1)\n") << "Other/note"
+        << QVariant(QStringLiteral("=@Variant(1)"));
+    QTest::newRow("the same, quoted as a save writes it")
+        << QByteArray("[Other]\nnote=\"=@Variant(1)\"\n") << "Other/note"
+        << QVariant(QStringLiteral("=@Variant(1)"));
+    QTest::newRow("list item spelt with an escape")
+        << QByteArray("[Other]\nlist=a, \\x40Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << "Other/list"
+        << QVariant();
+}
+
+void tst_ConfigFile::hostileFilesLoadAndSave()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QVariant, expected);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, file));
+    {
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+        QCOMPARE(settings->value(key), expected);
+    }
+    QString error;
+    QVERIFY2(ConfigFile::save(path, [](QSettings *settings) {
+        ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("EN"));
+    }, &error), qPrintable(error));
+    const std::unique_ptr<QSettings> again(ConfigFile::open(path));
+    QCOMPARE(again->value(key), expected);
+    QCOMPARE(again->value(QStringLiteral("language")).toString(), QStringLiteral("EN"));
+    // And a second save of what was read goes through as well.
+    QVERIFY2(ConfigFile::commit(again.get(), &error), qPrintable(error));
+}
+
+// A key of a million slashes was normalised one character at a time: half a minute to the
+// window. A file of the largest size read costs its length, whatever its shape; bench/config
+// prints the figures.
+void tst_ConfigFile::largeFilesCostTheirLength_data()
+{
+    QTest::addColumn<QByteArray>("line");
+
+    const int size = int(ConfigFile::MaxFileSize) - 64;
+    QTest::newRow("a key of slashes") << QByteArray(size, '\\').prepend("x").append("=1");
+    QTest::newRow("a key of slashes, %-escaped") << QByteArray("%2F").repeated(size / 3).append("=1");
+    QTest::newRow("a key of many groups") << QByteArray("a\\").repeated(size / 2).append("b=1");
+    QTest::newRow("a section of slashes") << QByteArray(size, '\\').prepend("[x").append("]\nk=1");
+    QTest::newRow("sections never closed") << QByteArray("[x\n").repeated(size / 3).append("]");
+    QByteArray keys;
+    for (int i = 0; keys.size() < size - 16; ++i) {
+        keys += "k" + QByteArray::number(i) + "=1\n";
+    }
+    QTest::newRow("many keys") << keys;
+}
+
+void tst_ConfigFile::largeFilesCostTheirLength()
+{
+    QFETCH(QByteArray, line);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "[Equalizer]\nslider32Hz=5\n" + line + "\n"));
+    QVERIFY(QFileInfo(path).size() <= ConfigFile::MaxFileSize);
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("equalizer/slider32Hz")).toInt(), 5);
+    ConfigFile::setValue(settings.get(), QStringLiteral("Equalizer/slider64Hz"), 2);
+    QString error;
+    QVERIFY2(ConfigFile::commit(settings.get(), &error), qPrintable(error));
+    const std::unique_ptr<QSettings> again(ConfigFile::open(path));
+    QCOMPARE(ConfigFile::value(again.get(), QStringLiteral("Equalizer/slider64Hz")).toInt(), 2);
+}
+
+// A save killed at any of its file calls, or one of them failing: the file is then the old
+// text or the new, whole; a rewrite in place cut short is rolled back when the file is next
+// opened; a failure reports itself and leaves the old text and nothing else.
+void tst_ConfigFile::saveStoppedAtAnyStep_data()
+{
+    QTest::addColumn<bool>("hardLinked");   // rewritten in place, else renamed over
+    QTest::addColumn<bool>("longer");       // the new text longer than the old
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<int>("failure");       // 0: killed there
+
+    const char *const inPlaceSteps[] = {"open", "read", "journal open", "write", "journal fsync",
+                                        "journal rename", "journal folder fsync", "fallocate",
+                                        "pwrite", "ftruncate", "fsync"};
+    for (const char *step : inPlaceSteps) {
+        for (const bool longer : {false, true}) {
+            QTest::addRow("in place, %s text, killed at %s", longer ? "longer" : "shorter", step)
+                << true << longer << QByteArray(step) << 0;
+        }
+    }
+    QTest::newRow("in place, disk full at fallocate") << true << true << QByteArray("fallocate") << ENOSPC;
+    QTest::newRow("in place, disk full at pwrite") << true << true << QByteArray("pwrite") << ENOSPC;
+    QTest::newRow("in place, shorter, I/O error at ftruncate")
+        << true << false << QByteArray("ftruncate") << EIO;
+    QTest::newRow("in place, I/O error at fsync") << true << true << QByteArray("fsync") << EIO;
+    QTest::newRow("in place, journal cannot be synced")
+        << true << true << QByteArray("journal fsync") << EIO;
+    for (const char *step : {"open", "write", "fchmod", "fsync", "rename"}) {
+        QTest::addRow("renamed, killed at %s", step) << false << true << QByteArray(step) << 0;
+    }
+    QTest::newRow("renamed, disk full at write") << false << true << QByteArray("write") << ENOSPC;
+}
+
+void tst_ConfigFile::saveStoppedAtAnyStep()
+{
+    QFETCH(bool, hardLinked);
+    QFETCH(bool, longer);
+    QFETCH(QByteArray, step);
+    QFETCH(int, failure);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    const QString other = m_dir->filePath(QStringLiteral("dotfiles.ini"));
+    const QByteArray old = "[Effect]\ncurrentEffect=bathRoom\n\n[Other]\nnote="
+                           + QByteArray(longer ? 10 : 4000, 'o') + "\n";
+    QVERIFY(writeText(path, old));
+    if (hardLinked) {
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    }
+    const QStringList entries = folderEntries(m_dir->path());
+
+    stopStep = step.constData();
+    stopErrno = failure;
+    const int status = inChild([&] {
+        FileSafety::setStepHookForTesting(stopAtStep);
+        return ConfigFile::save(path, [](QSettings *settings) {
+            ConfigFile::setValue(settings, QStringLiteral("Other/note"), QString(3000, QLatin1Char('n')));
+        }) ? 0 : 1;
+    });
+    stopStep = nullptr;
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), failure == 0 ? KilledAtStep : 1);
+
+    // The next reader finds the old text, whole: rolled back where it was torn.
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(folderEntries(m_dir->path()), entries);
+    if (hardLinked) {
+        struct stat a {}, b {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &a), 0);
+        QCOMPARE(::stat(QFile::encodeName(other).constData(), &b), 0);
+        QCOMPARE(a.st_ino, b.st_ino);
+    }
+    // And the next save goes through.
+    QString error;
+    QVERIFY2(ConfigFile::save(path, [](QSettings *s) {
+        ConfigFile::setValue(s, QStringLiteral("Other/note"), QStringLiteral("n"));
+    }, &error), qPrintable(error));
+    QVERIFY(readAll(path).contains("note=n\n"));
+    QCOMPARE(folderEntries(m_dir->path()), entries);
+}
+
+// A writable config.ini in a folder the user may not write (a portable copy unpacked by
+// root, say) is rewritten in place, and the save makes nothing anywhere else: formerly a
+// scratch folder in the temporary directory, left there when the save was killed.
+void tst_ConfigFile::readOnlyFolderSavesInPlaceAndNowhereElse()
+{
+    const QString dir = m_dir->filePath(QStringLiteral("portable"));
+    const QString tmp = m_dir->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(QDir().mkpath(tmp));
+    const QString path = dir + QStringLiteral("/config.ini");
+    QVERIFY(writeText(path, "[General]\nlanguage=KR\n"));
+    for (const QString &owned : {path, tmp}) {
+        QCOMPARE(::chown(QFile::encodeName(owned).constData(), OrdinaryUid, OrdinaryUid), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    QString error;
+    bool saved = false;
+    {
+        AsOrdinaryUser user;
+        saved = ConfigFile::save(path, [](QSettings *s) {
+            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+        }, &error);
+    }
+    qputenv("TMPDIR", oldTmp);
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray("[General]\nlanguage=EN\n"));
+    QCOMPARE(folderEntries(dir), QStringList{"config.ini"});
+    QCOMPARE(folderEntries(tmp), QStringList());
+}
+
+// With a file-size limit (ulimit -f) below the text, a save fails and says so instead of
+// the process being killed; a config.ini larger than the limit still reads.
+void tst_ConfigFile::fileSizeLimit_data()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("renamed over") << false;
+    QTest::newRow("rewritten in place") << true;
+}
+
+void tst_ConfigFile::fileSizeLimit()
+{
+    QFETCH(bool, hardLinked);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    const QByteArray old = "[Equalizer]\nslider32Hz=5\n[Other]\nnote=" + QByteArray(64 * 1024, 'o') + "\n";
+    QVERIFY(writeText(path, old));
+    if (hardLinked) {
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(m_dir->filePath(QStringLiteral("other.ini"))).constData()), 0);
+    }
+    const QStringList entries = folderEntries(m_dir->path());
+    const int status = inChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        FileSafety::ignoreFileSizeLimitSignal();
+        int result = 0;
+        {
+            const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+            if (ConfigFile::value(settings.get(), QStringLiteral("Equalizer/slider32Hz")).toInt() != 5) {
+                result |= 1;
+            }
+        }
+        QString error;
+        const bool saved = ConfigFile::save(path, [](QSettings *s) {
+            ConfigFile::setValue(s, QStringLiteral("Other/more"), QString(64 * 1024, QLatin1Char('m')));
+        }, &error);
+        if (saved || !error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) {
+            result |= 2;
+        }
+        // What fits is saved.
+        if (!ConfigFile::save(m_dir->filePath(QStringLiteral("small.ini")), [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+            })) {
+            result |= 4;
+        }
+        return result;
+    });
+    QVERIFY2(WIFEXITED(status), WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "?");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(folderEntries(m_dir->path()), QStringList(entries) << QStringLiteral("small.ini"));
+}
+
+// As Qt's own save-file class: a file the user may not write is not replaced, even where
+// the folder would allow a rename, and whichever link leads to it.
+void tst_ConfigFile::targetTheUserMayNotWriteIsRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only file") << "direct";
+    QTest::newRow("read-only file behind a symlink") << "symlink";
+    QTest::newRow("read-only file with a second name") << "hard";
+}
+
+void tst_ConfigFile::targetTheUserMayNotWriteIsRefused()
+{
+    QFETCH(QString, how);
+
+    const QString dir = m_dir->filePath(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString real = dir + QStringLiteral("/real.ini");
+    const QByteArray old = "[General]\nlanguage=KR\n";
+    QVERIFY(writeText(real, old));
+    QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0444), 0);
+    QString path = real;
+    if (how == QLatin1String("symlink")) {
+        path = dir + QStringLiteral("/config.ini");
+        QCOMPARE(::symlink("real.ini", QFile::encodeName(path).constData()), 0);
+    } else if (how == QLatin1String("hard")) {
+        path = dir + QStringLiteral("/config.ini");
+        QCOMPARE(::link(QFile::encodeName(real).constData(), QFile::encodeName(path).constData()), 0);
+    }
+    for (const QString &owned : {dir, real}) {
+        QCOMPARE(::lchown(QFile::encodeName(owned).constData(), OrdinaryUid, OrdinaryUid), 0);
+    }
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    const QStringList entries = folderEntries(dir);
+    QString error;
+    bool saved = true;
+    {
+        AsOrdinaryUser user;
+        saved = ConfigFile::save(path, [](QSettings *s) {
+            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+        }, &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EACCES))), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(readAll(real), old);
+    QCOMPARE(folderEntries(dir), entries);
+    QCOMPARE(QFileInfo(path).isSymLink(), how == QLatin1String("symlink"));
+}
+
+// A save replaces the file by a new one, which gets the user's group unless told: the old
+// file's group is kept where the user belongs to it.
+void tst_ConfigFile::saveKeepsTheGroup_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a group of the user's") << 4343 << 4343;
+    QTest::newRow("a group the user is not in") << 4242 << int(OrdinaryUid);
+}
+
+void tst_ConfigFile::saveKeepsTheGroup()
+{
+    QFETCH(int, group);
+    QFETCH(int, expected);
+
+    const QString dir = m_dir->filePath(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/config.ini");
+    QVERIFY(writeText(path, "[General]\nlanguage=KR\n"));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), OrdinaryUid, gid_t(group)), 0);
+    QCOMPARE(::chown(QFile::encodeName(dir).constData(), OrdinaryUid, OrdinaryUid), 0);
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    // The user belongs to 4343 as well as to a group of its own.
+    gid_t groups[NGROUPS_MAX];
+    const int groupCount = ::getgroups(NGROUPS_MAX, groups);
+    const gid_t usersGroups[] = {4343};
+    QCOMPARE(::setgroups(1, usersGroups), 0);
+    QString error;
+    bool saved = false;
+    {
+        AsOrdinaryUser user;
+        saved = ConfigFile::save(path, [](QSettings *s) {
+            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+        }, &error);
+    }
+    QCOMPARE(::setgroups(size_t(qMax(groupCount, 0)), groups), 0);
+    QVERIFY2(saved, qPrintable(error));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_gid), expected);
+    QCOMPARE(int(st.st_uid), int(OrdinaryUid));
+    QCOMPARE(int(st.st_mode & 07777), 0640);
+}
+
+// QVariant::toInt keeps the low 32 bits of a bigger number: "4294967298" was +2 dB.
+void tst_ConfigFile::numbersAreNeverWrapped_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("expected");   // read within -12..12, default 0
+
+    QTest::newRow("a band's level") << QByteArray("7") << 7;
+    QTest::newRow("negative") << QByteArray("-3") << -3;
+    QTest::newRow("2^32 + 2") << QByteArray("4294967298") << 12;
+    QTest::newRow("2^63 - 1") << QByteArray("9223372036854775807") << 12;
+    QTest::newRow("2^31") << QByteArray("2147483648") << 12;
+    QTest::newRow("-2^32 - 2") << QByteArray("-4294967298") << -12;
+    QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999") << 0;
+    QTest::newRow("not a number") << QByteArray("loud") << 0;
+    QTest::newRow("a list") << QByteArray("1, 2") << 0;
+}
+
+void tst_ConfigFile::numbersAreNeverWrapped()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, expected);
+
+    const QString path = m_dir->filePath(QStringLiteral("config.ini"));
+    QVERIFY(writeText(path, "[Equalizer]\nslider32Hz=" + stored + "\n"));
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    ConfigFile::beginGroup(settings.get(), QStringLiteral("equalizer"));
+    QCOMPARE(ConfigFile::readInt(settings.get(), QStringLiteral("slider32Hz"), 0, -12, 12), expected);
+    // Without bounds, the nearest int.
+    const int unbounded = ConfigFile::readInt(settings.get(), QStringLiteral("slider32Hz"), 0);
+    QCOMPARE(unbounded < 0, expected < 0);
+    QVERIFY(qAbs(qint64(unbounded)) >= qAbs(expected));
+    QCOMPARE(ConfigFile::readInt(settings.get(), QStringLiteral("slider64Hz"), -5, -12, 12), -5);
+    settings->endGroup();
 }
 
 QTEST_MAIN(tst_ConfigFile)

@@ -7,7 +7,6 @@
 
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace HeadsetCtl {
@@ -36,25 +35,8 @@ bool readText(const QString &path, const QString &shown, QByteArray &text, QStri
     if (ConfigFile::readFile(path, text, why, ConfigFile::Source::FileOrPipe)) {
         return true;
     }
-    QString reason;
-    switch (why.kind) {
-    case ConfigFile::ReadError::Missing:
-        reason = QStringLiteral("no such file");
-        break;
-    case ConfigFile::ReadError::Folder:
-        reason = QStringLiteral("it is a folder");
-        break;
-    case ConfigFile::ReadError::NotAFile:
-        reason = QStringLiteral("it is neither a file nor a pipe");
-        break;
-    case ConfigFile::ReadError::TooLarge:
-        reason = QStringLiteral("it is larger than 1 MiB, which no config.ini is");
-        break;
-    default:
-        reason = QString::fromLocal8Bit(std::strerror(why.code));
-        break;
-    }
-    error = QStringLiteral("cannot read %1: %2").arg(shown, reason);
+    error = ConfigFile::readErrorText(why, shown, ConfigFile::Wording::CommandLine,
+                                      ConfigFile::Source::FileOrPipe);
     return false;
 }
 
@@ -87,8 +69,8 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
         const QVariant stored = ConfigFile::value(settings.get(), key);
         // The same conversion the equalizer page applies before its slider clamps.
         bool isNumber = false;
-        const int value = stored.isValid() ? stored.toInt(&isNumber) : 0;
-        const int gain = std::clamp(value, HeadsetMessages::MinGain, HeadsetMessages::MaxGain);
+        const qint64 value = stored.isValid() ? ConfigFile::toInteger(stored, &isNumber) : 0;
+        const int gain = int(std::clamp<qint64>(value, HeadsetMessages::MinGain, HeadsetMessages::MaxGain));
         gains[size_t(band)] = gain;
         const QString where = QStringLiteral("Equalizer/%1").arg(key);
         if (stored.isValid() && !isNumber) {

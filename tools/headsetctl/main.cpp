@@ -1,5 +1,6 @@
 #include "headsetctl/headsetctl.h"
 #include "headsetctl/logfilter.h"
+#include "settings/filesafety.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     // No QApplication: the tool must run without a display (ssh, a login script).
+    FileSafety::ignoreFileSizeLimitSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("headsetctl"));
     HeadsetCtl::LogFilter::install();
