@@ -53,10 +53,12 @@ private slots:
     void copiesStartedTogetherLetExactlyOneRun();
     void markerOnlyWhereNobodyElseCanHoldIt_data();
     void markerOnlyWhereNobodyElseCanHoldIt();
+    void sameMarkerWithAndWithoutRuntimeVariable_data();
+    void sameMarkerWithAndWithoutRuntimeVariable();
 
 private:
     QProcess *start(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-                    bool asOrdinaryUser = false);
+                    bool asOrdinaryUser = false, const QString &runtimeRoot = QString());
     static QString answer(QProcess *p);
 
     QTemporaryDir m_cache;
@@ -88,19 +90,27 @@ void TestSingleInstance::cleanup()
     m_processes.clear();
 }
 
-QProcess *TestSingleInstance::start(const QProcessEnvironment &environment, bool asOrdinaryUser)
+// `runtimeRoot` stands in for /run/user, where the login manager makes runtime directories.
+QProcess *TestSingleInstance::start(const QProcessEnvironment &environment, bool asOrdinaryUser,
+                                    const QString &runtimeRoot)
 {
     auto *p = new QProcess;
     m_processes << p;
     p->setProcessEnvironment(environment);
     const QString probe = QString::fromLocal8Bit(qgetenv("HC_PROBE"));
+    QStringList arguments;
+    if (!runtimeRoot.isEmpty()) {
+        arguments << QStringLiteral("--runtime-root") << runtimeRoot;
+    }
+    arguments << m_key;
     if (asOrdinaryUser) {
         p->start(QStringLiteral("setpriv"),
-                 {QStringLiteral("--reuid=%1").arg(OrdinaryUid),
-                  QStringLiteral("--regid=%1").arg(OrdinaryUid), QStringLiteral("--clear-groups"),
-                  QStringLiteral("--"), probe, m_key});
+                 QStringList{QStringLiteral("--reuid=%1").arg(OrdinaryUid),
+                             QStringLiteral("--regid=%1").arg(OrdinaryUid),
+                             QStringLiteral("--clear-groups"), QStringLiteral("--"), probe}
+                     + arguments);
     } else {
-        p->start(probe, {m_key});
+        p->start(probe, arguments);
     }
     return p;
 }
@@ -175,8 +185,10 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
     QVERIFY(base.isValid());
     QVERIFY(own(base.path(), 0, 0755));
     const QString home = base.filePath(QStringLiteral("home"));
-    const QString runtime = base.filePath(QStringLiteral("runtime"));
+    const QString runtimeRoot = base.filePath(QStringLiteral("run-user"));
+    const QString runtime = runtimeRoot + QStringLiteral("/%1").arg(OrdinaryUid);
     const QString tmp = base.filePath(QStringLiteral("tmp"));
+    QVERIFY(makeDir(runtimeRoot, 0, 0755));
     QVERIFY(makeDir(home, OrdinaryUid, 0700));
     QVERIFY(makeDir(tmp, 0, 01777));
     const QString markerName = QStringLiteral("/%1-%2.lock").arg(m_key).arg(OrdinaryUid);
@@ -210,9 +222,9 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
     }
     QVERIFY(!held.contains(-1));
 
-    QProcess *first = start(environment, true);
+    QProcess *first = start(environment, true, runtimeRoot);
     const QString firstAnswer = answer(first);
-    QProcess *second = start(environment, true);
+    QProcess *second = start(environment, true, runtimeRoot);
     const QString secondAnswer = answer(second);
     cleanup();
     for (int fd : qAsConst(held)) {
@@ -220,6 +232,59 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
     }
     QCOMPARE(firstAnswer, QStringLiteral("running"));
     QCOMPARE(secondAnswer, QStringLiteral("refused"));
+}
+
+void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable_data()
+{
+    QTest::addColumn<int>("sessionDirMode");     // of /run/user/<uid>; 0: there is none
+    QTest::addColumn<bool>("variableNamesIt");   // XDG_RUNTIME_DIR names it, or a folder beside
+    QTest::addColumn<QString>("expectedPlace");  // "runtime" or "cache"
+
+    QTest::newRow("the variable names the session's runtime directory") << 0700 << true << "runtime";
+    QTest::newRow("the variable names another folder") << 0700 << false << "runtime";
+    QTest::newRow("no session runtime directory") << 0 << false << "cache";
+    QTest::newRow("session runtime directory open to others") << 0777 << true << "cache";
+}
+
+// One copy started from the desktop session, one from somewhere without XDG_RUNTIME_DIR
+// (cron, ssh, env -i): the same home, so the second must find the first's marker.
+void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable()
+{
+    QFETCH(int, sessionDirMode);
+    QFETCH(bool, variableNamesIt);
+    QFETCH(QString, expectedPlace);
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString runtimeRoot = base.filePath(QStringLiteral("run-user"));
+    const QString session = runtimeRoot + QStringLiteral("/%1").arg(::getuid());
+    const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
+    const QString cache = base.filePath(QStringLiteral("cache"));
+    QVERIFY(QDir().mkpath(runtimeRoot));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (sessionDirMode != 0) {
+        QVERIFY(QDir().mkpath(session));
+        QCOMPARE(::chmod(QFile::encodeName(session).constData(), mode_t(sessionDirMode)), 0);
+    }
+
+    QProcessEnvironment withVariable = QProcessEnvironment::systemEnvironment();
+    withVariable.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    QProcessEnvironment without = withVariable;
+    withVariable.insert(QStringLiteral("XDG_RUNTIME_DIR"), variableNamesIt ? session : elsewhere);
+    without.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+
+    QProcess *first = start(withVariable, false, runtimeRoot);
+    QCOMPARE(answer(first), QStringLiteral("running"));
+    const QString firstMarker = answer(first);
+    QProcess *second = start(without, false, runtimeRoot);
+    QCOMPARE(answer(second), QStringLiteral("refused"));
+    QCOMPARE(answer(second), firstMarker);
+
+    const QString place = expectedPlace == QLatin1String("runtime")
+                              ? session
+                              : cache + QStringLiteral("/headset-companion");
+    QCOMPARE(QFileInfo(firstMarker).absolutePath(), place);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
