@@ -53,12 +53,14 @@ QString errnoText()
 
 QStringList candidates()
 {
-    QString root;
-    {
+    QStringList dirs;
+    const QString variable = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (variable.startsWith(QLatin1Char('/'))) {
+        dirs << variable;
+    } else {
         std::lock_guard<std::mutex> lock(rootMutex());
-        root = runtimeRoot();
+        dirs << QStringLiteral("%1/%2").arg(runtimeRoot()).arg(::getuid());
     }
-    QStringList dirs {QStringLiteral("%1/%2").arg(root).arg(::getuid())};
     const QString cache = cacheFolder();
     if (!cache.isEmpty()) {
         dirs << cache;

@@ -7,17 +7,19 @@
 // Where the program's lock files live: a directory nobody but the user can write, so nobody
 // else can hold one of our locks and keep us from running or writing. The single-instance
 // marker and the per-device writer locks both live here, for the program and headsetctl
-// alike, so every process of the user must find the same directory whatever its
-// environment: a start from a desktop session, from a terminal without XDG_RUNTIME_DIR, from
-// cron or over ssh.
+// alike, so every process of the user's session must find the same directory: one started
+// from the desktop and one from a terminal, cron or ssh without XDG_RUNTIME_DIR.
 //
-// That is why XDG_RUNTIME_DIR itself is not read. The login manager makes the user's runtime
-// directory as /run/user/<uid>, and the variable names it where it is set at all; a process
-// that lacks the variable finds the directory just the same. Without that directory (no login
-// manager, a container) the place is <cache>/headset-companion, made 0700.
+// The runtime directory: XDG_RUNTIME_DIR where it is set, else the one the login manager
+// makes for the user, /run/user/<uid>, which is what the variable names in a session; so a
+// process without the variable still meets the session's processes. A variable that names
+// another folder makes a session of its own there (a nested session, a test). Without a
+// runtime directory (no login manager, a container) the place is <cache>/headset-companion,
+// made 0700.
 namespace LockDirectory {
 
-// The candidates, in order: the runtime directory, then the cache folder.
+// The candidates, in order: the runtime directory (XDG_RUNTIME_DIR, else /run/user/<uid>),
+// then the cache folder.
 QStringList candidates();
 
 // The first candidate that is private (see isPrivate); the cache folder is made when

@@ -236,55 +236,66 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
 
 void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable_data()
 {
-    QTest::addColumn<int>("sessionDirMode");     // of /run/user/<uid>; 0: there is none
-    QTest::addColumn<bool>("variableNamesIt");   // XDG_RUNTIME_DIR names it, or a folder beside
-    QTest::addColumn<QString>("expectedPlace");  // "runtime" or "cache"
+    QTest::addColumn<int>("sessionDirMode");      // of /run/user/<uid>; 0: there is none
+    QTest::addColumn<QString>("firstVariable");   // XDG_RUNTIME_DIR of the first copy
+    QTest::addColumn<bool>("secondRefused");
+    QTest::addColumn<QString>("firstPlace");      // where the first copy's marker is
 
-    QTest::newRow("the variable names the session's runtime directory") << 0700 << true << "runtime";
-    QTest::newRow("the variable names another folder") << 0700 << false << "runtime";
-    QTest::newRow("no session runtime directory") << 0 << false << "cache";
-    QTest::newRow("session runtime directory open to others") << 0777 << true << "cache";
+    QTest::newRow("desktop session, then a start without the variable")
+        << 0700 << "session" << true << "session";
+    QTest::newRow("no login manager, neither has the variable") << 0 << "" << true << "cache";
+    QTest::newRow("session runtime directory open to others")
+        << 0777 << "session" << true << "cache";
+    // A variable naming another folder is a session of its own: a nested session, a test.
+    QTest::newRow("the variable names a folder of its own")
+        << 0700 << "elsewhere" << false << "elsewhere";
 }
 
 // One copy started from the desktop session, one from somewhere without XDG_RUNTIME_DIR
-// (cron, ssh, env -i): the same home, so the second must find the first's marker.
+// (cron, ssh, su): the same home, so the second must find the first's marker.
 void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable()
 {
     QFETCH(int, sessionDirMode);
-    QFETCH(bool, variableNamesIt);
-    QFETCH(QString, expectedPlace);
+    QFETCH(QString, firstVariable);
+    QFETCH(bool, secondRefused);
+    QFETCH(QString, firstPlace);
 
     QTemporaryDir base;
     QVERIFY(base.isValid());
     const QString runtimeRoot = base.filePath(QStringLiteral("run-user"));
-    const QString session = runtimeRoot + QStringLiteral("/%1").arg(::getuid());
-    const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
-    const QString cache = base.filePath(QStringLiteral("cache"));
+    QMap<QString, QString> places;
+    places["session"] = runtimeRoot + QStringLiteral("/%1").arg(::getuid());
+    places["elsewhere"] = base.filePath(QStringLiteral("elsewhere"));
+    places["cache"] = base.filePath(QStringLiteral("cache/headset-companion"));
     QVERIFY(QDir().mkpath(runtimeRoot));
-    QVERIFY(QDir().mkpath(elsewhere));
-    QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QDir().mkpath(places["elsewhere"]));
+    QVERIFY(QFile::setPermissions(places["elsewhere"],
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (sessionDirMode != 0) {
-        QVERIFY(QDir().mkpath(session));
-        QCOMPARE(::chmod(QFile::encodeName(session).constData(), mode_t(sessionDirMode)), 0);
+        QVERIFY(QDir().mkpath(places["session"]));
+        QCOMPARE(::chmod(QFile::encodeName(places["session"]).constData(), mode_t(sessionDirMode)),
+                 0);
     }
 
-    QProcessEnvironment withVariable = QProcessEnvironment::systemEnvironment();
-    withVariable.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
-    QProcessEnvironment without = withVariable;
-    withVariable.insert(QStringLiteral("XDG_RUNTIME_DIR"), variableNamesIt ? session : elsewhere);
+    QProcessEnvironment without = QProcessEnvironment::systemEnvironment();
+    without.insert(QStringLiteral("XDG_CACHE_HOME"), base.filePath(QStringLiteral("cache")));
     without.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcessEnvironment first = without;
+    if (!firstVariable.isEmpty()) {
+        first.insert(QStringLiteral("XDG_RUNTIME_DIR"), places[firstVariable]);
+    }
 
-    QProcess *first = start(withVariable, false, runtimeRoot);
-    QCOMPARE(answer(first), QStringLiteral("running"));
-    const QString firstMarker = answer(first);
-    QProcess *second = start(without, false, runtimeRoot);
-    QCOMPARE(answer(second), QStringLiteral("refused"));
-    QCOMPARE(answer(second), firstMarker);
+    QProcess *firstCopy = start(first, false, runtimeRoot);
+    QCOMPARE(answer(firstCopy), QStringLiteral("running"));
+    const QString firstMarker = answer(firstCopy);
+    QCOMPARE(QFileInfo(firstMarker).absolutePath(), places[firstPlace]);
 
-    const QString place = expectedPlace == QLatin1String("runtime")
-                              ? session
-                              : cache + QStringLiteral("/headset-companion");
-    QCOMPARE(QFileInfo(firstMarker).absolutePath(), place);
+    QProcess *secondCopy = start(without, false, runtimeRoot);
+    QCOMPARE(answer(secondCopy),
+             secondRefused ? QStringLiteral("refused") : QStringLiteral("running"));
+    if (secondRefused) {
+        QCOMPARE(answer(secondCopy), firstMarker);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
