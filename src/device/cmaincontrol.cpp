@@ -1,6 +1,7 @@
 #include "device/cmaincontrol.h"
 
 #include "device/cmessagequeuethread.h"
+#include "device/devicewriterlock.h"
 #include "device/headsetprotocol.h"
 #include "device/usermessage.h"
 #include "device/devicetrace.h"
@@ -241,6 +242,7 @@ void CMainControl::slotParseMessageData(QByteArray message)
         if (!openDevice(false)) {
             return;
         }
+        const DeviceExchange exchange(m_hidDevice);
         std::memcpy(buffer, bytes + 2, size_t(length));
         m_hidDevice.sendCommand(command, buffer, length);
         return;
@@ -255,6 +257,9 @@ void CMainControl::slotParseMessageData(QByteArray message)
         if (!openDevice(true)) {
             return;
         }
+        // The three reports with their replies are one exchange: no other process's report
+        // between them, where the headset would take it for part of this message.
+        const DeviceExchange exchange(m_hidDevice);
         // One buffer for all three reports: each block copies its length byte's worth over
         // the start, and whatever lies beyond stays as the zeros it started with. The blocks'
         // own code and length bytes are not read: the headset takes them as they are here.

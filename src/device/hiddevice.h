@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMutex>
 #include <QString>
 #include <QVector>
@@ -49,6 +50,12 @@ public:
     void sendCommand(quint8 command, const quint8 *payload, int length);
     void sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply);
 
+    // The node of the open handle ("/dev/hidraw3"); empty while none is open.
+    QByteArray devicePath() const;
+    // Reads and drops every input report already waiting on the handle, without waiting for
+    // more; returns how many there were.
+    int drainInput();
+
     // Shut hidapi down (after the version query); it starts again on the next use.
     void shutdownHidApi();
 
@@ -71,8 +78,9 @@ private:
     bool openLocked(bool showMessage, quint16 productId, OpenFailure &failure);
     void writeAndRead(const quint8 *report, int size, QVector<quint8> *reply);
 
-    QMutex m_deviceMutex;
+    mutable QMutex m_deviceMutex;
     hid_device *m_handle = nullptr;
+    QByteArray m_path;   // of m_handle
     std::atomic<OpenResult> m_lastOpenResult{OpenResult::NotTried};
     std::atomic<int> m_failedWrites{0};
 };

@@ -1,6 +1,7 @@
 #include "headsetctl/headsetlink.h"
 
 #include "device/cmaincontrol.h"
+#include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
 #include "device/hiddevice.h"
 
@@ -132,7 +133,12 @@ LinkResult HeadsetLink::version(QString &version, QString &reply)
     QVector<quint8> request = HeadsetMessages::versionRequest();
     QVector<quint8> answer;
     const int failedBefore = hid.failedWrites();
-    hid.sendAndReceive(request, answer);
+    {
+        // The program may be writing to the headset too: its replies must not be taken for
+        // the version (the queue's messages take the same lock in the dispatcher).
+        const DeviceExchange exchange(hid);
+        hid.sendAndReceive(request, answer);
+    }
     close();
     // As after the program's query: hidapi starts again on its next use.
     hid.shutdownHidApi();
