@@ -2,7 +2,6 @@
 #include "device/devicewriterlock.h"
 
 #include "device/devicetrace.h"
-#include "device/hiddevice.h"
 #include "device/lockdirectory.h"
 
 #include <QCryptographicHash>
@@ -193,10 +192,4 @@ DeviceWriterLock::~DeviceWriterLock()
         // Closing the only descriptor of the file lets go of the lock.
         ::close(m_fd);
     }
-}
-
-DeviceExchange::DeviceExchange(HidDevice &device)
-    : m_lock(device.devicePath())
-{
-    device.drainInput();
 }

@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-class HidDevice;
-
 // One writer per device among the user's processes: the program's queue worker and
 // headsetctl each hold this lock around a whole message, its replies included, so that the
 // three reports of an equalizer message never have another process's report between them.
@@ -15,6 +13,10 @@ class HidDevice;
 // process exclude each other as well. A lock that cannot be had — no lock directory, a file
 // that is not ours, a holder that does not let go within WaitLimitMs — never stops a
 // message: it goes out unlocked, and the trace says why.
+//
+// The handle a message goes out on is opened while the lock is held (CMainControl): hidraw
+// hands every input report to every handle open at the time, so a handle opened under the lock
+// holds no reply to another process's report, and the first reply read after our write is ours.
 //
 // Only ever taken off the GUI thread: the window must never wait for another process.
 class DeviceWriterLock
@@ -35,17 +37,4 @@ public:
 
 private:
     int m_fd = -1;
-};
-
-// A whole exchange with the headset under the writer lock: the lock is taken, then the input
-// reports already waiting on the handle are dropped. hidraw hands every input report to every
-// open handle, so what waits there now answered another process's reports, and the first
-// reply read after our own write must be ours.
-class DeviceExchange
-{
-public:
-    explicit DeviceExchange(HidDevice &device);
-
-private:
-    DeviceWriterLock m_lock;
 };

@@ -256,7 +256,6 @@ void HidDevice::closeDevice()
     if (m_handle) {
         hid_close(m_handle);
         m_handle = nullptr;
-        m_path.clear();
     }
 }
 
@@ -264,26 +263,6 @@ QByteArray HidDevice::devicePath() const
 {
     ThreadSync::Locker lock(m_deviceMutex);
     return m_path;
-}
-
-int HidDevice::drainInput()
-{
-    // A device that keeps talking must not keep us here: a stale reply or two is what waits.
-    constexpr int MaxDrained = 256;
-    ThreadSync::Locker lock(m_deviceMutex);
-    if (!m_handle) {
-        return 0;
-    }
-    int drained = 0;
-    quint8 buffer[ReplySize];
-    while (drained < MaxDrained && hid_read_timeout(m_handle, buffer, ReplySize, 0) > 0) {
-        ++drained;
-    }
-    if (drained > 0) {
-        qCDebug(deviceTrace) << "dropped" << drained
-                             << "input report(s) waiting before our message: not our replies";
-    }
-    return drained;
 }
 
 void HidDevice::shutdownHidApi()

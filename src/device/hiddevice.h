@@ -50,11 +50,9 @@ public:
     void sendCommand(quint8 command, const quint8 *payload, int length);
     void sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply);
 
-    // The node of the open handle ("/dev/hidraw3"); empty while none is open.
+    // The node the transport opened last ("/dev/hidraw3"), kept after the handle is closed;
+    // empty before the first open.
     QByteArray devicePath() const;
-    // Reads and drops every input report already waiting on the handle, without waiting for
-    // more; returns how many there were.
-    int drainInput();
 
     // Shut hidapi down (after the version query); it starts again on the next use.
     void shutdownHidApi();
@@ -80,7 +78,7 @@ private:
 
     mutable QMutex m_deviceMutex;
     hid_device *m_handle = nullptr;
-    QByteArray m_path;   // of m_handle
+    QByteArray m_path;   // of the latest handle
     std::atomic<OpenResult> m_lastOpenResult{OpenResult::NotTried};
     std::atomic<int> m_failedWrites{0};
 };

@@ -75,7 +75,9 @@ QString path(QString *problem)
     for (int i = 0; i < dirs.size(); ++i) {
         // Only the runtime directory may simply be missing; that is no warning.
         const bool runtime = i == 0;
-        if (runtime && !QFileInfo::exists(dirs.at(i))) {
+        struct stat st = {};
+        if (runtime && ::lstat(QFile::encodeName(dirs.at(i)).constData(), &st) != 0
+            && errno == ENOENT) {
             continue;
         }
         QString why;
@@ -93,13 +95,12 @@ QString path(QString *problem)
 bool isPrivate(const QString &dir, Create create, QString *problem)
 {
     const QByteArray name = QFile::encodeName(dir);
-    if (create == Create::Yes) {
+    struct stat st = {};
+    // Made only when missing: the writer lock looks here for every message.
+    if (::lstat(name.constData(), &st) != 0 && errno == ENOENT && create == Create::Yes) {
         QDir().mkpath(QFileInfo(dir).absolutePath());
         ::mkdir(name.constData(), 0700);
     }
-    struct stat st
-    {
-    };
     if (::lstat(name.constData(), &st) != 0) {
         tell(problem, QStringLiteral("no directory %1: %2").arg(dir, errnoText()));
         return false;
@@ -128,9 +129,7 @@ int openLockFile(const QString &path, QString *problem)
         tell(problem, QStringLiteral("cannot open %1: %2").arg(path, errnoText()));
         return -1;
     }
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
         tell(problem, QStringLiteral("not the user's own file, not used: %1").arg(path));
         ::close(fd);

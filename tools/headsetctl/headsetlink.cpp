@@ -7,7 +7,10 @@
 
 #include <hidapi.h>
 
+#include <QFile>
+
 #include <memory>
+#include <optional>
 
 namespace HeadsetCtl {
 namespace {
@@ -125,6 +128,13 @@ LinkResult HeadsetLink::send(const QList<QByteArray> &messages)
 
 LinkResult HeadsetLink::version(QString &version, QString &reply)
 {
+    // The program may be writing to the headset too. Under the lock its reports wait, and the
+    // handle opened under it holds none of its replies: the reply read is the version.
+    const QList<HeadsetInfo> headsets = list(m_productId);
+    std::optional<DeviceWriterLock> writer;
+    if (!headsets.isEmpty()) {
+        writer.emplace(QFile::encodeName(headsets.first().path));
+    }
     LinkResult result = open();
     if (result.code != ExitSuccess) {
         return result;
@@ -133,13 +143,9 @@ LinkResult HeadsetLink::version(QString &version, QString &reply)
     QVector<quint8> request = HeadsetMessages::versionRequest();
     QVector<quint8> answer;
     const int failedBefore = hid.failedWrites();
-    {
-        // The program may be writing to the headset too: its replies must not be taken for
-        // the version (the queue's messages take the same lock in the dispatcher).
-        const DeviceExchange exchange(hid);
-        hid.sendAndReceive(request, answer);
-    }
+    hid.sendAndReceive(request, answer);
     close();
+    writer.reset();
     // As after the program's query: hidapi starts again on its next use.
     hid.shutdownHidApi();
     if (hid.failedWrites() != failedBefore) {
