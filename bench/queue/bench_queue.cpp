@@ -3,11 +3,14 @@
 //
 //   enqueue      slotAddQueueMessageData on the GUI thread, worker idle and worker busy
 //   delivery     from enqueueing an 88-byte equalizer message to the write of its last report
+//   writer lock  what taking and letting go of the per-device lock costs each message, beside
+//                the dispatch of a whole equalizer message on the calling thread
 //
 // Each set runs twice: with the device link's traces formatted and then dropped by a message
 // handler (debug output on, as in a default build), and with the debug category switched off.
 
 #include "device/cmaincontrol.h"
+#include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
 #include "device/threadsync.h"
 #include "virtual-headset/virtualheadset.h"
@@ -128,6 +131,32 @@ void drain()
     settle();
 }
 
+// Uncontended, as nearly always: nobody else writes to the headset.
+void writerLock(CMainControl *control, int rounds)
+{
+    HidDevice &device = control->m_hidDevice;
+    control->openDevice(false);
+    std::printf("writer lock, uncontended, lock file %s:\n",
+                qPrintable(DeviceWriterLock::lockFilePath(device.devicePath())));
+    std::vector<double> exchange;
+    std::vector<double> dispatch;
+    const QByteArray message = HeadsetMessages::equalizer(
+        HeadsetMessages::environmentGains(HeadsetMessages::Environment::Outdoor));
+    for (int i = 0; i < rounds; ++i) {
+        Clock::time_point start = Clock::now();
+        {
+            const DeviceWriterLock taken(device.devicePath());
+        }
+        exchange.push_back(micros(Clock::now() - start));
+        VirtualHeadset::clearReports();
+        start = Clock::now();
+        control->slotParseMessageData(message);
+        dispatch.push_back(micros(Clock::now() - start));
+    }
+    print("lock taken and let go", exchange);
+    print("equalizer message dispatched (lock included)", dispatch);
+}
+
 void runSet(CMainControl *control, int rounds)
 {
     print("enqueue, worker idle", enqueueIdle(control, rounds));
@@ -162,8 +191,9 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     std::printf("debug category off (QT_LOGGING_RULES=default.debug=false):\n");
     runSet(control, rounds);
+    control->stopMsgTask();
+    writerLock(control, rounds);
     std::printf("budgets: enqueue p99 < 50 us (also while busy); enqueue -> last report p50 < 1000 us\n");
 
-    control->stopMsgTask();
     return 0;
 }

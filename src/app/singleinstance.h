@@ -8,10 +8,11 @@
 // process ends in any way (a SIGKILL included), so a crash never blocks the next start,
 // and of two copies started at the same moment exactly one gets it.
 //
-// The file lives in a directory only the user can write: the runtime directory
-// ($XDG_RUNTIME_DIR), else <cache>/headset-companion, made 0700. A directory or a lock
-// file that another user owns is never used: whoever owns it could hold the lock and keep
-// the program from starting.
+// The file lives in a directory only the user can write, the one every process of the
+// user's session finds with or without XDG_RUNTIME_DIR (device/lockdirectory.h): the runtime
+// directory, else <cache>/headset-companion, made 0700. A directory or a lock file that
+// another user owns is never used: whoever owns it could hold the lock and keep the program
+// from starting.
 class SingleInstance
 {
 public:

@@ -1,6 +1,7 @@
 #include "device/cmaincontrol.h"
 
 #include "device/cmessagequeuethread.h"
+#include "device/devicewriterlock.h"
 #include "device/headsetprotocol.h"
 #include "device/usermessage.h"
 #include "device/devicetrace.h"
@@ -133,6 +134,28 @@ bool CMainControl::openDeviceWithoutWaitingQuietly()
     return attempt != HidDevice::OpenAttempt::Failed;
 }
 
+bool CMainControl::openForMessage(bool showMessage, std::optional<DeviceWriterLock> &writer)
+{
+    // The lock of the node opened last, then a fresh handle under it: it holds no reply to
+    // another process's report, so the replies read on it are this message's.
+    const QByteArray known = m_hidDevice.devicePath();
+    if (!known.isEmpty()) {
+        writer.emplace(known);
+    }
+    if (!openDevice(showMessage)) {
+        return false;
+    }
+    const QByteArray opened = m_hidDevice.devicePath();
+    if (opened == known) {
+        return true;
+    }
+    // The first message of this process, or the headset came back on another node: this
+    // handle was opened without its node's lock, so it is opened once more under it.
+    writer.reset();
+    writer.emplace(opened);
+    return openDevice(showMessage);
+}
+
 bool CMainControl::openingEnded(bool opened, const HidDevice::OpenFailure &failure)
 {
     if (opened) {
@@ -248,7 +271,8 @@ void CMainControl::slotParseMessageData(QByteArray message)
             traceDrop("shorter than its length byte says");
             return;
         }
-        if (!openDevice(false)) {
+        std::optional<DeviceWriterLock> writer;
+        if (!openForMessage(false, writer)) {
             return;
         }
         std::memcpy(buffer, bytes + 2, size_t(length));
@@ -262,7 +286,10 @@ void CMainControl::slotParseMessageData(QByteArray message)
             traceDrop("not a complete equalizer message");
             return;
         }
-        if (!openDevice(true)) {
+        // The three reports with their replies under one lock: no other process's report
+        // between them, where the headset would take it for part of this message.
+        std::optional<DeviceWriterLock> writer;
+        if (!openForMessage(true, writer)) {
             return;
         }
         // One buffer for all three reports: each block copies its length byte's worth over

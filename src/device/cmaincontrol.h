@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/devicewriterlock.h"
 #include "device/hiddevice.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class CMessageQueueThread;
 
@@ -67,6 +69,10 @@ public slots:
 
 private:
     CMainControl();
+    // openDevice for one message of the worker (or headsetctl): the handle is opened while
+    // `writer` holds the device's writer lock, which the caller keeps until the message's
+    // last reply is read.
+    bool openForMessage(bool showMessage, std::optional<DeviceWriterLock> &writer);
     bool openingEnded(bool opened, const HidDevice::OpenFailure &failure);
 
     mutable QMutex m_queueMutex;

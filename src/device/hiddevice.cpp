@@ -182,6 +182,7 @@ bool HidDevice::openLocked(bool showMessage, quint16 productId, OpenFailure &fai
         hid_close(m_handle);
     }
     m_handle = handle;
+    m_path = path;
     m_lastOpenResult = OpenResult::Opened;
     return true;
 }
@@ -256,6 +257,12 @@ void HidDevice::closeDevice()
         hid_close(m_handle);
         m_handle = nullptr;
     }
+}
+
+QByteArray HidDevice::devicePath() const
+{
+    ThreadSync::Locker lock(m_deviceMutex);
+    return m_path;
 }
 
 void HidDevice::shutdownHidApi()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMutex>
 #include <QString>
 #include <QVector>
@@ -49,6 +50,10 @@ public:
     void sendCommand(quint8 command, const quint8 *payload, int length);
     void sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply);
 
+    // The node the transport opened last ("/dev/hidraw3"), kept after the handle is closed;
+    // empty before the first open.
+    QByteArray devicePath() const;
+
     // Shut hidapi down (after the version query); it starts again on the next use.
     void shutdownHidApi();
 
@@ -78,8 +83,9 @@ private:
     bool openLocked(bool showMessage, quint16 productId, OpenFailure &failure);
     void writeAndRead(const quint8 *report, int size, QVector<quint8> *reply);
 
-    QMutex m_deviceMutex;
+    mutable QMutex m_deviceMutex;
     hid_device *m_handle = nullptr;
+    QByteArray m_path;   // of the latest handle
     std::atomic<OpenResult> m_lastOpenResult{OpenResult::NotTried};
     std::atomic<int> m_failedWrites{0};
 };

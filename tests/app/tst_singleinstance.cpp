@@ -53,10 +53,12 @@ private slots:
     void copiesStartedTogetherLetExactlyOneRun();
     void markerOnlyWhereNobodyElseCanHoldIt_data();
     void markerOnlyWhereNobodyElseCanHoldIt();
+    void sameMarkerWithAndWithoutRuntimeVariable_data();
+    void sameMarkerWithAndWithoutRuntimeVariable();
 
 private:
     QProcess *start(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-                    bool asOrdinaryUser = false);
+                    bool asOrdinaryUser = false, const QString &runtimeRoot = QString());
     static QString answer(QProcess *p);
 
     QTemporaryDir m_cache;
@@ -88,19 +90,27 @@ void TestSingleInstance::cleanup()
     m_processes.clear();
 }
 
-QProcess *TestSingleInstance::start(const QProcessEnvironment &environment, bool asOrdinaryUser)
+// `runtimeRoot` stands in for /run/user, where the login manager makes runtime directories.
+QProcess *TestSingleInstance::start(const QProcessEnvironment &environment, bool asOrdinaryUser,
+                                    const QString &runtimeRoot)
 {
     auto *p = new QProcess;
     m_processes << p;
     p->setProcessEnvironment(environment);
     const QString probe = QString::fromLocal8Bit(qgetenv("HC_PROBE"));
+    QStringList arguments;
+    if (!runtimeRoot.isEmpty()) {
+        arguments << QStringLiteral("--runtime-root") << runtimeRoot;
+    }
+    arguments << m_key;
     if (asOrdinaryUser) {
         p->start(QStringLiteral("setpriv"),
-                 {QStringLiteral("--reuid=%1").arg(OrdinaryUid),
-                  QStringLiteral("--regid=%1").arg(OrdinaryUid), QStringLiteral("--clear-groups"),
-                  QStringLiteral("--"), probe, m_key});
+                 QStringList{QStringLiteral("--reuid=%1").arg(OrdinaryUid),
+                             QStringLiteral("--regid=%1").arg(OrdinaryUid),
+                             QStringLiteral("--clear-groups"), QStringLiteral("--"), probe}
+                     + arguments);
     } else {
-        p->start(probe, {m_key});
+        p->start(probe, arguments);
     }
     return p;
 }
@@ -175,8 +185,10 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
     QVERIFY(base.isValid());
     QVERIFY(own(base.path(), 0, 0755));
     const QString home = base.filePath(QStringLiteral("home"));
-    const QString runtime = base.filePath(QStringLiteral("runtime"));
+    const QString runtimeRoot = base.filePath(QStringLiteral("run-user"));
+    const QString runtime = runtimeRoot + QStringLiteral("/%1").arg(OrdinaryUid);
     const QString tmp = base.filePath(QStringLiteral("tmp"));
+    QVERIFY(makeDir(runtimeRoot, 0, 0755));
     QVERIFY(makeDir(home, OrdinaryUid, 0700));
     QVERIFY(makeDir(tmp, 0, 01777));
     const QString markerName = QStringLiteral("/%1-%2.lock").arg(m_key).arg(OrdinaryUid);
@@ -210,9 +222,9 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
     }
     QVERIFY(!held.contains(-1));
 
-    QProcess *first = start(environment, true);
+    QProcess *first = start(environment, true, runtimeRoot);
     const QString firstAnswer = answer(first);
-    QProcess *second = start(environment, true);
+    QProcess *second = start(environment, true, runtimeRoot);
     const QString secondAnswer = answer(second);
     cleanup();
     for (int fd : qAsConst(held)) {
@@ -220,6 +232,70 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
     }
     QCOMPARE(firstAnswer, QStringLiteral("running"));
     QCOMPARE(secondAnswer, QStringLiteral("refused"));
+}
+
+void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable_data()
+{
+    QTest::addColumn<int>("sessionDirMode");      // of /run/user/<uid>; 0: there is none
+    QTest::addColumn<QString>("firstVariable");   // XDG_RUNTIME_DIR of the first copy
+    QTest::addColumn<bool>("secondRefused");
+    QTest::addColumn<QString>("firstPlace");      // where the first copy's marker is
+
+    QTest::newRow("desktop session, then a start without the variable")
+        << 0700 << "session" << true << "session";
+    QTest::newRow("no login manager, neither has the variable") << 0 << "" << true << "cache";
+    QTest::newRow("session runtime directory open to others")
+        << 0777 << "session" << true << "cache";
+    // A variable naming another folder is a session of its own: a nested session, a test.
+    QTest::newRow("the variable names a folder of its own")
+        << 0700 << "elsewhere" << false << "elsewhere";
+}
+
+// One copy started from the desktop session, one from somewhere without XDG_RUNTIME_DIR
+// (cron, ssh, su): the same home, so the second must find the first's marker.
+void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable()
+{
+    QFETCH(int, sessionDirMode);
+    QFETCH(QString, firstVariable);
+    QFETCH(bool, secondRefused);
+    QFETCH(QString, firstPlace);
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString runtimeRoot = base.filePath(QStringLiteral("run-user"));
+    QMap<QString, QString> places;
+    places["session"] = runtimeRoot + QStringLiteral("/%1").arg(::getuid());
+    places["elsewhere"] = base.filePath(QStringLiteral("elsewhere"));
+    places["cache"] = base.filePath(QStringLiteral("cache/headset-companion"));
+    QVERIFY(QDir().mkpath(runtimeRoot));
+    QVERIFY(QDir().mkpath(places["elsewhere"]));
+    QVERIFY(QFile::setPermissions(places["elsewhere"],
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (sessionDirMode != 0) {
+        QVERIFY(QDir().mkpath(places["session"]));
+        QCOMPARE(::chmod(QFile::encodeName(places["session"]).constData(), mode_t(sessionDirMode)),
+                 0);
+    }
+
+    QProcessEnvironment without = QProcessEnvironment::systemEnvironment();
+    without.insert(QStringLiteral("XDG_CACHE_HOME"), base.filePath(QStringLiteral("cache")));
+    without.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcessEnvironment first = without;
+    if (!firstVariable.isEmpty()) {
+        first.insert(QStringLiteral("XDG_RUNTIME_DIR"), places[firstVariable]);
+    }
+
+    QProcess *firstCopy = start(first, false, runtimeRoot);
+    QCOMPARE(answer(firstCopy), QStringLiteral("running"));
+    const QString firstMarker = answer(firstCopy);
+    QCOMPARE(QFileInfo(firstMarker).absolutePath(), places[firstPlace]);
+
+    QProcess *secondCopy = start(without, false, runtimeRoot);
+    QCOMPARE(answer(secondCopy),
+             secondRefused ? QStringLiteral("refused") : QStringLiteral("running"));
+    if (secondRefused) {
+        QCOMPARE(answer(secondCopy), firstMarker);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -1,12 +1,16 @@
 #include "headsetctl/headsetlink.h"
 
 #include "device/cmaincontrol.h"
+#include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
 #include "device/hiddevice.h"
 
 #include <hidapi.h>
 
+#include <QFile>
+
 #include <memory>
+#include <optional>
 
 namespace HeadsetCtl {
 namespace {
@@ -124,6 +128,13 @@ LinkResult HeadsetLink::send(const QList<QByteArray> &messages)
 
 LinkResult HeadsetLink::version(QString &version, QString &reply)
 {
+    // The program may be writing to the headset too. Under the lock its reports wait, and the
+    // handle opened under it holds none of its replies: the reply read is the version.
+    const QList<HeadsetInfo> headsets = list(m_productId);
+    std::optional<DeviceWriterLock> writer;
+    if (!headsets.isEmpty()) {
+        writer.emplace(QFile::encodeName(headsets.first().path));
+    }
     LinkResult result = open();
     if (result.code != ExitSuccess) {
         return result;
@@ -134,6 +145,7 @@ LinkResult HeadsetLink::version(QString &version, QString &reply)
     const int failedBefore = hid.failedWrites();
     hid.sendAndReceive(request, answer);
     close();
+    writer.reset();
     // As after the program's query: hidapi starts again on its next use.
     hid.shutdownHidApi();
     if (hid.failedWrites() != failedBefore) {

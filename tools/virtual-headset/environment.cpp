@@ -9,7 +9,10 @@
 //   VHS_REPLY=now|late:MS|short|never
 //   VHS_UNPLUG_AFTER=N        unplug after N more writes
 //   VHS_VERSION=text          the version reply
-//   VHS_LOG=path|-            decoded report log (preloaded default: $TMPDIR/virtual-headset-PID.log)
+//   VHS_LOG=path|-            decoded report log (preloaded default: $TMPDIR/virtual-headset-PID.log);
+//                             processes may share one, each line carries its writer's pid
+//   VHS_SHARE=path            input reports shared by every process naming the file: each reply
+//                             reaches every open handle of all of them, as hidraw does
 //   VHS_CONTROL=path          a file of KEY=VALUE lines with the keys above, re-read whenever it
 //                             changes, so a test can unplug the headset of a running program
 //
@@ -161,6 +164,8 @@ void applyLocked(State &s, const std::string &key, const std::string &value)
         s.settings.version = value;
     } else if (key == "VHS_LOG") {
         s.setLogPathLocked(value);
+    } else if (key == "VHS_SHARE") {
+        s.shareInputLocked(value);
     } else if (key != "VHS_CONTROL") {
         complain(key, value);
     }
@@ -169,7 +174,7 @@ void applyLocked(State &s, const std::string &key, const std::string &value)
 const char *const Keys[] = {
     // Device list first, so that VHS_ATTACHED plugs in what they describe; the log first of
     // all, so that it shows the attach.
-    "VHS_LOG", "VHS_PID", "VHS_PATH_STYLE", "VHS_PATH", "VHS_OPEN", "VHS_WRITES",
+    "VHS_LOG", "VHS_SHARE", "VHS_PID", "VHS_PATH_STYLE", "VHS_PATH", "VHS_OPEN", "VHS_WRITES",
     "VHS_REPLY", "VHS_UNPLUG_AFTER", "VHS_VERSION", "VHS_ATTACHED",
 };
 

@@ -8,6 +8,8 @@
 
 #include <hidapi.h>
 
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -41,6 +43,7 @@ struct hid_device_ {
     bool nonBlocking = false;
     hid_device_info info{};
     std::wstring lastError;
+    off_t sharedOffset = 0;   // the next input report to read from the shared stream
 };
 
 namespace VirtualHeadset {
@@ -90,6 +93,16 @@ public:
     void resetLocked();
     void logLocked(const std::string &line);
     void setLogPathLocked(const std::string &path);
+
+    // Input reports shared with other processes (see shareInputLocked); -1 while not shared.
+    int sharedInput = -1;
+    void shareInputLocked(const std::string &path);
+    // Every handle of every sharing process gets `reply` once it is due.
+    void shareReplyLocked(Clock::time_point due, const Bytes &reply);
+    // The next input report of the shared stream for `dev`: 1 when taken into `reply`, 0 when
+    // none is there yet (`due` then says when the next one is, or stays max), -1 on error.
+    int nextSharedReplyLocked(hid_device *dev, Clock::time_point now, Bytes &reply,
+                              Clock::time_point &due);
     double secondsSinceLoad(Clock::time_point t) const;
 
 private:

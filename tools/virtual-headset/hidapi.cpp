@@ -10,6 +10,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include <unistd.h>
+
 using namespace VirtualHeadset;
 
 namespace {
@@ -107,6 +109,11 @@ hid_device *openLocked(State &s, const std::shared_ptr<Device> &device, const ch
         dev->info = *info;
         dev->info.next = nullptr;
         std::free(info);
+    }
+    if (s.sharedInput >= 0) {
+        // Like a fresh hidraw handle: only what comes in from now on.
+        const off_t end = ::lseek(s.sharedInput, 0, SEEK_END);
+        dev->sharedOffset = end < 0 ? 0 : end;
     }
     s.handles.insert(dev);
     s.logLocked(std::string(how) + ": opened " + device->path);
@@ -255,19 +262,32 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     const bool versionQuery = decoded.accepted && length > 0 && data[0] == 0x4E;
     Bytes reply = versionQuery ? versionReply(s.settings.version)
                                : commandReply(report.bytes, decoded.accepted);
-    switch (s.settings.replyMode) {
-    case ReplyMode::Now:
-        dev->replies.push_back({now, std::move(reply)});
-        break;
-    case ReplyMode::Late:
-        dev->replies.push_back({now + std::chrono::milliseconds(s.settings.lateMs), std::move(reply)});
-        break;
-    case ReplyMode::Short:
-        reply.resize(ShortReplySize);
-        dev->replies.push_back({now, std::move(reply)});
-        break;
-    case ReplyMode::Never:
-        break;
+    if (s.sharedInput >= 0) {
+        Clock::time_point due = now;
+        if (s.settings.replyMode == ReplyMode::Late) {
+            due += std::chrono::milliseconds(s.settings.lateMs);
+        } else if (s.settings.replyMode == ReplyMode::Short) {
+            reply.resize(ShortReplySize);
+        }
+        if (s.settings.replyMode != ReplyMode::Never) {
+            s.shareReplyLocked(due, reply);
+        }
+    } else {
+        switch (s.settings.replyMode) {
+        case ReplyMode::Now:
+            dev->replies.push_back({now, std::move(reply)});
+            break;
+        case ReplyMode::Late:
+            dev->replies.push_back(
+                {now + std::chrono::milliseconds(s.settings.lateMs), std::move(reply)});
+            break;
+        case ReplyMode::Short:
+            reply.resize(ShortReplySize);
+            dev->replies.push_back({now, std::move(reply)});
+            break;
+        case ReplyMode::Never:
+            break;
+        }
     }
     s.reports.push_back(std::move(report));
     s.changed.notify_all();
@@ -294,6 +314,29 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
             return -1;
         }
         const Clock::time_point now = Clock::now();
+        if (s.sharedInput >= 0) {
+            Bytes reply;
+            Clock::time_point due = Clock::time_point::max();
+            const int taken = s.nextSharedReplyLocked(dev, now, reply, due);
+            if (taken != 0) {
+                if (taken < 0) {
+                    return -1;
+                }
+                const std::size_t n = std::min(length, reply.size());
+                std::memcpy(data, reply.data(), n);
+                return int(n);
+            }
+            if (milliseconds >= 0 && now >= deadline) {
+                return 0;
+            }
+            // Another process appends without telling us: look again within a millisecond.
+            Clock::time_point until = std::min(due, now + std::chrono::milliseconds(1));
+            if (milliseconds >= 0) {
+                until = std::min(until, deadline);
+            }
+            s.changed.wait_until(lock, until);
+            continue;
+        }
         if (!dev->replies.empty() && dev->replies.front().due <= now) {
             Bytes reply = std::move(dev->replies.front().bytes);
             dev->replies.pop_front();

@@ -1,6 +1,11 @@
 #include "virtual-headset/headsetstate.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace VirtualHeadset {
 namespace {
@@ -105,8 +110,87 @@ void State::logLocked(const std::string &line)
     if (!m_log) {
         return;
     }
-    std::fprintf(m_log, "%10.3f  %s\n", secondsSinceLoad(Clock::now()), line.c_str());
-    std::fflush(m_log);
+    // One write per line: processes that share a log (opened for appending) never tear each
+    // other's lines, and the order of the lines is the order the reports came in.
+    char head[48];
+    std::snprintf(head, sizeof head, "%10.3f  pid %d  ", secondsSinceLoad(Clock::now()),
+                  int(getpid()));
+    const std::string text = head + line + "\n";
+    if (m_logIsStderr) {
+        std::fputs(text.c_str(), m_log);
+        std::fflush(m_log);
+    } else if (::write(fileno(m_log), text.data(), text.size()) < 0) {
+        std::fprintf(stderr, "virtual-headset: cannot write the log: %s\n", std::strerror(errno));
+    }
+}
+
+namespace {
+
+// One input report of the shared stream: fixed size, appended with one write, so every
+// process reads whole records in the order they were written.
+struct SharedRecord {
+    std::int64_t dueNs;   // steady clock, which is CLOCK_MONOTONIC: the same in every process
+    std::int32_t pid;
+    std::uint32_t length;
+    std::uint8_t bytes[64];
+};
+
+} // namespace
+
+void State::shareInputLocked(const std::string &path)
+{
+    if (sharedInput >= 0) {
+        ::close(sharedInput);
+        sharedInput = -1;
+    }
+    if (path.empty()) {
+        return;
+    }
+    sharedInput = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (sharedInput < 0) {
+        std::fprintf(stderr, "virtual-headset: cannot share input reports through %s: %s\n",
+                     path.c_str(), std::strerror(errno));
+        return;
+    }
+    // Handles opened before start reading from here on.
+    const off_t end = ::lseek(sharedInput, 0, SEEK_END);
+    for (hid_device *dev : handles) {
+        dev->sharedOffset = end < 0 ? 0 : end;
+    }
+    logLocked("input reports shared through " + path);
+}
+
+void State::shareReplyLocked(Clock::time_point due, const Bytes &reply)
+{
+    SharedRecord record{};
+    record.dueNs = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
+    record.pid = std::int32_t(getpid());
+    record.length = std::uint32_t(std::min(reply.size(), sizeof record.bytes));
+    std::memcpy(record.bytes, reply.data(), record.length);
+    if (::write(sharedInput, &record, sizeof record) != ssize_t(sizeof record)) {
+        logLocked("could not share a reply");
+    }
+}
+
+int State::nextSharedReplyLocked(hid_device *dev, Clock::time_point now, Bytes &reply,
+                                 Clock::time_point &due)
+{
+    SharedRecord record{};
+    const ssize_t n = ::pread(sharedInput, &record, sizeof record, dev->sharedOffset);
+    if (n < 0) {
+        return -1;
+    }
+    if (n != ssize_t(sizeof record)) {
+        return 0;   // nothing yet, or a record still being written
+    }
+    const Clock::time_point at{std::chrono::nanoseconds(record.dueNs)};
+    if (at > now) {
+        due = at;
+        return 0;
+    }
+    dev->sharedOffset += off_t(sizeof record);
+    reply.assign(record.bytes, record.bytes + std::min<std::uint32_t>(record.length, sizeof record.bytes));
+    return 1;
 }
 
 void reset()
@@ -197,6 +281,13 @@ void setLogPath(const std::string &path)
     State &s = State::instance();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.setLogPathLocked(path);
+}
+
+void shareInput(const std::string &path)
+{
+    State &s = State::instance();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.shareInputLocked(path);
 }
 
 std::vector<Report> reports()

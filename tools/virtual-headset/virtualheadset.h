@@ -77,8 +77,14 @@ void setWritesFail(bool fail);
 void setReplyMode(ReplyMode mode, int lateMs = 0);
 // Text of the version reply (at most 63 bytes are sent, then a zero byte).
 void setVersion(const std::string &text);
-// Also append every decoded line to this file ("" stops, "-" is stderr).
+// Also append every decoded line to this file ("" stops, "-" is stderr). Every line carries
+// the writing process's pid, and processes may share one file: its lines are then the order
+// in which the reports of all of them reached "the device".
 void setLogPath(const std::string &path);
+// Makes every process that names the same file a handle on one device, as far as input
+// reports go: every reply, to whichever process's report, goes to every open handle of every
+// one of them, as hidraw hands every input report to every open handle. "" stops sharing.
+void shareInput(const std::string &path);
 
 std::vector<Report> reports();
 std::size_t reportCount();
