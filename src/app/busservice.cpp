@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/busservice.h"
 
-#include "busadaptor.h"
+#include "app/busadaptor.h"
 
 #include "app/configflows.h"
 #include "app/devicepresence.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headsetctl/busclient.h"
 
-#include "headsetcompanionproxy.h"
+#include "headsetctl/headsetcompanionproxy.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
