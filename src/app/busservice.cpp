@@ -473,6 +473,22 @@ void BusService::ResetStage()
     answer(m_window->surroundPage()->resetStage(Feedback::Quiet));
 }
 
+void BusService::SetSurroundLevel(int channel, int level)
+{
+    if (channel < 0 || channel > 7) {
+        refuse(QStringLiteral("channel %1 is out of range 0..7").arg(channel));
+        return;
+    }
+    if (level < soundSurround::MinLevel || level > soundSurround::MaxLevel) {
+        refuse(QStringLiteral("level %1 is out of range %2..%3")
+                   .arg(level)
+                   .arg(soundSurround::MinLevel)
+                   .arg(soundSurround::MaxLevel));
+        return;
+    }
+    answer(m_window->surroundPage()->setLevel(channel, level, Feedback::Quiet));
+}
+
 void BusService::SetNoiseCancelling(bool on)
 {
     answer(m_window->surroundPage()->setNoiseCancelling(on, Feedback::Quiet));

@@ -88,6 +88,7 @@ public slots:
     void SetSurround(bool on);
     void Rotate(const QString &direction);
     void ResetStage();
+    void SetSurroundLevel(int channel, int level);
     void SetNoiseCancelling(bool on);
     void SetLightingSingle(const QString &colour);
     void SetLightingBreathing(int speed);

@@ -273,6 +273,10 @@ void TestBus::methodsReachTheHeadsetAndThePage_data()
     QTest::newRow("ResetStage") << "ResetStage" << QStringList()
                                 << QList<QByteArray>{Msg::surroundReset()} << "SurroundLevels"
                                 << intList({-4, -4, -4, -4, -4, -4, -4, -4});
+    // Right after the reset above: only the stage and a later save keep a level.
+    QTest::newRow("SetSurroundLevel") << "SetSurroundLevel" << QStringList{"2", "3"}
+                                      << QList<QByteArray>() << "SurroundLevels"
+                                      << intList({-4, -4, 3, -4, -4, -4, -4, -4});
     QTest::newRow("SetNoiseCancelling") << "SetNoiseCancelling" << QStringList{"true"}
                                         << QList<QByteArray>{Msg::noiseCancellation(true)}
                                         << "NoiseCancelling" << QVariant(1);
@@ -368,6 +372,8 @@ void TestBus::badArgumentsSendNothing_data()
     QTest::newRow("band 10") << "SetBand" << QStringList{"10", "0"} << "band 10 is out of range 0..9";
     QTest::newRow("band -1") << "SetBand" << QStringList{"-1", "0"} << "out of range";
     QTest::newRow("gain -13") << "SetBand" << QStringList{"0", "-13"} << "gain -13 is out of range";
+    QTest::newRow("channel 8") << "SetSurroundLevel" << QStringList{"8", "0"} << "channel 8 is out of range 0..7";
+    QTest::newRow("level 5") << "SetSurroundLevel" << QStringList{"0", "5"} << "level 5 is out of range -13..4";
     QTest::newRow("preset 3") << "LoadPreset" << QStringList{"3"} << "expected 1 or 2";
     QTest::newRow("no such environment") << "SetEnvironment" << QStringList{"'jungle'"}
                                          << "unknown effect 'jungle'";
