@@ -235,12 +235,8 @@ void TestBus::cleanupTestCase()
 
 void TestBus::init()
 {
-    CMainControl *control = CMainControl::getInstance();
-    if (!VirtualHeadset::openHandleCount()) {
-        VirtualHeadset::attach();
-    }
     VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Ok);
-    control->m_deviceConnected = true;
+    CMainControl::getInstance()->m_deviceConnected = true;
     waitForQueueDrained();
     VirtualHeadset::clearReports();
 }
@@ -338,22 +334,27 @@ void TestBus::sameBytesAsTheMouse()
     QFETCH(QStringList, arguments);
     QFETCH(QString, button);
 
-    // Something for the equalizer reset to undo, the same both times.
-    const auto prepare = [this] {
+    // Something for the equalizer reset to undo, the same both times. The worker waits while
+    // the action queues its messages, so that the queue's cap acts the same both times.
+    CMainControl *control = CMainControl::getInstance();
+    const auto prepare = [this, control] {
         m_service->SetEqualizer({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         waitForQueueDrained();
         VirtualHeadset::clearReports();
+        control->stopMsgTask();
     };
     prepare();
     auto *widget = m_window->findChild<QPushButton *>(button);
     QVERIFY(widget);
     widget->click();
+    control->startMsgTask();
     waitForQueueDrained();
     const QStringList byMouse = wire();
     QVERIFY(!byMouse.isEmpty());
 
     prepare();
     const Finished call = gdbusCall(method, arguments);
+    control->startMsgTask();
     QVERIFY2(call.status == 0, qPrintable(call.err));
     waitForQueueDrained();
     QCOMPARE(wire(), byMouse);
@@ -463,7 +464,13 @@ void TestBus::failuresAreErrorsNotBoxes()
     QTest::qWait(200);
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+    // Back as the other tests expect it: plugged in and opened afresh.
     VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Ok);
+    control->m_hidDevice.closeDevice();
+    if (!attached) {
+        VirtualHeadset::attach();
+    }
+    control->m_deviceConnected = true;
 }
 
 void TestBus::busctlReadsTheProperties()
@@ -608,9 +615,13 @@ void TestBus::burstOfCalls()
 {
     QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("burst"));
     QVERIFY(client.isConnected());
+    m_service->SetEqualizer({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    waitForQueueDrained();
+    VirtualHeadset::clearReports();
     VirtualHeadset::holdWrites(true);
-    // The worker takes the first message and waits in its write.
-    m_service->SetBand(0, -12);
+    // The worker takes the first message and waits in its write. Every call below then
+    // changes a band, so each one sends.
+    m_service->SetEqualizer({12, 12, 12, 12, 12, 12, 12, 12, 12, 12});
     QVERIFY(VirtualHeadset::waitForHeldWrite(5000));
 
     QList<QDBusPendingCall> calls;
