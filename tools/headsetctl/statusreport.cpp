@@ -70,7 +70,7 @@ QJsonValue lighting(const QVariant &value)
     }
     QJsonObject object;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QVariant item = it.value();
+        const QVariant &item = it.value();
         const QJsonValue json = item.type() == QVariant::String ? QJsonValue(item.toString())
                                                                 : QJsonValue(item.toInt());
         object.insert(memberName(it.key()), json);
@@ -125,7 +125,8 @@ QString shown(const QJsonValue &value)
         return value.toString();
     case QJsonValue::Array: {
         QStringList items;
-        for (const QJsonValue &item : value.toArray()) {
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue item : array) {
             items << shown(item);
         }
         return items.join(QLatin1Char(' '));
