@@ -85,12 +85,6 @@ int tristate(const std::optional<bool> &value)
     return value ? int(*value) : -1;
 }
 
-QVariantList comparable(const QList<int> &values)
-{
-    QVariantList list;
-    for (int value : values) {
-        list << value;
-    }
     return list;
 }
 
