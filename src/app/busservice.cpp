@@ -85,9 +85,6 @@ int tristate(const std::optional<bool> &value)
     return value ? int(*value) : -1;
 }
 
-    return list;
-}
-
 // Property values as announced: the lists compared item by item (QVariant cannot compare
 // QList<int> itself).
 bool same(const QVariant &a, const QVariant &b)
