@@ -3,6 +3,7 @@
 // headset; the callers are other processes (gdbus, busctl, headsetctl), so every call crosses
 // a real bus: the suite's own, started by scripts/session-bus-test-server.
 #include "app/busservice.h"
+#include "app/devicepresence.h"
 #include "app/mainwindow.h"
 #include "app/fakeusbwatcher.h"
 #include "common/devicetestsupport.h"
@@ -155,7 +156,7 @@ Finished TestBus::runClient(const QString &program, const QStringList &arguments
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     }
     process.setProcessEnvironment(env);
-    QSignalSpy finished(&process, &QProcess::finished);
+    QSignalSpy finished(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
     process.start(program, arguments);
     // The program answering it lives in this thread: keep the event loop turning meanwhile.
     if (!finished.wait(30000)) {
@@ -248,7 +249,7 @@ void TestBus::methodsReachTheHeadsetAndThePage_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QList<QByteArray>>("messages");
-    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("name");   // of the property that shows it
     QTest::addColumn<QVariant>("value");
 
     QTest::newRow("SetEqualizer") << "SetEqualizer" << QStringList{"[4, 3, 1, 0, -1, -2, 0, 2, 3, -12]"}
@@ -295,7 +296,7 @@ void TestBus::methodsReachTheHeadsetAndThePage()
     QFETCH(QString, method);
     QFETCH(QStringList, arguments);
     QFETCH(QList<QByteArray>, messages);
-    QFETCH(QString, property);
+    QFETCH(QString, name);
     QFETCH(QVariant, value);
 
     TestSupport::BoxRecorder boxes;
@@ -304,7 +305,7 @@ void TestBus::methodsReachTheHeadsetAndThePage()
     QCOMPARE(call.out.trimmed(), QStringLiteral("()"));
     waitForQueueDrained();
     QCOMPARE(wire(), framesOf(messages));
-    const QVariant shown = property(property);
+    const QVariant shown = property(name);
     if (shown.userType() == qMetaTypeId<QList<int>>()) {
         QCOMPARE(qvariant_cast<QList<int>>(shown), qvariant_cast<QList<int>>(value));
     } else {
