@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -172,7 +173,7 @@ Finished TestBus::gdbusCall(const QString &method, const QStringList &arguments)
 {
     return runClient(QStringLiteral("gdbus"),
                      QStringList{"call", "--session", "--dest", Service, "--object-path", Path,
-                                 "--method", Interface + QLatin1Char('.') + method}
+                                 "--method", Interface + QLatin1Char('.') + method, "--"}
                          + arguments);
 }
 
@@ -191,6 +192,7 @@ void TestBus::waitForQueueDrained()
 void TestBus::initTestCase()
 {
     Q_INIT_RESOURCE(resources);
+    qRegisterMetaType<QProcess::ExitStatus>();
     QVERIFY(m_dir.isValid());
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     for (const char *tool : {"gdbus", "busctl", "dbus-daemon"}) {
@@ -493,7 +495,7 @@ void TestBus::busctlReadsTheProperties()
 
     // A method call through busctl, too.
     const Finished call = runClient(QStringLiteral("busctl"),
-                                    {"--user", "call", Service, Path, Interface, "SetBand", "ii", "9", "-5"});
+                                    {"--user", "call", "--", Service, Path, Interface, "SetBand", "ii", "9", "-5"});
     QVERIFY2(call.status == 0, qPrintable(call.err));
     waitForQueueDrained();
     QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))).last(), -5);
@@ -563,7 +565,8 @@ void TestBus::changesAreAnnounced()
     QTest::qWait(50);
 
     QProcess monitor;
-    monitor.start(QStringLiteral("gdbus"), {"monitor", "--session", "--dest", Service, "--object-path", Path});
+    // Line-buffered: gdbus writes to a pipe in blocks otherwise.
+    monitor.start(QStringLiteral("stdbuf"), {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
     // It says so once it listens.
     QTRY_VERIFY_WITH_TIMEOUT(monitor.readAllStandardOutput().contains("Monitoring"), 10000);
 
@@ -596,7 +599,7 @@ void TestBus::anotherMixerIsAnnounced()
     }
     QTRY_VERIFY_WITH_TIMEOUT(property(QStringLiteral("SpeakerVolume")).toInt() >= 0, 10000);
     QProcess monitor;
-    monitor.start(QStringLiteral("gdbus"), {"monitor", "--session", "--dest", Service, "--object-path", Path});
+    monitor.start(QStringLiteral("stdbuf"), {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
     QTRY_VERIFY_WITH_TIMEOUT(monitor.readAllStandardOutput().contains("Monitoring"), 10000);
     const int target = property(QStringLiteral("SpeakerVolume")).toInt() == 33 ? 44 : 33;
     const Finished pactl = runClient(QStringLiteral("pactl"),
@@ -620,6 +623,7 @@ void TestBus::burstOfCalls()
     waitForQueueDrained();
     VirtualHeadset::clearReports();
     VirtualHeadset::holdWrites(true);
+    const auto release = qScopeGuard([] { VirtualHeadset::holdWrites(false); });
     // The worker takes the first message and waits in its write. Every call below then
     // changes a band, so each one sends.
     m_service->SetEqualizer({12, 12, 12, 12, 12, 12, 12, 12, 12, 12});
