@@ -568,7 +568,8 @@ void TestBus::changesAreAnnounced()
     // Line-buffered: gdbus writes to a pipe in blocks otherwise.
     monitor.start(QStringLiteral("stdbuf"), {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
     // It says so once it listens.
-    QTRY_VERIFY_WITH_TIMEOUT(monitor.readAllStandardOutput().contains("Monitoring"), 10000);
+    QByteArray said;   // QTRY_ reads its expression once more at the end: keep what was read
+    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"), 10000);
 
     if (cause == QLatin1String("click")) {
         QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("theaterEffectButton")), Qt::LeftButton);
@@ -600,7 +601,8 @@ void TestBus::anotherMixerIsAnnounced()
     QTRY_VERIFY_WITH_TIMEOUT(property(QStringLiteral("SpeakerVolume")).toInt() >= 0, 10000);
     QProcess monitor;
     monitor.start(QStringLiteral("stdbuf"), {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
-    QTRY_VERIFY_WITH_TIMEOUT(monitor.readAllStandardOutput().contains("Monitoring"), 10000);
+    QByteArray said;   // QTRY_ reads its expression once more at the end: keep what was read
+    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"), 10000);
     const int target = property(QStringLiteral("SpeakerVolume")).toInt() == 33 ? 44 : 33;
     const Finished pactl = runClient(QStringLiteral("pactl"),
                                      {"set-sink-volume", "@DEFAULT_SINK@", QStringLiteral("%1%").arg(target)});
