@@ -48,8 +48,11 @@ void print(const char *what, std::vector<double> samples)
         return;
     }
     std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) { return samples[std::min(samples.size() - 1, size_t(q * double(samples.size())))]; };
-    std::printf("%-58s  p50 %9.0f us   p99 %9.0f us   (%zu)\n", what, at(0.50), at(0.99), samples.size());
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, size_t(q * double(samples.size())))];
+    };
+    std::printf("%-58s  p50 %9.0f us   p99 %9.0f us   (%zu)\n", what, at(0.50), at(0.99),
+                samples.size());
 }
 
 bool runServer(const char *action, const QString &dir, QString *address = nullptr)
@@ -71,7 +74,8 @@ bool runServer(const char *action, const QString &dir, QString *address = nullpt
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("QT_LOGGING_RULES", "default.debug=false");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
@@ -101,10 +105,12 @@ int main(int argc, char *argv[])
     // The client: another connection on its own thread, as another process would be; the
     // program answers on this (GUI) thread's event loop.
     QThread *client = QThread::create([&] {
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("bench"));
+        QDBusConnection bus
+            = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("bench"));
         for (int i = 0; i < rounds; ++i) {
-            QDBusMessage get = QDBusMessage::createMethodCall(Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                              QStringLiteral("Get"));
+            QDBusMessage get = QDBusMessage::createMethodCall(
+                Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("Get"));
             get << Interface << QStringLiteral("Equalizer");
             const Clock::time_point start = Clock::now();
             const QDBusMessage value = bus.call(get);
@@ -118,7 +124,8 @@ int main(int argc, char *argv[])
         const char *environments[] = {"theater", "bathroom"};
         for (int i = 0; i < rounds; ++i) {
             VirtualHeadset::clearReports();
-            QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("SetEnvironment"));
+            QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
+                                                               QStringLiteral("SetEnvironment"));
             call << QString::fromLatin1(environments[i % 2]);
             const Clock::time_point start = Clock::now();
             const QDBusMessage reply = bus.call(call);
@@ -151,7 +158,8 @@ int main(int argc, char *argv[])
             env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VIRTUAL_HEADSET_LIBRARY));
             env.insert(QStringLiteral("VHS_LOG"), dir.filePath(QStringLiteral("headsetctl.log")));
             headsetctl.setProcessEnvironment(env);
-            QStringList arguments{QStringLiteral("effect"), QLatin1String(i % 2 ? "bathroom" : "theater")};
+            QStringList arguments {QStringLiteral("effect"),
+                                   QLatin1String(i % 2 ? "bathroom" : "theater")};
             if (!viaBus) {
                 arguments.prepend(QStringLiteral("--direct"));
             }
@@ -165,14 +173,16 @@ int main(int argc, char *argv[])
             loop.exec();
             const double us = double(timer.nsecsElapsed()) / 1000.0;
             if (headsetctl.exitCode() != 0) {
-                std::fprintf(stderr, "headsetctl: %s\n", headsetctl.readAllStandardError().constData());
+                std::fprintf(stderr, "headsetctl: %s\n",
+                             headsetctl.readAllStandardError().constData());
                 break;
             }
             (viaBus ? throughProgram : direct).push_back(us);
         }
     }
 
-    std::printf("bench_bus: session bus of our own, virtual headset answering at once, %d rounds\n", rounds);
+    std::printf("bench_bus: session bus of our own, virtual headset answering at once, %d rounds\n",
+                rounds);
     print("property read (Get Equalizer), round trip", reads);
     print("method call (SetEnvironment), until its reply", replies);
     print("method call (SetEnvironment), until its last report written", toWire);

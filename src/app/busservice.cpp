@@ -54,8 +54,8 @@ const struct
     const char *name;
     Msg::Environment environment;
 } Environments[] = {
-    {"theater", Msg::Environment::Theater},     {"bathroom", Msg::Environment::Bathroom},
-    {"outdoor", Msg::Environment::Outdoor},     {"livingroom", Msg::Environment::LivingRoom},
+    {"theater", Msg::Environment::Theater}, {"bathroom", Msg::Environment::Bathroom},
+    {"outdoor", Msg::Environment::Outdoor}, {"livingroom", Msg::Environment::LivingRoom},
     {"none", Msg::Environment::NoEffect},
 };
 
@@ -152,10 +152,10 @@ bool BusService::registerOn(QDBusConnection bus)
     }
     // Never queued for the name and never taking it over: a second copy that got past the
     // single-instance lock stays off the bus instead of stealing it.
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus.interface()->registerService(QLatin1String(ServiceName),
-                                         QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
+        = bus.interface()->registerService(QLatin1String(ServiceName),
+                                           QDBusConnectionInterface::DontQueueService,
+                                           QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         qDebug() << "session bus: the name" << ServiceName
                  << "has another owner; running without the bus";
@@ -330,9 +330,9 @@ void BusService::announceChanges()
     if (changed.isEmpty() || !m_registered) {
         return;
     }
-    QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(ObjectPath),
-                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                     QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
     signal << QLatin1String(InterfaceName) << changed << QStringList();
     m_bus.send(signal);
 }
@@ -346,18 +346,21 @@ bool BusService::answer(OperationResult result)
         scheduleAnnouncement();
         return true;
     case OperationResult::NotConnected:
-        fail(ErrorNotConnected, QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)"));
+        fail(ErrorNotConnected,
+             QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)"));
         return false;
     case OperationResult::OpenFailed:
-        fail(ErrorOpenFailed, QStringLiteral("the headset could not be opened; when access was "
-                                             "denied, the udev rule 70-headset-companion.rules "
-                                             "grants it"));
+        fail(ErrorOpenFailed,
+             QStringLiteral("the headset could not be opened; when access was "
+                            "denied, the udev rule 70-headset-companion.rules "
+                            "grants it"));
         return false;
     case OperationResult::Invalid:
         refuse(QStringLiteral("an argument is out of range"));
         return false;
     case OperationResult::Failed:
-        fail(ErrorFailed, QStringLiteral("the sound server refused the change or cannot be reached"));
+        fail(ErrorFailed,
+             QStringLiteral("the sound server refused the change or cannot be reached"));
         return false;
     }
     return false;
@@ -383,10 +386,12 @@ void BusService::fail(const char *error, const QString &message)
 void BusService::SetEqualizer(const QList<int> &gains)
 {
     if (gains.size() != Msg::BandCount) {
-        refuse(QStringLiteral("expected %1 gains, 32 Hz to 16 kHz, got %2").arg(Msg::BandCount).arg(gains.size()));
+        refuse(QStringLiteral("expected %1 gains, 32 Hz to 16 kHz, got %2")
+                   .arg(Msg::BandCount)
+                   .arg(gains.size()));
         return;
     }
-    Msg::Gains values{};
+    Msg::Gains values {};
     for (int band = 0; band < Msg::BandCount; ++band) {
         const int gain = gains.at(band);
         if (gain < Msg::MinGain || gain > Msg::MaxGain) {
@@ -409,7 +414,10 @@ void BusService::SetBand(int band, int gain)
         return;
     }
     if (gain < Msg::MinGain || gain > Msg::MaxGain) {
-        refuse(QStringLiteral("gain %1 is out of range %2..%3").arg(gain).arg(Msg::MinGain).arg(Msg::MaxGain));
+        refuse(QStringLiteral("gain %1 is out of range %2..%3")
+                   .arg(gain)
+                   .arg(Msg::MinGain)
+                   .arg(Msg::MaxGain));
         return;
     }
     answer(m_window->equalizerPage()->setBand(band, gain, Feedback::Quiet));
@@ -437,7 +445,8 @@ void BusService::SetEnvironment(const QString &name)
             return;
         }
     }
-    refuse(QStringLiteral("unknown effect '%1'; expected %2").arg(name, QLatin1String(EnvironmentNames)));
+    refuse(QStringLiteral("unknown effect '%1'; expected %2")
+               .arg(name, QLatin1String(EnvironmentNames)));
 }
 
 void BusService::SetSurround(bool on)
@@ -489,7 +498,8 @@ void BusService::SetLightingSingle(const QString &colour)
 {
     const std::optional<QColor> rgb = colourFrom(colour);
     if (!rgb) {
-        refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)").arg(colour));
+        refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
+                   .arg(colour));
         return;
     }
     answer(m_window->ledDialog()->setSingleColour(*rgb, Feedback::Quiet));
@@ -498,7 +508,10 @@ void BusService::SetLightingSingle(const QString &colour)
 void BusService::SetLightingBreathing(int speed)
 {
     if (speed < BreathMin || speed > BreathMax) {
-        refuse(QStringLiteral("speed %1 is out of range %2..%3").arg(speed).arg(BreathMin).arg(BreathMax));
+        refuse(QStringLiteral("speed %1 is out of range %2..%3")
+                   .arg(speed)
+                   .arg(BreathMin)
+                   .arg(BreathMax));
         return;
     }
     answer(m_window->ledDialog()->setBreathing(speed, Feedback::Quiet));
@@ -507,12 +520,16 @@ void BusService::SetLightingBreathing(int speed)
 void BusService::SetLightingSingleBreathing(int speed, const QString &colour)
 {
     if (speed < BreathSingleMin || speed > BreathSingleMax) {
-        refuse(QStringLiteral("speed %1 is out of range %2..%3").arg(speed).arg(BreathSingleMin).arg(BreathSingleMax));
+        refuse(QStringLiteral("speed %1 is out of range %2..%3")
+                   .arg(speed)
+                   .arg(BreathSingleMin)
+                   .arg(BreathSingleMax));
         return;
     }
     const std::optional<QColor> rgb = colourFrom(colour);
     if (!rgb) {
-        refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)").arg(colour));
+        refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
+                   .arg(colour));
         return;
     }
     answer(m_window->ledDialog()->setSingleBreathing(*rgb, speed, Feedback::Quiet));
@@ -524,7 +541,8 @@ void BusService::SetMicrophoneVolume(int percent)
         refuse(QStringLiteral("volume %1 is out of range 0..100").arg(percent));
         return;
     }
-    answer(m_window->microphonePage()->setVolume(AudioTarget::Microphone, percent, Feedback::Quiet));
+    answer(
+        m_window->microphonePage()->setVolume(AudioTarget::Microphone, percent, Feedback::Quiet));
 }
 
 void BusService::SetMicrophoneMuted(bool muted)
@@ -604,15 +622,16 @@ QString BusService::ReadVersion(QString &replyText)
     QThread *query = QThread::create([request, bus, self]() mutable {
         CMainControl *control = CMainControl::getInstance();
         HidDevice &hid = control->m_hidDevice;
-        HidDevice::OpenFailure failure;   // told to the caller, never in a box
+        HidDevice::OpenFailure failure; // told to the caller, never in a box
         if (!hid.openDevice(false, HidDevice::VendorId, HidDevice::DefaultProductId, &failure)) {
             const bool absent = hid.lastOpenResult() == HidDevice::OpenResult::NotFound
-                                || hid.lastOpenResult() == HidDevice::OpenResult::NotTried;
+                || hid.lastOpenResult() == HidDevice::OpenResult::NotTried;
             bus.send(absent ? request.createErrorReply(
-                                  QLatin1String(ErrorNotConnected),
-                                  QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)"))
-                            : request.createErrorReply(QLatin1String(ErrorOpenFailed),
-                                                       QStringLiteral("the headset could not be opened")));
+                         QLatin1String(ErrorNotConnected),
+                         QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)"))
+                            : request.createErrorReply(
+                                QLatin1String(ErrorOpenFailed),
+                                QStringLiteral("the headset could not be opened")));
             return;
         }
         control->m_deviceConnected = true;
@@ -626,17 +645,19 @@ QString BusService::ReadVersion(QString &replyText)
             return;
         }
         if (answer.isEmpty()) {
-            bus.send(request.createErrorReply(QLatin1String(ErrorFailed),
-                                              QStringLiteral("the headset did not answer the version query")));
+            bus.send(request.createErrorReply(
+                QLatin1String(ErrorFailed),
+                QStringLiteral("the headset did not answer the version query")));
             return;
         }
         const auto *bytes = reinterpret_cast<const char *>(answer.constData());
         const QString text = QString::fromUtf8(
             bytes, int(qstrnlen(bytes, uint(qMin(answer.size(), HidDevice::ReplySize)))));
         const QString version = text.right(VersionLength);
-        bus.send(request.createReply(QVariantList{version, text}));
+        bus.send(request.createReply(QVariantList {version, text}));
         QMetaObject::invokeMethod(
-            qApp, [self, version] {
+            qApp,
+            [self, version] {
                 if (self) {
                     self->setVersion(version);
                 }

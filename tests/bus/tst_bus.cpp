@@ -4,8 +4,8 @@
 // a real bus: the suite's own, started by scripts/session-bus-test-server.
 #include "app/busservice.h"
 #include "app/devicepresence.h"
-#include "app/mainwindow.h"
 #include "app/fakeusbwatcher.h"
+#include "app/mainwindow.h"
 #include "common/devicetestsupport.h"
 #include "device/headsetmessages.h"
 #include "pages/app_led.h"
@@ -26,11 +26,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -83,7 +83,8 @@ QStringList wire()
     QStringList frames;
     for (const VirtualHeadset::Report &report : VirtualHeadset::reports()) {
         frames << QString::fromLatin1(
-            QByteArray(reinterpret_cast<const char *>(report.bytes.data()), int(report.bytes.size()))
+            QByteArray(reinterpret_cast<const char *>(report.bytes.data()),
+                       int(report.bytes.size()))
                 .toHex(' ')
                 .toUpper());
     }
@@ -92,7 +93,7 @@ QStringList wire()
 
 Msg::Gains gainsOf(std::initializer_list<int> values)
 {
-    Msg::Gains gains{};
+    Msg::Gains gains {};
     std::copy(values.begin(), values.end(), gains.begin());
     return gains;
 }
@@ -172,8 +173,8 @@ Finished TestBus::runClient(const QString &program, const QStringList &arguments
 Finished TestBus::gdbusCall(const QString &method, const QStringList &arguments)
 {
     return runClient(QStringLiteral("gdbus"),
-                     QStringList{"call", "--session", "--dest", Service, "--object-path", Path,
-                                 "--method", Interface + QLatin1Char('.') + method, "--"}
+                     QStringList {"call", "--session", "--dest", Service, "--object-path", Path,
+                                  "--method", Interface + QLatin1Char('.') + method, "--"}
                          + arguments);
 }
 
@@ -203,7 +204,8 @@ void TestBus::initTestCase()
     // A bus of our own: never the developer's session, never another suite's program.
     m_busDir = m_dir.filePath(QStringLiteral("bus"));
     QProcess server;
-    server.start(qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/scripts/session-bus-test-server"),
+    server.start(qEnvironmentVariable("HC_SOURCE_DIR")
+                     + QStringLiteral("/scripts/session-bus-test-server"),
                  {QStringLiteral("start"), m_busDir});
     QVERIFY(server.waitForFinished(20000));
     QVERIFY2(server.exitCode() == 0, server.readAllStandardError().constData());
@@ -231,7 +233,8 @@ void TestBus::cleanupTestCase()
     delete m_window;
     TestSupport::resetDeviceLink();
     if (!m_busDir.isEmpty()) {
-        QProcess::execute(qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/scripts/session-bus-test-server"),
+        QProcess::execute(qEnvironmentVariable("HC_SOURCE_DIR")
+                              + QStringLiteral("/scripts/session-bus-test-server"),
                           {QStringLiteral("stop"), m_busDir});
     }
 }
@@ -251,46 +254,51 @@ void TestBus::methodsReachTheHeadsetAndThePage_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QList<QByteArray>>("messages");
-    QTest::addColumn<QString>("name");   // of the property that shows it
+    QTest::addColumn<QString>("name"); // of the property that shows it
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("SetEqualizer") << "SetEqualizer" << QStringList{"[4, 3, 1, 0, -1, -2, 0, 2, 3, -12]"}
-                                  << QList<QByteArray>{Msg::equalizer(gainsOf({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))}
+    QTest::newRow("SetEqualizer") << "SetEqualizer"
+                                  << QStringList {"[4, 3, 1, 0, -1, -2, 0, 2, 3, -12]"}
+                                  << QList<QByteArray> {Msg::equalizer(
+                                         gainsOf({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))}
                                   << "Equalizer" << intList({4, 3, 1, 0, -1, -2, 0, 2, 3, -12});
-    QTest::newRow("SetEnvironment") << "SetEnvironment" << QStringList{"'Outdoor'"}
-                                    << QList<QByteArray>{Msg::equalizer(Msg::environmentGains(Msg::Environment::Outdoor))}
-                                    << "Environment" << QVariant(QStringLiteral("outdoor"));
-    QTest::newRow("SetSurround on") << "SetSurround" << QStringList{"true"}
-                                    << QList<QByteArray>{Msg::surroundSwitch(true)} << "Surround"
-                                    << QVariant(true);
-    QTest::newRow("SetSurround off") << "SetSurround" << QStringList{"false"}
-                                     << QList<QByteArray>{Msg::surroundSwitch(false)} << "Surround"
-                                     << QVariant(false);
-    QTest::newRow("Rotate ccw") << "Rotate" << QStringList{"'ccw'"}
-                                << QList<QByteArray>{Msg::surroundRotate()} << "Rotation"
+    QTest::newRow("SetEnvironment")
+        << "SetEnvironment" << QStringList {"'Outdoor'"}
+        << QList<QByteArray> {Msg::equalizer(Msg::environmentGains(Msg::Environment::Outdoor))}
+        << "Environment" << QVariant(QStringLiteral("outdoor"));
+    QTest::newRow("SetSurround on")
+        << "SetSurround" << QStringList {"true"} << QList<QByteArray> {Msg::surroundSwitch(true)}
+        << "Surround" << QVariant(true);
+    QTest::newRow("SetSurround off")
+        << "SetSurround" << QStringList {"false"} << QList<QByteArray> {Msg::surroundSwitch(false)}
+        << "Surround" << QVariant(false);
+    QTest::newRow("Rotate ccw") << "Rotate" << QStringList {"'ccw'"}
+                                << QList<QByteArray> {Msg::surroundRotate()} << "Rotation"
                                 << QVariant(QStringLiteral("ccw"));
     QTest::newRow("ResetStage") << "ResetStage" << QStringList()
-                                << QList<QByteArray>{Msg::surroundReset()} << "SurroundLevels"
+                                << QList<QByteArray> {Msg::surroundReset()} << "SurroundLevels"
                                 << intList({-4, -4, -4, -4, -4, -4, -4, -4});
     // Right after the reset above: only the stage and a later save keep a level.
-    QTest::newRow("SetSurroundLevel") << "SetSurroundLevel" << QStringList{"2", "3"}
-                                      << QList<QByteArray>() << "SurroundLevels"
-                                      << intList({-4, -4, 3, -4, -4, -4, -4, -4});
-    QTest::newRow("SetNoiseCancelling") << "SetNoiseCancelling" << QStringList{"true"}
-                                        << QList<QByteArray>{Msg::noiseCancellation(true)}
-                                        << "NoiseCancelling" << QVariant(1);
-    QTest::newRow("SetLightingSingle") << "SetLightingSingle" << QStringList{"'#FF8800'"}
-                                       << QList<QByteArray>{Msg::ledSingleColour(0xff, 0x88, 0x00)}
-                                       << "Lighting"
-                                       << QVariant(QVariantMap{{"Mode", "single"}, {"Colour", "ff8800"}});
+    QTest::newRow("SetSurroundLevel")
+        << "SetSurroundLevel" << QStringList {"2", "3"} << QList<QByteArray>() << "SurroundLevels"
+        << intList({-4, -4, 3, -4, -4, -4, -4, -4});
+    QTest::newRow("SetNoiseCancelling")
+        << "SetNoiseCancelling" << QStringList {"true"}
+        << QList<QByteArray> {Msg::noiseCancellation(true)} << "NoiseCancelling" << QVariant(1);
+    QTest::newRow("SetLightingSingle")
+        << "SetLightingSingle" << QStringList {"'#FF8800'"}
+        << QList<QByteArray> {Msg::ledSingleColour(0xff, 0x88, 0x00)} << "Lighting"
+        << QVariant(QVariantMap {{"Mode", "single"}, {"Colour", "ff8800"}});
     QTest::newRow("SetLightingBreathing")
-        << "SetLightingBreathing" << QStringList{"100"}
-        << QList<QByteArray>{Msg::ledBreathing(Msg::breathingParameter(50, 255, 100))} << "Lighting"
-        << QVariant(QVariantMap{{"Mode", "breath"}, {"Speed", 100}});
+        << "SetLightingBreathing" << QStringList {"100"}
+        << QList<QByteArray> {Msg::ledBreathing(Msg::breathingParameter(50, 255, 100))}
+        << "Lighting" << QVariant(QVariantMap {{"Mode", "breath"}, {"Speed", 100}});
     QTest::newRow("SetLightingSingleBreathing")
-        << "SetLightingSingleBreathing" << QStringList{"40", "'00ff00'"}
-        << QList<QByteArray>{Msg::ledSingleBreathing(Msg::breathingParameter(40, 255, 40), 0, 0xff, 0)}
-        << "Lighting" << QVariant(QVariantMap{{"Mode", "breath-single"}, {"Speed", 40}, {"Colour", "00ff00"}});
+        << "SetLightingSingleBreathing" << QStringList {"40", "'00ff00'"}
+        << QList<QByteArray> {Msg::ledSingleBreathing(Msg::breathingParameter(40, 255, 40), 0, 0xff,
+                                                      0)}
+        << "Lighting"
+        << QVariant(QVariantMap {{"Mode", "breath-single"}, {"Speed", 40}, {"Colour", "00ff00"}});
 }
 
 void TestBus::methodsReachTheHeadsetAndThePage()
@@ -321,12 +329,14 @@ void TestBus::sameBytesAsTheMouse_data()
 {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("button");   // on whichever page has it
+    QTest::addColumn<QString>("button"); // on whichever page has it
 
-    QTest::newRow("theater") << "SetEnvironment" << QStringList{"'theater'"} << "theaterEffectButton";
-    QTest::newRow("bathroom") << "SetEnvironment" << QStringList{"'bathroom'"} << "bathRoomEffectButton";
-    QTest::newRow("ENC off") << "SetNoiseCancelling" << QStringList{"false"} << "enc_control_3";
-    QTest::newRow("clockwise") << "Rotate" << QStringList{"'cw'"} << "clockwiseSurroundButton";
+    QTest::newRow("theater") << "SetEnvironment" << QStringList {"'theater'"}
+                             << "theaterEffectButton";
+    QTest::newRow("bathroom") << "SetEnvironment" << QStringList {"'bathroom'"}
+                              << "bathRoomEffectButton";
+    QTest::newRow("ENC off") << "SetNoiseCancelling" << QStringList {"false"} << "enc_control_3";
+    QTest::newRow("clockwise") << "Rotate" << QStringList {"'cw'"} << "clockwiseSurroundButton";
     QTest::newRow("stage reset") << "ResetStage" << QStringList() << "resetSurroundButton";
     QTest::newRow("equalizer reset") << "ResetEqualizer" << QStringList() << "resetButton";
 }
@@ -369,35 +379,42 @@ void TestBus::badArgumentsSendNothing_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("nine gains") << "SetEqualizer" << QStringList{"[0, 0, 0, 0, 0, 0, 0, 0, 0]"}
+    QTest::newRow("nine gains") << "SetEqualizer" << QStringList {"[0, 0, 0, 0, 0, 0, 0, 0, 0]"}
                                 << "expected 10 gains";
-    QTest::newRow("gain 13") << "SetEqualizer" << QStringList{"[0, 0, 0, 13, 0, 0, 0, 0, 0, 0]"}
+    QTest::newRow("gain 13") << "SetEqualizer" << QStringList {"[0, 0, 0, 13, 0, 0, 0, 0, 0, 0]"}
                              << "band 4 gain '13' is out of range -12..12";
-    QTest::newRow("band 10") << "SetBand" << QStringList{"10", "0"} << "band 10 is out of range 0..9";
-    QTest::newRow("band -1") << "SetBand" << QStringList{"-1", "0"} << "out of range";
-    QTest::newRow("gain -13") << "SetBand" << QStringList{"0", "-13"} << "gain -13 is out of range";
-    QTest::newRow("channel 8") << "SetSurroundLevel" << QStringList{"8", "0"} << "channel 8 is out of range 0..7";
-    QTest::newRow("level 5") << "SetSurroundLevel" << QStringList{"0", "5"} << "level 5 is out of range -13..4";
-    QTest::newRow("preset 3") << "LoadPreset" << QStringList{"3"} << "expected 1 or 2";
-    QTest::newRow("no such environment") << "SetEnvironment" << QStringList{"'jungle'"}
-                                         << "unknown effect 'jungle'";
-    QTest::newRow("environment with a newline") << "SetEnvironment" << QStringList{"'theater\\n'"}
-                                                << "unknown effect";
-    QTest::newRow("rotate sideways") << "Rotate" << QStringList{"'up'"} << "expected 'cw' or 'ccw'";
-    QTest::newRow("colour of five digits") << "SetLightingSingle" << QStringList{"'ff880'"}
-                                           << "is not RRGGBB";
-    QTest::newRow("colour with junk") << "SetLightingSingle" << QStringList{"'ff8800 '"}
-                                      << "is not RRGGBB";
-    QTest::newRow("breathing too slow") << "SetLightingBreathing" << QStringList{"49"}
-                                        << "speed 49 is out of range 50..255";
-    QTest::newRow("single breathing too fast") << "SetLightingSingleBreathing"
-                                               << QStringList{"256", "'ff0000'"} << "out of range 40..255";
-    QTest::newRow("volume 101") << "SetMicrophoneVolume" << QStringList{"101"} << "out of range 0..100";
-    QTest::newRow("volume -1") << "SetSpeakerVolume" << QStringList{"-1"} << "out of range 0..100";
-    QTest::newRow("relative config path") << "ApplyConfig" << QStringList{"'config.ini'"}
-                                          << "not an absolute path";
+    QTest::newRow("band 10") << "SetBand" << QStringList {"10", "0"}
+                             << "band 10 is out of range 0..9";
+    QTest::newRow("band -1") << "SetBand" << QStringList {"-1", "0"} << "out of range";
+    QTest::newRow("gain -13") << "SetBand" << QStringList {"0", "-13"}
+                              << "gain -13 is out of range";
+    QTest::newRow("channel 8") << "SetSurroundLevel" << QStringList {"8", "0"}
+                               << "channel 8 is out of range 0..7";
+    QTest::newRow("level 5") << "SetSurroundLevel" << QStringList {"0", "5"}
+                             << "level 5 is out of range -13..4";
+    QTest::newRow("preset 3") << "LoadPreset" << QStringList {"3"} << "expected 1 or 2";
+    QTest::newRow("no such environment")
+        << "SetEnvironment" << QStringList {"'jungle'"} << "unknown effect 'jungle'";
+    QTest::newRow("environment with a newline")
+        << "SetEnvironment" << QStringList {"'theater\\n'"} << "unknown effect";
+    QTest::newRow("rotate sideways")
+        << "Rotate" << QStringList {"'up'"} << "expected 'cw' or 'ccw'";
+    QTest::newRow("colour of five digits")
+        << "SetLightingSingle" << QStringList {"'ff880'"} << "is not RRGGBB";
+    QTest::newRow("colour with junk")
+        << "SetLightingSingle" << QStringList {"'ff8800 '"} << "is not RRGGBB";
+    QTest::newRow("breathing too slow")
+        << "SetLightingBreathing" << QStringList {"49"} << "speed 49 is out of range 50..255";
+    QTest::newRow("single breathing too fast")
+        << "SetLightingSingleBreathing" << QStringList {"256", "'ff0000'"}
+        << "out of range 40..255";
+    QTest::newRow("volume 101") << "SetMicrophoneVolume" << QStringList {"101"}
+                                << "out of range 0..100";
+    QTest::newRow("volume -1") << "SetSpeakerVolume" << QStringList {"-1"} << "out of range 0..100";
+    QTest::newRow("relative config path")
+        << "ApplyConfig" << QStringList {"'config.ini'"} << "not an absolute path";
     // The bus itself refuses a wrong signature before the program sees it.
-    QTest::newRow("wrong type") << "SetBand" << QStringList{"'one'", "0"} << "";
+    QTest::newRow("wrong type") << "SetBand" << QStringList {"'one'", "0"} << "";
 }
 
 void TestBus::badArgumentsSendNothing()
@@ -411,7 +428,8 @@ void TestBus::badArgumentsSendNothing()
     const Finished call = gdbusCall(method, arguments);
     QCOMPARE(call.status, 1);
     if (!message.isEmpty()) {
-        QVERIFY2(call.err.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")), qPrintable(call.err));
+        QVERIFY2(call.err.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")),
+                 qPrintable(call.err));
         QVERIFY2(call.err.contains(message), qPrintable(call.err));
     }
     QTest::qWait(100);
@@ -432,16 +450,23 @@ void TestBus::failuresAreErrorsNotBoxes_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
 
-    const QString notConnected = QStringLiteral("io.github.headset_companion.HeadsetCompanion1.Error.NotConnected");
-    QTest::newRow("equalizer, unplugged") << false << "SetEqualizer"
-                                          << QStringList{"[0, 0, 0, 0, 0, 0, 0, 0, 0, 1]"} << notConnected;
-    QTest::newRow("band, unplugged") << false << "SetBand" << QStringList{"3", "3"} << notConnected;
-    QTest::newRow("effect, unplugged") << false << "SetEnvironment" << QStringList{"'theater'"} << notConnected;
-    QTest::newRow("ENC, unplugged") << false << "SetNoiseCancelling" << QStringList{"true"} << notConnected;
-    QTest::newRow("lighting, unplugged") << false << "SetLightingSingle" << QStringList{"'ff0000'"} << notConnected;
-    QTest::newRow("config, unplugged") << false << "ApplyConfig" << QStringList{"'/nonexistent.ini'"} << notConnected;
+    const QString notConnected
+        = QStringLiteral("io.github.headset_companion.HeadsetCompanion1.Error.NotConnected");
+    QTest::newRow("equalizer, unplugged")
+        << false << "SetEqualizer" << QStringList {"[0, 0, 0, 0, 0, 0, 0, 0, 0, 1]"}
+        << notConnected;
+    QTest::newRow("band, unplugged")
+        << false << "SetBand" << QStringList {"3", "3"} << notConnected;
+    QTest::newRow("effect, unplugged")
+        << false << "SetEnvironment" << QStringList {"'theater'"} << notConnected;
+    QTest::newRow("ENC, unplugged")
+        << false << "SetNoiseCancelling" << QStringList {"true"} << notConnected;
+    QTest::newRow("lighting, unplugged")
+        << false << "SetLightingSingle" << QStringList {"'ff0000'"} << notConnected;
+    QTest::newRow("config, unplugged")
+        << false << "ApplyConfig" << QStringList {"'/nonexistent.ini'"} << notConnected;
     QTest::newRow("effect, refused")
-        << true << "SetEnvironment" << QStringList{"'bathroom'"}
+        << true << "SetEnvironment" << QStringList {"'bathroom'"}
         << "io.github.headset_companion.HeadsetCompanion1.Error.OpenFailed";
 }
 
@@ -479,23 +504,26 @@ void TestBus::failuresAreErrorsNotBoxes()
 void TestBus::busctlReadsTheProperties()
 {
     m_service->SetEqualizer({-12, 0, 1, 2, 3, 4, 5, 6, 7, 12});
-    const Finished eq = runClient(QStringLiteral("busctl"),
-                                  {"--user", "get-property", Service, Path, Interface, "Equalizer"});
+    const Finished eq
+        = runClient(QStringLiteral("busctl"),
+                    {"--user", "get-property", Service, Path, Interface, "Equalizer"});
     QVERIFY2(eq.status == 0, qPrintable(eq.err));
     QCOMPARE(eq.out.trimmed(), QStringLiteral("ai 10 -12 0 1 2 3 4 5 6 7 12"));
 
-    const Finished connected = runClient(QStringLiteral("busctl"),
-                                         {"--user", "get-property", Service, Path, Interface, "Connected", "ProductId"});
+    const Finished connected
+        = runClient(QStringLiteral("busctl"),
+                    {"--user", "get-property", Service, Path, Interface, "Connected", "ProductId"});
     QCOMPARE(connected.out, QStringLiteral("b true\nq 16384\n"));
 
     // What nobody can know yet is said to be unknown.
-    const Finished version = runClient(QStringLiteral("busctl"),
-                                       {"--user", "get-property", Service, Path, Interface, "Version"});
+    const Finished version = runClient(
+        QStringLiteral("busctl"), {"--user", "get-property", Service, Path, Interface, "Version"});
     QCOMPARE(version.out.trimmed(), QStringLiteral("s \"\""));
 
     // A method call through busctl, too.
-    const Finished call = runClient(QStringLiteral("busctl"),
-                                    {"--user", "call", "--", Service, Path, Interface, "SetBand", "ii", "9", "-5"});
+    const Finished call
+        = runClient(QStringLiteral("busctl"),
+                    {"--user", "call", "--", Service, Path, Interface, "SetBand", "ii", "9", "-5"});
     QVERIFY2(call.status == 0, qPrintable(call.err));
     waitForQueueDrained();
     QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))).last(), -5);
@@ -504,9 +532,9 @@ void TestBus::busctlReadsTheProperties()
 // What the program says of itself on the bus is the description installed for clients.
 void TestBus::introspectionIsTheInstalledDescription()
 {
-    const Finished introspected = runClient(QStringLiteral("gdbus"),
-                                            {"introspect", "--session", "--dest", Service,
-                                             "--object-path", Path, "--xml"});
+    const Finished introspected
+        = runClient(QStringLiteral("gdbus"),
+                    {"introspect", "--session", "--dest", Service, "--object-path", Path, "--xml"});
     QVERIFY2(introspected.status == 0, qPrintable(introspected.err));
     QFile installed(qEnvironmentVariable("HC_BUS_XML"));
     QVERIFY(installed.open(QIODevice::ReadOnly));
@@ -521,7 +549,8 @@ void TestBus::introspectionIsTheInstalledDescription()
             reader.readNext();
             if (reader.isStartElement() && reader.name() == QLatin1String("interface")) {
                 ours = reader.attributes().value(QStringLiteral("name")) == Interface;
-            } else if (ours && reader.isStartElement() && reader.name() == QLatin1String("method")) {
+            } else if (ours && reader.isStartElement()
+                       && reader.name() == QLatin1String("method")) {
                 method = reader.attributes().value(QStringLiteral("name")).toString();
                 found << QStringLiteral("method ") + method;
             } else if (ours && reader.isStartElement() && reader.name() == QLatin1String("arg")) {
@@ -529,7 +558,8 @@ void TestBus::introspectionIsTheInstalledDescription()
                              .arg(method, reader.attributes().value(QStringLiteral("name")),
                                   reader.attributes().value(QStringLiteral("type")),
                                   reader.attributes().value(QStringLiteral("direction")));
-            } else if (ours && reader.isStartElement() && reader.name() == QLatin1String("property")) {
+            } else if (ours && reader.isStartElement()
+                       && reader.name() == QLatin1String("property")) {
                 found << QStringLiteral("property %1 %2 %3")
                              .arg(reader.attributes().value(QStringLiteral("name")),
                                   reader.attributes().value(QStringLiteral("type")),
@@ -548,11 +578,14 @@ void TestBus::introspectionIsTheInstalledDescription()
 void TestBus::changesAreAnnounced_data()
 {
     QTest::addColumn<QString>("cause");
-    QTest::addColumn<QString>("expected");   // in the monitor's output
+    QTest::addColumn<QString>("expected"); // in the monitor's output
 
-    QTest::newRow("click on theater") << "click" << "{'Environment': <'theater'>}";
-    QTest::newRow("bus call") << "call" << "'Surround': <true>";
-    QTest::newRow("unplugged") << "unplug" << "{'Connected': <false>}";
+    QTest::newRow("click on theater") << "click"
+                                      << "{'Environment': <'theater'>}";
+    QTest::newRow("bus call") << "call"
+                              << "'Surround': <true>";
+    QTest::newRow("unplugged") << "unplug"
+                               << "{'Connected': <false>}";
 }
 
 void TestBus::changesAreAnnounced()
@@ -566,13 +599,17 @@ void TestBus::changesAreAnnounced()
 
     QProcess monitor;
     // Line-buffered: gdbus writes to a pipe in blocks otherwise.
-    monitor.start(QStringLiteral("stdbuf"), {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
+    monitor.start(
+        QStringLiteral("stdbuf"),
+        {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
     // It says so once it listens.
-    QByteArray said;   // QTRY_ reads its expression once more at the end: keep what was read
-    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"), 10000);
+    QByteArray said; // QTRY_ reads its expression once more at the end: keep what was read
+    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"),
+                             10000);
 
     if (cause == QLatin1String("click")) {
-        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("theaterEffectButton")), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("theaterEffectButton")),
+                          Qt::LeftButton);
     } else if (cause == QLatin1String("call")) {
         QVERIFY(gdbusCall(QStringLiteral("SetSurround"), {"true"}).status == 0);
     } else {
@@ -600,12 +637,16 @@ void TestBus::anotherMixerIsAnnounced()
     }
     QTRY_VERIFY_WITH_TIMEOUT(property(QStringLiteral("SpeakerVolume")).toInt() >= 0, 10000);
     QProcess monitor;
-    monitor.start(QStringLiteral("stdbuf"), {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
-    QByteArray said;   // QTRY_ reads its expression once more at the end: keep what was read
-    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"), 10000);
+    monitor.start(
+        QStringLiteral("stdbuf"),
+        {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
+    QByteArray said; // QTRY_ reads its expression once more at the end: keep what was read
+    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"),
+                             10000);
     const int target = property(QStringLiteral("SpeakerVolume")).toInt() == 33 ? 44 : 33;
-    const Finished pactl = runClient(QStringLiteral("pactl"),
-                                     {"set-sink-volume", "@DEFAULT_SINK@", QStringLiteral("%1%").arg(target)});
+    const Finished pactl
+        = runClient(QStringLiteral("pactl"),
+                    {"set-sink-volume", "@DEFAULT_SINK@", QStringLiteral("%1%").arg(target)});
     QVERIFY2(pactl.status == 0, qPrintable(pactl.err));
     QByteArray seen;
     const QByteArray expected = QStringLiteral("'SpeakerVolume': <%1>").arg(target).toUtf8();
@@ -619,7 +660,8 @@ void TestBus::anotherMixerIsAnnounced()
 // answered, the queue keeps its cap as for clicks, and the last call is what the headset has.
 void TestBus::burstOfCalls()
 {
-    QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("burst"));
+    QDBusConnection client
+        = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("burst"));
     QVERIFY(client.isConnected());
     m_service->SetEqualizer({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     waitForQueueDrained();
@@ -633,7 +675,8 @@ void TestBus::burstOfCalls()
 
     QList<QDBusPendingCall> calls;
     for (int i = 0; i < 200; ++i) {
-        QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("SetBand"));
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("SetBand"));
         call << (i % 10) << (i % 25) - 12;
         calls << client.asyncCall(call);
     }
@@ -648,7 +691,7 @@ void TestBus::burstOfCalls()
     waitForQueueDrained();
     // The held message, six of the waiting ones and the last call's: eight equalizer messages.
     QCOMPARE(int(VirtualHeadset::reportCount()), 8 * 3);
-    Msg::Gains last{};
+    Msg::Gains last {};
     const QList<int> shown = qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer")));
     std::copy(shown.cbegin(), shown.cend(), last.begin());
     QCOMPARE(wire().mid(21), framesOf({Msg::equalizer(last)}));
@@ -660,7 +703,8 @@ void TestBus::applyAndSave()
 {
     // A change made over the bus is what a later save keeps.
     QVERIFY(gdbusCall(QStringLiteral("SetEnvironment"), {"'livingroom'"}).status == 0);
-    QVERIFY(gdbusCall(QStringLiteral("SetEqualizer"), {"[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]"}).status == 0);
+    QVERIFY(gdbusCall(QStringLiteral("SetEqualizer"), {"[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]"}).status
+            == 0);
     const Finished saved = gdbusCall(QStringLiteral("Save"));
     QVERIFY2(saved.status == 0, qPrintable(saved.err));
     const QString path = saved.out.section(QLatin1Char('\''), 1, 1);
@@ -678,7 +722,8 @@ void TestBus::applyAndSave()
     write.write("[Equalizer]\nslider32Hz=-3\n\n[Effect]\ncurrentEffect=bathRoom\n");
     write.close();
     VirtualHeadset::clearReports();
-    const Finished applied = gdbusCall(QStringLiteral("ApplyConfig"), {QLatin1Char('\'') + other + QLatin1Char('\'')});
+    const Finished applied
+        = gdbusCall(QStringLiteral("ApplyConfig"), {QLatin1Char('\'') + other + QLatin1Char('\'')});
     QVERIFY2(applied.status == 0, qPrintable(applied.err));
     waitForQueueDrained();
     QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))).first(), -3);
@@ -689,7 +734,8 @@ void TestBus::applyAndSave()
     const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     VirtualHeadset::clearReports();
-    const Finished refused = gdbusCall(QStringLiteral("ApplyConfig"), {QLatin1Char('\'') + fifo + QLatin1Char('\'')});
+    const Finished refused
+        = gdbusCall(QStringLiteral("ApplyConfig"), {QLatin1Char('\'') + fifo + QLatin1Char('\'')});
     QCOMPARE(refused.status, 1);
     QVERIFY2(refused.err.contains(QLatin1String("InvalidArgs")), qPrintable(refused.err));
     QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))).first(), -3);
@@ -701,8 +747,10 @@ void TestBus::versionQuery()
     VirtualHeadset::setVersion("VIRTUAL-HS HW:1.00 FW:2.13.0");
     const Finished version = gdbusCall(QStringLiteral("ReadVersion"));
     QVERIFY2(version.status == 0, qPrintable(version.err));
-    QCOMPARE(version.out.trimmed(), QStringLiteral("('HW:1.00 FW:2.13.0', 'VIRTUAL-HS HW:1.00 FW:2.13.0')"));
-    QTRY_COMPARE(property(QStringLiteral("Version")).toString(), QStringLiteral("HW:1.00 FW:2.13.0"));
+    QCOMPARE(version.out.trimmed(),
+             QStringLiteral("('HW:1.00 FW:2.13.0', 'VIRTUAL-HS HW:1.00 FW:2.13.0')"));
+    QTRY_COMPARE(property(QStringLiteral("Version")).toString(),
+                 QStringLiteral("HW:1.00 FW:2.13.0"));
 }
 
 // headsetctl through the program and --direct: the same output, JSON and exit status; through
@@ -712,15 +760,18 @@ void TestBus::headsetctlSameEitherWay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("effect") << QStringList{"effect", "theater"} << 0;
-    QTest::newRow("effect --json") << QStringList{"--json", "effect", "livingroom"} << 0;
-    QTest::newRow("eq") << QStringList{"eq", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-9"} << 0;
-    QTest::newRow("surround") << QStringList{"surround", "on"} << 0;
-    QTest::newRow("rotate") << QStringList{"rotate", "ccw"} << 0;
-    QTest::newRow("enc") << QStringList{"enc", "off"} << 0;
-    QTest::newRow("led") << QStringList{"led", "breath-single", "100", "ff0000"} << 0;
-    QTest::newRow("bad gain") << QStringList{"--json", "eq", "13", "0", "0", "0", "0", "0", "0", "0", "0", "0"} << 2;
-    QTest::newRow("version") << QStringList{"--json", "version"} << 0;
+    QTest::newRow("effect") << QStringList {"effect", "theater"} << 0;
+    QTest::newRow("effect --json") << QStringList {"--json", "effect", "livingroom"} << 0;
+    QTest::newRow("eq") << QStringList {"eq", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-9"}
+                        << 0;
+    QTest::newRow("surround") << QStringList {"surround", "on"} << 0;
+    QTest::newRow("rotate") << QStringList {"rotate", "ccw"} << 0;
+    QTest::newRow("enc") << QStringList {"enc", "off"} << 0;
+    QTest::newRow("led") << QStringList {"led", "breath-single", "100", "ff0000"} << 0;
+    QTest::newRow("bad gain") << QStringList {"--json", "eq", "13", "0", "0", "0",
+                                              "0",      "0",  "0",  "0", "0", "0"}
+                              << 2;
+    QTest::newRow("version") << QStringList {"--json", "version"} << 0;
 }
 
 void TestBus::headsetctlSameEitherWay()
@@ -730,16 +781,18 @@ void TestBus::headsetctlSameEitherWay()
 
     const QString log = m_dir.filePath(QStringLiteral("headsetctl.log"));
     QFile::remove(log);
-    const QStringList environment = {
-        QStringLiteral("LD_PRELOAD=") + qEnvironmentVariable("HC_VIRTUAL_HEADSET"),
-        QStringLiteral("VHS_LOG=") + log, QStringLiteral("VHS_PATH_STYLE=windows"),
-        QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")};
+    const QStringList environment
+        = {QStringLiteral("LD_PRELOAD=") + qEnvironmentVariable("HC_VIRTUAL_HEADSET"),
+           QStringLiteral("VHS_LOG=") + log, QStringLiteral("VHS_PATH_STYLE=windows"),
+           QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")};
     const QString headsetctl = qEnvironmentVariable("HEADSETCTL");
 
-    const Finished direct = runClient(headsetctl, QStringList{"--direct"} + arguments, environment);
+    const Finished direct
+        = runClient(headsetctl, QStringList {"--direct"} + arguments, environment);
     QCOMPARE(direct.status, status);
     QFile directLog(log);
-    const QByteArray directWrites = directLog.open(QIODevice::ReadOnly) ? directLog.readAll() : QByteArray();
+    const QByteArray directWrites
+        = directLog.open(QIODevice::ReadOnly) ? directLog.readAll() : QByteArray();
     directLog.close();
     QFile::remove(log);
 
@@ -768,7 +821,8 @@ void TestBus::headsetctlSameEitherWay()
     // ... and headsetctl itself opened nothing.
     QFile busLog(log);
     if (busLog.open(QIODevice::ReadOnly)) {
-        QVERIFY2(!busLog.readAll().contains("hid_open: opened"), "headsetctl opened the headset itself");
+        QVERIFY2(!busLog.readAll().contains("hid_open: opened"),
+                 "headsetctl opened the headset itself");
     }
     if (arguments.contains(QLatin1String("theater"))) {
         QCOMPARE(property(QStringLiteral("Environment")).toString(), QStringLiteral("theater"));
@@ -792,7 +846,8 @@ void TestBus::headsetctlStatus()
     QVERIFY(object.contains("noiseCancelling"));
 
     const Finished text = runClient(qEnvironmentVariable("HEADSETCTL"), {"status"});
-    QVERIFY2(text.out.contains(QRegularExpression(QStringLiteral("\nenvironment +outdoor\n"))), qPrintable(text.out));
+    QVERIFY2(text.out.contains(QRegularExpression(QStringLiteral("\nenvironment +outdoor\n"))),
+             qPrintable(text.out));
 }
 
 void TestBus::headsetctlWatch()
@@ -800,7 +855,8 @@ void TestBus::headsetctlWatch()
     QProcess watch;
     watch.start(qEnvironmentVariable("HEADSETCTL"), {"watch"});
     QByteArray seen;
-    QTRY_VERIFY_WITH_TIMEOUT((seen += watch.readAllStandardOutput()).contains("\"running\":true"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((seen += watch.readAllStandardOutput()).contains("\"running\":true"),
+                             10000);
     const int firstLines = seen.count('\n');
     QCOMPARE(firstLines, 1);
 
@@ -808,7 +864,8 @@ void TestBus::headsetctlWatch()
     QTest::qWait(100);
     seen.clear();
     watch.readAllStandardOutput();
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("bathRoomEffectButton")), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("bathRoomEffectButton")),
+                      Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT((seen += watch.readAllStandardOutput()).contains('\n'), 10000);
     const QJsonObject line = QJsonDocument::fromJson(seen.left(seen.indexOf('\n'))).object();
     QCOMPARE(line.value("environment").toString(), QStringLiteral("bathroom"));
@@ -822,7 +879,8 @@ void TestBus::headsetctlWatch()
 void TestBus::nameTakenLeavesTheProgramRunning()
 {
     BusService second(m_window);
-    QVERIFY(!second.registerOn(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second"))));
+    QVERIFY(!second.registerOn(
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second"))));
     QDBusConnection::disconnectFromBus(QStringLiteral("second"));
     const Finished still = gdbusCall(QStringLiteral("SetSurround"), {"false"});
     QVERIFY2(still.status == 0, qPrintable(still.err));

@@ -47,8 +47,8 @@ std::unique_ptr<BusClient> BusClient::find()
         qDebug() << "session bus not reachable:" << connection.lastError().message();
         return nullptr;
     }
-    const QDBusReply<bool> owned =
-        connection.interface()->isServiceRegistered(QString::fromLatin1(ServiceName));
+    const QDBusReply<bool> owned
+        = connection.interface()->isServiceRegistered(QString::fromLatin1(ServiceName));
     if (!owned.isValid() || !owned.value()) {
         qDebug() << "Headset Companion is not running: opening the headset here";
         return nullptr;
@@ -59,8 +59,8 @@ std::unique_ptr<BusClient> BusClient::find()
 
 BusClient::BusClient(const QDBusConnection &connection)
     : m_connection(connection)
-    , m_proxy(std::make_unique<HeadsetCompanionProxy>(QString::fromLatin1(ServiceName),
-                                                      QString::fromLatin1(ObjectPath), m_connection))
+    , m_proxy(std::make_unique<HeadsetCompanionProxy>(
+          QString::fromLatin1(ServiceName), QString::fromLatin1(ObjectPath), m_connection))
 {
     m_proxy->setTimeout(CallTimeoutMs);
 }
@@ -94,7 +94,8 @@ LinkResult BusClient::failure(const QDBusError &error, quint16 productId, bool &
 LinkResult BusClient::call(const BusCall &call, quint16 productId, bool &gone)
 {
     gone = false;
-    const QDBusMessage reply = m_proxy->callWithArgumentList(QDBus::Block, call.method, call.arguments);
+    const QDBusMessage reply
+        = m_proxy->callWithArgumentList(QDBus::Block, call.method, call.arguments);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         return failure(QDBusError(reply), productId, gone);
     }

@@ -9,7 +9,8 @@ namespace HeadsetCtl::StatusReport {
 namespace {
 
 // The members in the order a person reads them, with the label of their line.
-struct Member {
+struct Member
+{
     const char *name;
     const char *label;
 };
@@ -98,7 +99,8 @@ QJsonValue convert(const QString &property, const QVariant &value)
         || property == QLatin1String("SpeakerMuted")) {
         return knownBool(value);
     }
-    if (property == QLatin1String("MicrophoneVolume") || property == QLatin1String("SpeakerVolume")) {
+    if (property == QLatin1String("MicrophoneVolume")
+        || property == QLatin1String("SpeakerVolume")) {
         return knownInt(value);
     }
     if (property == QLatin1String("Lighting")) {
@@ -134,7 +136,7 @@ QString shown(const QJsonValue &value)
     case QJsonValue::Object: {
         // The lighting: its mode, then the speed and the colour it has.
         const QJsonObject object = value.toObject();
-        QStringList parts{object.value(QStringLiteral("mode")).toString()};
+        QStringList parts {object.value(QStringLiteral("mode")).toString()};
         if (object.contains(QStringLiteral("speed"))) {
             parts << QStringLiteral("speed %1").arg(object.value(QStringLiteral("speed")).toInt());
         }
@@ -156,7 +158,7 @@ QString memberName(const QString &property)
 
 QJsonObject fromProperties(const QVariantMap &properties)
 {
-    QJsonObject status{{QStringLiteral("running"), true}};
+    QJsonObject status {{QStringLiteral("running"), true}};
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
         status.insert(memberName(it.key()), convert(it.key(), it.value()));
     }

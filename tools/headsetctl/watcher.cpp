@@ -14,7 +14,8 @@
 namespace HeadsetCtl {
 
 Watcher::Watcher(const QDBusConnection &connection, QTextStream &out)
-    : m_connection(connection), m_out(out)
+    : m_connection(connection)
+    , m_out(out)
 {
 }
 
@@ -24,12 +25,12 @@ bool Watcher::start()
     const QString service = QString::fromLatin1(BusClient::ServiceName);
     const bool subscribed = m_connection.connect(
         service, QString::fromLatin1(BusClient::ObjectPath),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
-        SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+        this, SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
     const bool watching = m_connection.connect(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"),
-        {service}, QString(), this, SLOT(ownerChanged(QString, QString, QString)));
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), {service},
+        QString(), this, SLOT(ownerChanged(QString, QString, QString)));
     if (!subscribed || !watching) {
         return false;
     }
