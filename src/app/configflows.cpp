@@ -42,24 +42,33 @@ QList<QByteArray> ConfigFlows::loadDefaultsForLater(CMainControl *control)
     return control->captureMessages([this] { loadDefaults(); });
 }
 
-void ConfigFlows::save(const QString &language)
+bool ConfigFlows::saveQuietly(const QString &language, QString *savedTo, QString *error)
 {
     const QString path = ConfigFile::defaultPath();
     qDebug() << "file selected is " << path;
     if (path.isEmpty()) {
-        return;
+        *error = QStringLiteral("no place to save to");
+        return false;
     }
     qDebug() << path;
-    QString error;
-    QString savedTo;
-    const bool saved = ConfigFile::save(path, [this, &language](QSettings *settings) {
+    return ConfigFile::save(path, [this, &language](QSettings *settings) {
         m_equalizer->saveSettings(settings);
         m_effects->saveSettings(settings);
         m_surround->saveSettings(settings);
         ConfigFile::setValue(settings, QStringLiteral("language"), language);
-    }, &error, &savedTo);
+    }, error, savedTo);
+}
+
+void ConfigFlows::save(const QString &language)
+{
+    const QString path = ConfigFile::defaultPath();
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    QString savedTo;
     // A failure is told as one; the previous file stays as it was.
-    if (saved) {
+    if (saveQuietly(language, &savedTo, &error)) {
         qDebug() << "settings saved to" << savedTo;
         // Where they went is worth knowing when it is not where they were read from (a
         // config.ini beside the program that this user cannot write).

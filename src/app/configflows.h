@@ -27,6 +27,9 @@ public:
     // The pages and `language` into config.ini; the "SaveInfo" box tells how it went, and
     // where the file is.
     void save(const QString &language);
+    // The same without telling anyone: false with `error` set when it failed (the previous
+    // file then stays as it was); `savedTo` is the file written.
+    bool saveQuietly(const QString &language, QString *savedTo, QString *error);
     // A file the user picked: its sound settings into the pages, its language ignored. False
     // with `error` set, and nothing changed, when the file cannot be read.
     bool loadFile(const QString &fileName, QString *error);

@@ -1,4 +1,5 @@
 #include "ui/appstyle.h"
+#include "app/busservice.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
@@ -90,6 +91,12 @@ int main(int argc, char *argv[])
 
     auto *window = new MainWindow(nullptr);
     window->setWindowFlags(Qt::FramelessWindowHint);
+    // The single-instance lock stays the guard; the bus name is a second one, and a program
+    // that cannot have it runs on without the bus.
+    auto *bus = new BusService(window);
+    if (BusService::sessionBusExpected()) {
+        bus->registerOn(QDBusConnection::sessionBus());
+    }
     window->showAtStart(options.hidden);
     const int result = app.exec();
     delete window;

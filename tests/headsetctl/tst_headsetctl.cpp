@@ -184,6 +184,9 @@ void TestHeadsetCtl::initTestCase()
     // The transport traces every step; the suite's output stays readable without them.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QVERIFY(m_dir.isValid());
+    // Every command here opens the virtual headset itself: a Headset Companion running in the
+    // developer's session must not take them (tests/bus covers the way through the program).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     // As the program saves it: every group, Effect written with the checked button.
     writeFixture(QStringLiteral("saved.ini"),
                  "[General]\nlanguage=EN\n\n"
@@ -535,6 +538,14 @@ void TestHeadsetCtl::badInputSendsNothing_data()
     QTest::newRow("list with an argument") << flat({"list", "all"})
                                            << "headsetctl: list: unexpected argument 'all'"
                                            << "Try 'headsetctl help list'.";
+    QTest::newRow("status with an argument") << flat({"status", "all"})
+                                             << "headsetctl: status: unexpected argument 'all'"
+                                             << "Try 'headsetctl help status'.";
+    QTest::newRow("watch without the program")
+        << flat({"--direct", "watch"})
+        << "headsetctl: watch: --direct does not go with watch: only the running program can "
+           "tell what changes"
+        << "Try 'headsetctl help watch'.";
 }
 
 void TestHeadsetCtl::badInputSendsNothing()
@@ -983,9 +994,9 @@ void TestHeadsetCtl::help_data()
     QTest::addColumn<QString>("firstLine");
 
     QTest::newRow("overview") << QString()
-                              << "Usage: headsetctl [-v] [--json] [--product ID] COMMAND [ARGUMENTS]";
-    const QStringList commands = {"list", "version", "eq", "effect", "surround",
-                                  "rotate", "enc", "led", "apply", "help"};
+                              << "Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]";
+    const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
+                                  "enc",  "led",     "apply", "status", "watch",    "help"};
     for (const QString &command : commands) {
         QTest::newRow(qPrintable(command)) << command
                                            << QStringLiteral("Usage: headsetctl ") + command;
@@ -1024,7 +1035,8 @@ void TestHeadsetCtl::help()
     if (command.isEmpty()) {
         for (const char *word : {"list", "version", "eq", "effect", "surround", "rotate", "enc",
                                     "led single", "led breath P", "led breath-single", "apply",
-                                    "--json", "--product", "--version", "Exit status", "  2  ", "  3  ", "  4  ", "  5  "}) {
+                                    "status", "watch", "--direct",
+                                    "--json", "--product", "--version", "Exit status", "  2  ", "  3  ", "  4  ", "  5  ", "  6  "}) {
             QVERIFY2(first.out.contains(QLatin1String(word)), word);
         }
     }
@@ -1132,18 +1144,19 @@ void TestHeadsetCtl::bashCompletion_data()
     QTest::addColumn<QString>("line");   // the words typed so far; the last is completed
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList commands = {"list", "version", "eq", "effect", "surround",
-                                  "rotate", "enc", "led", "apply", "help"};
+    const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
+                                  "enc",  "led",     "apply", "status", "watch",    "help"};
     QTest::newRow("commands") << "headsetctl ''" << commands;
     QTest::newRow("commands starting with e") << "headsetctl e" << QStringList{"eq", "effect", "enc"};
     QTest::newRow("after an option") << "headsetctl --json v" << QStringList{"version"};
     QTest::newRow("options") << "headsetctl list --"
-                             << QStringList{"--help", "--json", "--product", "--verbose", "--version"};
+                             << QStringList{"--direct", "--help", "--json", "--product", "--verbose",
+                                            "--version"};
     QTest::newRow("no command after --product") << "headsetctl --product ''" << QStringList();
     QTest::newRow("the product ID is no command") << "headsetctl --product 4001 surround ''"
                                                   << QStringList{"on", "off"};
     QTest::newRow("commands after the product ID") << "headsetctl --product 4001 s"
-                                                   << QStringList{"surround"};
+                                                   << QStringList{"surround", "status"};
     QTest::newRow("effects") << "headsetctl effect ''"
                              << QStringList{"theater", "bathroom", "outdoor", "livingroom", "none"};
     QTest::newRow("surround") << "headsetctl surround o" << QStringList{"on", "off"};

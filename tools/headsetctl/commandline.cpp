@@ -69,21 +69,36 @@ public:
         } else if (m_command == QLatin1String("version")) {
             expectCount(0);
             invocation.action = Action::Version;
+        } else if (m_command == QLatin1String("status")) {
+            expectCount(0);
+            invocation.action = Action::Status;
+        } else if (m_command == QLatin1String("watch")) {
+            expectCount(0);
+            invocation.action = Action::Watch;
         } else if (m_command == QLatin1String("eq")) {
-            invocation.messages << equalizer();
+            const Msg::Gains gains = equalizer();
+            invocation.messages << Msg::equalizer(gains);
+            invocation.calls << BusCall{QStringLiteral("SetEqualizer"), {gainList(gains)}};
         } else if (m_command == QLatin1String("effect")) {
-            invocation.messages << effect();
+            const Msg::Environment environment = effect();
+            invocation.messages << Msg::equalizer(Msg::environmentGains(environment));
+            invocation.calls << environmentCall(environment);
         } else if (m_command == QLatin1String("surround")) {
-            invocation.messages << Msg::surroundSwitch(onOff());
+            const bool on = onOff();
+            invocation.messages << Msg::surroundSwitch(on);
+            invocation.calls << BusCall{QStringLiteral("SetSurround"), {on}};
         } else if (m_command == QLatin1String("rotate")) {
             // Both rotation buttons send the same report; the direction only steers the
             // position reports the program's timer sends afterwards.
-            choice({QStringLiteral("cw"), QStringLiteral("ccw")});
+            const QString direction = choice({QStringLiteral("cw"), QStringLiteral("ccw")});
             invocation.messages << Msg::surroundRotate();
+            invocation.calls << BusCall{QStringLiteral("Rotate"), {direction}};
         } else if (m_command == QLatin1String("enc")) {
-            invocation.messages << Msg::noiseCancellation(onOff());
+            const bool on = onOff();
+            invocation.messages << Msg::noiseCancellation(on);
+            invocation.calls << BusCall{QStringLiteral("SetNoiseCancelling"), {on}};
         } else if (m_command == QLatin1String("led")) {
-            invocation.messages << led();
+            led(invocation);
         } else if (m_command == QLatin1String("apply")) {
             expectCount(1, QStringLiteral("a config.ini file"));
             ConfigToApply config;
@@ -93,6 +108,14 @@ public:
             }
             invocation.messages = config.messages;
             invocation.notes = config.notes;
+            // The running program gets the same two steps as typed calls, so that its window
+            // shows the effect and the curve, and a later save keeps them.
+            if (config.environment) {
+                invocation.calls << environmentCall(*config.environment);
+            }
+            if (config.gains) {
+                invocation.calls << BusCall{QStringLiteral("SetEqualizer"), {gainList(*config.gains)}};
+            }
         }
         return invocation;
     }
@@ -127,7 +150,30 @@ private:
 
     bool onOff() const { return choice({QStringLiteral("on"), QStringLiteral("off")}) == QLatin1String("on"); }
 
-    QByteArray equalizer() const
+    static QVariant gainList(const Msg::Gains &gains)
+    {
+        return QVariant::fromValue(QList<int>(gains.cbegin(), gains.cend()));
+    }
+
+    static BusCall environmentCall(Msg::Environment environment)
+    {
+        for (const Effects::Effect &effect : Effects::all()) {
+            if (effect.environment == environment) {
+                return {QStringLiteral("SetEnvironment"), {QString::fromLatin1(effect.commandName)}};
+            }
+        }
+        return {};
+    }
+
+    static QString colourText(const std::array<quint8, 3> &rgb)
+    {
+        return QStringLiteral("%1%2%3")
+            .arg(rgb[0], 2, 16, QLatin1Char('0'))
+            .arg(rgb[1], 2, 16, QLatin1Char('0'))
+            .arg(rgb[2], 2, 16, QLatin1Char('0'));
+    }
+
+    Msg::Gains equalizer() const
     {
         if (m_arguments.size() != Msg::BandCount) {
             fail(QStringLiteral("expected %1 gains, 32 Hz to 16 kHz, got %2")
@@ -150,10 +196,10 @@ private:
             }
             gains[size_t(band)] = *gain;
         }
-        return Msg::equalizer(gains);
+        return gains;
     }
 
-    QByteArray effect() const
+    Msg::Environment effect() const
     {
         expectCount(1, QStringLiteral("one of ") + Effects::commandNamesText());
         const auto environment = Effects::fromCommandName(m_arguments.at(0));
@@ -161,10 +207,10 @@ private:
             fail(QStringLiteral("unknown effect '%1'; expected %2")
                      .arg(m_arguments.at(0), Effects::commandNamesText()));
         }
-        return Msg::equalizer(Msg::environmentGains(*environment));
+        return *environment;
     }
 
-    QByteArray led() const
+    void led(Invocation &invocation) const
     {
         if (m_arguments.isEmpty()) {
             fail(QStringLiteral("expected a mode: single, breath or breath-single"));
@@ -176,13 +222,17 @@ private:
             Parser sub(where, rest);
             sub.expectCount(1, QStringLiteral("a colour RRGGBB"));
             const auto rgb = sub.colour(rest.at(0));
-            return Msg::ledSingleColour(rgb[0], rgb[1], rgb[2]);
+            invocation.messages << Msg::ledSingleColour(rgb[0], rgb[1], rgb[2]);
+            invocation.calls << BusCall{QStringLiteral("SetLightingSingle"), {colourText(rgb)}};
+            return;
         }
         if (mode == QLatin1String("breath")) {
             Parser sub(where, rest);
             sub.expectCount(1, QStringLiteral("the slider value P, %1..%2").arg(BreathMin).arg(BreathMax));
             const int p = sub.sliderValue(rest.at(0), BreathMin, BreathMax);
-            return Msg::ledBreathing(Msg::breathingParameter(BreathMin, BreathMax, p));
+            invocation.messages << Msg::ledBreathing(Msg::breathingParameter(BreathMin, BreathMax, p));
+            invocation.calls << BusCall{QStringLiteral("SetLightingBreathing"), {p}};
+            return;
         }
         if (mode == QLatin1String("breath-single")) {
             Parser sub(where, rest);
@@ -191,8 +241,10 @@ private:
                                    .arg(BreathSingleMax));
             const int p = sub.sliderValue(rest.at(0), BreathSingleMin, BreathSingleMax);
             const auto rgb = sub.colour(rest.at(1));
-            return Msg::ledSingleBreathing(Msg::breathingParameter(BreathSingleMin, BreathSingleMax, p),
-                                           rgb[0], rgb[1], rgb[2]);
+            invocation.messages << Msg::ledSingleBreathing(
+                Msg::breathingParameter(BreathSingleMin, BreathSingleMax, p), rgb[0], rgb[1], rgb[2]);
+            invocation.calls << BusCall{QStringLiteral("SetLightingSingleBreathing"), {p, colourText(rgb)}};
+            return;
         }
         fail(QStringLiteral("unknown mode '%1'; expected single, breath or breath-single")
                  .arg(m_arguments.at(0)));
@@ -263,6 +315,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             programVersion = true;
         } else if (argument == QLatin1String("--json")) {
             invocation.json = true;
+        } else if (argument == QLatin1String("--direct")) {
+            invocation.direct = true;
         } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
             invocation.verbose = true;
         } else if (argument == QLatin1String("--product")
@@ -336,9 +390,16 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         parsed.json = invocation.json;
         parsed.verbose = invocation.verbose;
         parsed.productId = invocation.productId;
+        parsed.direct = invocation.direct;
         invocation = parsed;
     } catch (const UsageError &error) {
         result.error = error.text;
+        result.errorTopic = command;
+        return result;
+    }
+    if (invocation.direct && invocation.action == Action::Watch) {
+        result.error = QStringLiteral("watch: --direct does not go with watch: only the running "
+                                      "program can tell what changes");
         result.errorTopic = command;
     }
     return result;

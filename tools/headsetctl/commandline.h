@@ -4,20 +4,31 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 // The command line of headsetctl, read and checked completely before the headset is touched:
 // a bad argument stops the run with a message that names it, and nothing is sent.
 namespace HeadsetCtl {
 
-enum class Action { Help, ProgramVersion, List, Version, Send };
+enum class Action { Help, ProgramVersion, List, Version, Send, Status, Watch };
+
+// The same command as a call to the running program's bus interface: a method of
+// io.github.headset_companion.HeadsetCompanion1 and its arguments.
+struct BusCall {
+    QString method;
+    QVariantList arguments;
+};
 
 struct Invocation {
     Action action = Action::Help;
     QString command;               // as the help knows it: "eq", "led", ...; empty: none
     QList<QByteArray> messages;    // Send: dispatcher messages, in sending order
+    QList<BusCall> calls;          // Send: the same through the running program, in order
     QStringList notes;             // worth telling on stderr, not worth stopping for
     bool json = false;
     bool verbose = false;
+    // --direct: open the headset here even when the program runs.
+    bool direct = false;
     // --product: the headset to use when several are attached; 0 when not given (the
     // first one listed, as the program does).
     quint16 productId = 0;

@@ -98,6 +98,7 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
 
     if (const auto environment = Effects::fromStoredName(effectName)) {
         result.messages << HeadsetMessages::equalizer(HeadsetMessages::environmentGains(*environment));
+        result.environment = environment;
     } else if (!effectName.isEmpty()) {
         result.notes << QStringLiteral("Effect/currentEffect '%1' names no effect (the program "
                                        "compares it letter for letter); sending the equalizer only")
@@ -107,6 +108,7 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
     // (its sliders start flat); sending one here would wipe out the effect just sent.
     if (hasEqualizer) {
         result.messages << HeadsetMessages::equalizer(gains);
+        result.gains = gains;
         result.notes << gainNotes;
     }
     if (result.messages.isEmpty()) {

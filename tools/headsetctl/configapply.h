@@ -1,9 +1,13 @@
 #pragma once
 
+#include "device/headsetmessages.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // `headsetctl apply FILE` ("-": standard input): the sound settings of a config.ini turned into the messages that
 // put them into the headset.
@@ -19,6 +23,10 @@ struct ConfigToApply {
     // Values the program reads differently from what the file says (clamped gains, text
     // that is no number, an effect name of another spelling), for the user to know.
     QStringList notes;
+    // What the messages carry, for the running program's typed calls: the stored effect
+    // (when it names one) and the Equalizer group's curve (when the file has the group).
+    std::optional<HeadsetMessages::Environment> environment;
+    std::optional<HeadsetMessages::Gains> gains;
 };
 
 // Reads the group Equalizer (keys slider32Hz .. slider16000Hz, as the equalizer page loads

@@ -9,6 +9,7 @@ enum ExitCode {
     ExitNoHeadset = 3,      // no USB HID device of vendor 0x3206
     ExitOpenRefused = 4,    // found but not opened (permission denied: the udev rule)
     ExitWriteFailed = 5,    // a report did not go out; for version also: no answer
+    ExitNoBus = 6,          // watch: the session bus cannot be reached
 };
 
 } // namespace HeadsetCtl

@@ -2,13 +2,17 @@
 
 #include "buildconfig.h"
 
+#include "headsetctl/busclient.h"
 #include "headsetctl/commandline.h"
 #include "headsetctl/exitcode.h"
 #include "headsetctl/headsetlink.h"
 #include "headsetctl/helptext.h"
 #include "headsetctl/logfilter.h"
+#include "headsetctl/statusreport.h"
+#include "headsetctl/watcher.h"
 #include "device/usermessage.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -142,11 +146,42 @@ int list(const Invocation &invocation, Outcome &outcome, QTextStream &out)
     return outcome.succeed();
 }
 
+// The running program, when the command is to go through it: not with --direct, and not when
+// --product names a headset other than the program's (that one is free to open here).
+std::unique_ptr<BusClient> runningProgram(const Invocation &invocation)
+{
+    if (invocation.direct) {
+        return nullptr;
+    }
+    std::unique_ptr<BusClient> program = BusClient::find();
+    if (!program || invocation.productId == 0) {
+        return program;
+    }
+    QVariantMap properties;
+    bool gone = false;
+    if (program->properties(properties, gone).code != ExitSuccess) {
+        return nullptr;
+    }
+    const uint productId = properties.value(QStringLiteral("ProductId")).toUInt();
+    if (productId != invocation.productId) {
+        qDebug() << "Headset Companion uses another headset: opening this one here";
+        return nullptr;
+    }
+    return program;
+}
+
 int version(const Invocation &invocation, Outcome &outcome, QTextStream &out)
 {
     QString version;
     QString reply;
-    const LinkResult result = HeadsetLink(invocation.productId).version(version, reply);
+    LinkResult result;
+    bool gone = true;
+    if (const std::unique_ptr<BusClient> program = runningProgram(invocation)) {
+        result = program->version(version, reply, invocation.productId, gone);
+    }
+    if (gone) {
+        result = HeadsetLink(invocation.productId).version(version, reply);
+    }
     if (result.code != ExitSuccess) {
         return outcome.fail(result);
     }
@@ -157,6 +192,76 @@ int version(const Invocation &invocation, Outcome &outcome, QTextStream &out)
         out << version << '\n';
     }
     return outcome.succeed();
+}
+
+int send(const Invocation &invocation, Outcome &outcome)
+{
+    // The same steps either way: one call per message, in order.
+    Q_ASSERT(invocation.calls.size() == invocation.messages.size());
+    int sent = 0;
+    if (const std::unique_ptr<BusClient> program = runningProgram(invocation)) {
+        for (const BusCall &call : invocation.calls) {
+            bool gone = false;
+            const LinkResult result = program->call(call, invocation.productId, gone);
+            if (gone) {
+                break;   // the program quit: the rest goes out from here
+            }
+            if (result.code != ExitSuccess) {
+                return outcome.fail(result);
+            }
+            ++sent;
+        }
+    }
+    if (sent == invocation.messages.size()) {
+        return outcome.succeed();
+    }
+    const LinkResult result = HeadsetLink(invocation.productId).send(invocation.messages.mid(sent));
+    if (result.code != ExitSuccess) {
+        return outcome.fail(result);
+    }
+    return outcome.succeed();
+}
+
+int status(const Invocation &invocation, Outcome &outcome, QTextStream &out)
+{
+    QJsonObject status;
+    bool gone = true;
+    if (const std::unique_ptr<BusClient> program = runningProgram(invocation)) {
+        QVariantMap properties;
+        const LinkResult result = program->properties(properties, gone);
+        if (!gone && result.code != ExitSuccess) {
+            return outcome.fail(result);
+        }
+        status = StatusReport::fromProperties(properties);
+    }
+    if (gone) {
+        // What can be known without the program: whether a headset is attached, and which.
+        const QList<HeadsetInfo> headsets = HeadsetLink::list(invocation.productId);
+        status = StatusReport::withoutProgram(!headsets.isEmpty(),
+                                              headsets.isEmpty() ? 0 : headsets.first().productId);
+    }
+    if (invocation.json) {
+        for (auto it = status.constBegin(); it != status.constEnd(); ++it) {
+            outcome.set(it.key(), it.value());
+        }
+    } else {
+        out << StatusReport::text(status);
+    }
+    return outcome.succeed();
+}
+
+int watch(Outcome &outcome, QTextStream &out)
+{
+    if (!BusClient::sessionBusReachable() || !QDBusConnection::sessionBus().isConnected()) {
+        return outcome.fail(ExitNoBus, QStringLiteral("watch: the session bus cannot be reached"));
+    }
+    Watcher watcher(QDBusConnection::sessionBus(), out);
+    if (!watcher.start()) {
+        return outcome.fail(ExitNoBus, QStringLiteral("watch: the session bus refused to pass on "
+                                                      "the program's changes"));
+    }
+    // Until interrupted, or until whoever reads the lines goes away (SIGPIPE).
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -201,14 +306,14 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return list(invocation, outcome, out);
     case Action::Version:
         return version(invocation, outcome, out);
+    case Action::Status:
+        return status(invocation, outcome, out);
+    case Action::Watch:
+        return watch(outcome, out);
     case Action::Send:
         break;
     }
-    const LinkResult result = HeadsetLink(invocation.productId).send(invocation.messages);
-    if (result.code != ExitSuccess) {
-        return outcome.fail(result);
-    }
-    return outcome.succeed();
+    return send(invocation, outcome);
 }
 
 } // namespace HeadsetCtl

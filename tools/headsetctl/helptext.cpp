@@ -5,14 +5,16 @@
 namespace HeadsetCtl::HelpText {
 namespace {
 
-const char Overview[] = R"(Usage: headsetctl [-v] [--json] [--product ID] COMMAND [ARGUMENTS]
+const char Overview[] = R"(Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]
        headsetctl help [COMMAND]
        headsetctl --version
 
 Set up the USB headset (vendor 0x3206) from a script, a key binding or a
-terminal. Each command opens the headset, sends the same reports Headset
-Companion sends for the same setting, waits for the headset's reply to each,
-and exits.
+terminal. While Headset Companion runs, each command goes to it over the
+session bus: the program sends the same reports a click sends, its window
+shows the new setting, and a later save keeps it. When the program does not
+run, each command opens the headset itself, sends the same reports, waits for
+the headset's reply to each, and exits.
 
 Commands:
   list                       the attached headsets: product ID and device path
@@ -27,6 +29,8 @@ Commands:
   led breath P               multi-colour breathing, P = slider value 50..255
   led breath-single P RRGGBB single-colour breathing, P = slider value 40..255
   apply FILE                 send the equalizer and effect saved in a config.ini
+  status                     every setting the running program knows
+  watch                      one JSON line per change, until interrupted
   help [COMMAND]             this text, or the details of one command
 
 Options:
@@ -35,6 +39,8 @@ Options:
       --json        print one JSON object on stdout, on success and on failure:
                     "command", "status" (the exit status), "ok", "error" (the
                     message also shown on stderr), and what the command reports
+      --direct      open the headset here even while the program runs (the
+                    program's window then does not show the change)
       --product ID  use the headset of this product ID, as 'list' shows it
                     (e.g. 4001), when several are attached; without it, the
                     first one listed
@@ -48,6 +54,7 @@ Exit status:
   4  the headset could not be opened; when access was denied, the message
      tells how to install the udev rule that grants it
   5  a report could not be written (version: the headset did not answer)
+  6  watch: the session bus cannot be reached
 
 Examples:
   headsetctl eq 4 3 1 0 0 0 1 2 3 3
@@ -55,6 +62,7 @@ Examples:
   headsetctl led single ff8800
   headsetctl apply ~/.config/headset-companion/config.ini
   headsetctl list --json
+  headsetctl watch
 )";
 
 const char List[] = R"(Usage: headsetctl list [--json] [--product ID]
@@ -162,6 +170,39 @@ an [Effect] alone that names no effect), is refused (exit status 2) and nothing
 is sent.
 )";
 
+const char Status[] = R"(Usage: headsetctl status [--json] [--direct]
+
+Show every setting the running Headset Companion knows: connection and product
+ID, equalizer (ten gains, 32 Hz first) and preset, sound environment, surround
+on/off, rotation and the eight channel levels (C L LS LB W RB RS R), noise
+cancelling, lighting, the default microphone's and speaker's volume and mute,
+the interface language and the headset's hardware version. What the program
+cannot know (noise cancelling or lighting never sent since it started, a
+volume not read yet) shows as "unknown", and as null with --json.
+
+When the program does not run (or with --direct) only the connection and the
+product ID can be known; "running" is then no (false).
+
+--json adds "running", "connected", "productId", "equalizer", "preset",
+"environment", "surround", "rotation", "surroundLevels", "noiseCancelling",
+"lighting" ({"mode", "colour", "speed"}), "microphoneVolume",
+"microphoneMuted", "speakerVolume", "speakerMuted", "language" and "version"
+to the status object.
+)";
+
+const char Watch[] = R"(Usage: headsetctl watch
+
+Print the settings of the running Headset Companion as one line of JSON (the
+members of 'status --json', and "changed": the names of the members that
+changed), then one such line after every change, whatever made it: the window,
+another headsetctl, the headset plugged in or out, another mixer changing the
+volume. Runs until interrupted; the input a status-bar module reads.
+
+When the program quits, a line with "running": false follows; when it starts
+again, its settings follow. Exit status 6 when the session bus cannot be
+reached.
+)";
+
 const char Help[] = R"(Usage: headsetctl help [COMMAND]
        headsetctl COMMAND --help
 
@@ -175,7 +216,8 @@ const QMap<QString, const char *> &topicTexts()
         {QStringLiteral("eq"), Eq},         {QStringLiteral("effect"), Effect},
         {QStringLiteral("surround"), Surround}, {QStringLiteral("rotate"), Rotate},
         {QStringLiteral("enc"), Enc},       {QStringLiteral("led"), Led},
-        {QStringLiteral("apply"), Apply},   {QStringLiteral("help"), Help},
+        {QStringLiteral("apply"), Apply},   {QStringLiteral("status"), Status},
+        {QStringLiteral("watch"), Watch},   {QStringLiteral("help"), Help},
     };
     return texts;
 }
@@ -187,7 +229,7 @@ QStringList topics()
     return {QStringLiteral("list"),   QStringLiteral("version"), QStringLiteral("eq"),
             QStringLiteral("effect"), QStringLiteral("surround"), QStringLiteral("rotate"),
             QStringLiteral("enc"),    QStringLiteral("led"),     QStringLiteral("apply"),
-            QStringLiteral("help")};
+            QStringLiteral("status"), QStringLiteral("watch"),   QStringLiteral("help")};
 }
 
 bool isTopic(const QString &command)
