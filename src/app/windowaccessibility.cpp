@@ -207,7 +207,11 @@ void install(MainWindow *window)
         for (const PageButton &entry : PageButtons) {
             QPushButton *b = button(window, entry.button);
             b->setToolTip(withKeys(b->text(), b));
+            // A page is named after its button.
+            entry.page(window)->setAccessibleName(b->text());
         }
+        window->findChild<QWidget *>(QStringLiteral("logoPicture"))
+            ->setAccessibleName(AccessibleText::tr("Logo"));
     });
 
     FocusMark::install(window);

@@ -298,9 +298,13 @@ void install(microphoneSpeakerPage *page)
             return mutePictureShown(picture) ? AccessibleText::tr("%1, muted").arg(volume) : volume;
         };
         AccessibleControl::describeText(lcd, readOut);
-        AccessibleControl::describeText(picture, [microphone] {
-            return microphone ? AccessibleText::tr("Microphone muted")
-                              : AccessibleText::tr("Speaker muted");
+        AccessibleControl::describeText(picture, [picture, microphone] {
+            if (mutePictureShown(picture)) {
+                return microphone ? AccessibleText::tr("Microphone muted")
+                                  : AccessibleText::tr("Speaker muted");
+            }
+            return microphone ? AccessibleText::tr("Microphone not muted")
+                              : AccessibleText::tr("Speaker not muted");
         });
         new ReadOutWatch(readOut, lcd, picture, {mute, unmute});
     }
@@ -331,6 +335,7 @@ void install(soundSurround *page)
         page->m_view->setAccessibleName(AccessibleText::tr("Speaker stage"));
         page->m_view->setAccessibleDescription(
             AccessibleText::tr("Tab on to set each speaker's level with the arrow keys"));
+        page->m_view->viewport()->setAccessibleName(page->m_view->accessibleName());
         const QList<QWidget *> sliders = panel->sliders();
         for (int channel = 0; channel < sliders.size(); ++channel) {
             sliders.at(channel)->setAccessibleName(
@@ -349,16 +354,18 @@ void install(app_led *page)
         AccessibleControl::describeButton(child<QAbstractButton>(page, name), Kind::Press);
     }
     new Names(page, [page] {
-        child(page, "pbtn_singlecolor")->setAccessibleName(AccessibleText::tr("Single colour"));
-        child(page, "pushButton")->setAccessibleName(AccessibleText::tr("Breathing colour"));
+        child(page, "pbtn_singlecolor")
+            ->setAccessibleName(AccessibleText::tr("Pick the single colour"));
+        child(page, "pushButton")
+            ->setAccessibleName(AccessibleText::tr("Pick the breathing colour"));
         for (const char *name : {"pbtn_singlecolor", "pushButton"}) {
-            child(page, name)
-                ->setAccessibleDescription(
-                    AccessibleText::tr("Opens a colour picker; the colour is sent at once"));
+            child(page, name)->setAccessibleDescription(
+                AccessibleText::tr("Opens a colour picker; the colour is sent at once"));
         }
-        for (const char *name : {"bar_color", "bar_color_2"}) {
-            child(page, name)->setAccessibleName(AccessibleText::tr("Breathing speed"));
-        }
+        child(page, "bar_color")
+            ->setAccessibleName(AccessibleText::tr("Multi-colour breathing speed"));
+        child(page, "bar_color_2")
+            ->setAccessibleName(AccessibleText::tr("Single-colour breathing speed"));
     });
 }
 

@@ -9,8 +9,8 @@
 # that cannot run there is a failure.
 set -uo pipefail
 
-program=$1
-walker=$2
+program=$(readlink -f "$1")
+walker=$(readlink -f "$2")
 shift 2
 source_dir=${HC_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 

@@ -18,7 +18,7 @@ INTERACTIVE = {
 }
 # Per page: the roles it must show at least this many times (besides the window's own).
 PAGES = [
-    ("surround", {"toggle button": 1, "push button": 13, "page tab": 5}),
+    ("surround", {"push button": 12, "page tab": 5}),
     ("effect", {"radio button": 5}),
     ("volume", {"dial": 2, "radio button": 4}),
     ("equalizer", {"slider": 10, "radio button": 2}),
@@ -58,6 +58,7 @@ def describe(node):
     except NotImplementedError:
         pass
     flags = [name for name, state in (("focusable", pyatspi.STATE_FOCUSABLE),
+                                      ("checkable", pyatspi.STATE_CHECKABLE),
                                       ("checked", pyatspi.STATE_CHECKED),
                                       ("selected", pyatspi.STATE_SELECTED))
              if states.contains(state)]
@@ -124,8 +125,12 @@ def main():
               % (page, len(interactive) - len(unnamed), len(interactive), len(focusable),
                  " ".join("%s:%d" % item for item in sorted(roles.items())), len(texts)))
         if page == "surround":
-            switch = [n for n in interactive if n.getRoleName() == "toggle button"]
-            if switch:
+            # The one switch: a push button that can be checked.
+            switch = [n for n in interactive if n.getRoleName() == "push button"
+                      and n.getState().contains(pyatspi.STATE_CHECKABLE)]
+            if len(switch) != 1:
+                problems.append("%d switches on the surround page" % len(switch))
+            else:
                 before = switch[0].getState().contains(pyatspi.STATE_CHECKED)
                 do_action(switch[0])
                 time.sleep(0.5)

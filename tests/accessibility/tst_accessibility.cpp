@@ -285,11 +285,11 @@ void tst_Accessibility::everyControlTellsWhatItIs_data()
         QTest::newRow(mode) << mode << button << ""
                             << "";
     }
-    QTest::newRow("swatch single") << "pbtn_singlecolor" << button << "Single colour"
+    QTest::newRow("swatch single") << "pbtn_singlecolor" << button << "Pick the single colour"
                                    << "";
-    QTest::newRow("swatch breathing") << "pushButton" << button << "Breathing colour"
+    QTest::newRow("swatch breathing") << "pushButton" << button << "Pick the breathing colour"
                                       << "";
-    QTest::newRow("breathing speed") << "bar_color" << slider << "Breathing speed"
+    QTest::newRow("breathing speed") << "bar_color" << slider << "Multi-colour breathing speed"
                                      << "100";
 }
 
@@ -372,6 +372,7 @@ void tst_Accessibility::switchesAndMutesTellTheTruth()
     QCOMPARE(name(find("micPhoneMutePicture")), QStringLiteral("Microphone muted"));
     QTest::mouseClick(find("microphoneEnableButton"), Qt::LeftButton);
     QTRY_VERIFY(!checked(find("microphoneDisableButton")));
+    QCOMPARE(name(find("micPhoneMutePicture")), QStringLiteral("Microphone not muted"));
     QVERIFY(checked(find("microphoneEnableButton")));
     QTRY_COMPARE(name(find("microphoneLcdNumber")), QStringLiteral("Microphone volume 50 %"));
 }
