@@ -8,7 +8,7 @@
 #include "settings/configfile.h"
 #include "device/headsetmessages.h"
 #include "ui/resizewindow.h"
-#include "device/usermessage.h"
+#include "pages/pagedevice.h"
 #include "pages/surroundgeometry.h"
 #include "pages/surroundsettings.h"
 #include "pages/surroundstage.h"
@@ -127,6 +127,7 @@ soundSurround::soundSurround(QWidget *parent, CMainControl *control)
 
     // Not on screen yet: the speakers' first walk waits until the page is shown.
     followVisibility();
+    m_seen = seenNow();
 }
 
 soundSurround::~soundSurround()
@@ -312,7 +313,12 @@ bool soundSurround::eventFilter(QObject *watched, QEvent *event)
 
 void soundSurround::on_switchSoundSurroundButton_clicked()
 {
-    surroundToggleOn = !surroundToggleOn;
+    applySurround(!surroundToggleOn);
+}
+
+void soundSurround::applySurround(bool on)
+{
+    surroundToggleOn = on;
     const QByteArray message = HeadsetMessages::surroundSwitch(surroundToggleOn);
     // Stored as "SoundSurroundSwitch"; a stored 1 means switched on, which is how loading
     // reads it back.
@@ -327,19 +333,113 @@ void soundSurround::on_switchSoundSurroundButton_clicked()
     }
     ui->switchSoundSurroundButton->setChecked(m_isAnimationRunning);
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::on_clockwiseSurroundButton_clicked()
 {
-    m_control->slotAddQueueMessageData(HeadsetMessages::surroundRotate());
-    changeRotateDirection(true);
+    sendRotate(true);
 }
 
 void soundSurround::on_counterClockwiseSurroundButton_clicked()
 {
+    sendRotate(false);
+}
+
+void soundSurround::sendRotate(bool clockwise)
+{
     // The headset is told "rotate"; the direction only shows in the position reports.
     m_control->slotAddQueueMessageData(HeadsetMessages::surroundRotate());
-    changeRotateDirection(false);
+    changeRotateDirection(clockwise);
+}
+
+OperationResult soundSurround::setSurround(bool on, Feedback feedback)
+{
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected == OperationResult::Sent) {
+        applySurround(on);
+    }
+    return connected;
+}
+
+OperationResult soundSurround::rotate(Rotation direction, Feedback feedback)
+{
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected == OperationResult::Sent) {
+        const bool clockwise = direction == Rotation::Clockwise;
+        (clockwise ? ui->clockwiseSurroundButton : ui->counterClockwiseSurroundButton)
+            ->setChecked(true);
+        sendRotate(clockwise);
+    }
+    return connected;
+}
+
+OperationResult soundSurround::resetStage(Feedback feedback)
+{
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected == OperationResult::Sent) {
+        ui->resetSurroundButton->setChecked(true);
+        on_resetSurroundButton_clicked();
+    }
+    return connected;
+}
+
+OperationResult soundSurround::setNoiseCancelling(bool on, Feedback feedback)
+{
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected == OperationResult::Sent) {
+        m_control->slotAddQueueMessageData(HeadsetMessages::noiseCancellation(on));
+        (on ? ui->enc_control_2 : ui->enc_control_3)->setChecked(true);
+        m_noiseCancelling = on;
+        noticeChange();
+    }
+    return connected;
+}
+
+OperationResult soundSurround::setLevel(int channel, int level, Feedback feedback)
+{
+    Q_UNUSED(feedback)   // nothing goes to the headset, so nothing can fail to
+    if (channel < 0 || channel >= channelNames().size() || level < MinLevel || level > MaxLevel) {
+        return OperationResult::Invalid;
+    }
+    channelSlider(channel)->setValue(level);
+    return OperationResult::Sent;
+}
+
+bool soundSurround::surroundOn() const
+{
+    return m_soundSurroundSwitch;
+}
+
+std::optional<soundSurround::Rotation> soundSurround::rotation() const
+{
+    if (!m_isAnimationRunning) {
+        return std::nullopt;
+    }
+    return m_isClockwise ? Rotation::Clockwise : Rotation::CounterClockwise;
+}
+
+QVector<int> soundSurround::levels() const
+{
+    QVector<int> values;
+    for (int channel = 0; channel < channelNames().size(); ++channel) {
+        values.append(channelSlider(channel)->value());
+    }
+    return values;
+}
+
+soundSurround::Seen soundSurround::seenNow() const
+{
+    return {surroundOn(), rotation(), levels(), m_noiseCancelling};
+}
+
+void soundSurround::noticeChange()
+{
+    const Seen now = seenNow();
+    if (!(now == m_seen)) {
+        m_seen = now;
+        emit changed();
+    }
 }
 
 void soundSurround::on_resetSurroundButton_clicked()
@@ -363,16 +463,12 @@ void soundSurround::on_resetSurroundButton_clicked()
     m_control->slotAddQueueMessageData(HeadsetMessages::surroundReset());
     m_initialPositions.clear();
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::sendEnc(bool on)
 {
-    if (!m_control->m_deviceConnected) {
-        qDebug() << "device is not connected..";
-        UserMessage::information(QStringLiteral("Info"), QStringLiteral("device is not connected.."));
-        return;
-    }
-    m_control->slotAddQueueMessageData(HeadsetMessages::noiseCancellation(on));
+    setNoiseCancelling(on, Feedback::TellUser);
 }
 
 void soundSurround::on_enc_control_2_clicked()
@@ -402,6 +498,7 @@ void soundSurround::on_minusButton_clicked()
     stepAllVolumes(false);
     m_isAnimationRunning = false;
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::on_increaseButton_clicked()
@@ -410,6 +507,7 @@ void soundSurround::on_increaseButton_clicked()
     stepAllVolumes(true);
     m_isAnimationRunning = false;
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::on_dragAdjustVolumeButton_clicked()
@@ -417,6 +515,7 @@ void soundSurround::on_dragAdjustVolumeButton_clicked()
     pauseSpeakerAnimation();
     m_isAnimationRunning = false;
     followRotationTimer();
+    noticeChange();
 }
 
 // ---------------------------------------------------------------- rotation
@@ -519,6 +618,7 @@ void soundSurround::changeRotateDirection(bool isClockwise)
     m_isAnimationRunning = true;
     m_channelPositionChanged = false;
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::saveInitializeChannelPosition(QVector<QPointF> &initialPositions)
@@ -575,6 +675,7 @@ void soundSurround::levelChanged(int channel, int value)
 {
     moveChannelItemByVolume(channelNames().at(channel), value);
     setChannelLabel(channel, value);
+    noticeChange();
 }
 
 void soundSurround::on_horizontalSliderLeft_valueChanged(int value) { levelChanged(1, value); }
@@ -650,6 +751,7 @@ void soundSurround::loadSettings(QSettings *pSettings)
         ui->switchSoundSurroundButton->setChecked(true);
         changeRotateDirection(false);
     }
+    noticeChange();
 }
 
 void soundSurround::retranslate()

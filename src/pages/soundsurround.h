@@ -1,6 +1,8 @@
 #pragma once
 
 #include "device/cmaincontrol.h"
+#include "pages/pageoperation.h"
+#include "pages/surroundgeometry.h"
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMap>
@@ -11,6 +13,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <optional>
 
 class ColorItem;
 class QAbstractAnimation;
@@ -68,7 +71,36 @@ public:
     // The channel table, in the order every loop of the page uses.
     static const QStringList &channelNames();
 
+    // The typed operations (channel 0..7 in the channel table's order). Each does what its
+    // button does; the stage and the buttons show the result.
+    enum class Rotation { Clockwise, CounterClockwise };
+    static constexpr int MinLevel = SurroundGeometry::LowestLevel;
+    static constexpr int MaxLevel = SurroundGeometry::LowestLevel + SurroundGeometry::LevelCount - 1;
+    // Switched on: the speakers turn and their position is reported every 3 s.
+    OperationResult setSurround(bool on, Feedback feedback = Feedback::TellUser);
+    // "Rotate" to the headset; the direction only shows in the position reports.
+    OperationResult rotate(Rotation direction, Feedback feedback = Feedback::TellUser);
+    // New speakers on the start ring, every level at the reset level, the rotation stopped.
+    OperationResult resetStage(Feedback feedback = Feedback::TellUser);
+    OperationResult setNoiseCancelling(bool on, Feedback feedback = Feedback::TellUser);
+    // A channel's level moves its speaker, as a drag does. Levels stay on the stage and in
+    // the saved settings: the headset is not told, so this never fails for want of it.
+    OperationResult setLevel(int channel, int level, Feedback feedback = Feedback::TellUser);
+
+    // What a save would store: switched on.
+    bool surroundOn() const;
+    // nullopt while the speakers stand still (no position reports).
+    std::optional<Rotation> rotation() const;
+    // The eight levels, channel table order.
+    QVector<int> levels() const;
+    // The ENC state last sent; nullopt: never sent since start.
+    std::optional<bool> noiseCancelling() const { return m_noiseCancelling; }
+
     bool m_controlPressed = false;
+
+signals:
+    // After any change visible through the getters above, whatever caused it.
+    void changed();
 
 private:
     Ui::soundSurround *ui;
@@ -144,6 +176,9 @@ private:
     QSlider *channelSlider(int channel) const;
     QLabel *channelValueLabel(int channel) const;
     void sendEnc(bool on);
+    void applySurround(bool on);
+    void sendRotate(bool clockwise);
+    void noticeChange();
 
     // Every change of the speakers' animation state goes through these, so that a page
     // nobody can see keeps its animation paused and picks it up again when it reappears.
@@ -164,4 +199,20 @@ private:
     bool m_rotationStarted = false;
     QElapsedTimer m_rotationBeat;
     CMainControl *m_control;
+    std::optional<bool> m_noiseCancelling;
+    // What changed() was last emitted for.
+    struct Seen
+    {
+        bool on = false;
+        std::optional<Rotation> rotation;
+        QVector<int> levels;
+        std::optional<bool> noiseCancelling;
+        bool operator==(const Seen &o) const
+        {
+            return on == o.on && rotation == o.rotation && levels == o.levels
+                && noiseCancelling == o.noiseCancelling;
+        }
+    };
+    Seen seenNow() const;
+    Seen m_seen;
 };
