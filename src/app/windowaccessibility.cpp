@@ -39,15 +39,16 @@ struct PageButton
 {
     const char *button;
     QWidget *(*page)(MainWindow *);
+    Page id;
 };
 
 // The page buttons left to right, as they stand on screen; Ctrl+1 is the first.
 const PageButton PageButtons[] = {
-    {"surroundSoundButton", [](MainWindow *w) -> QWidget * { return w->surroundPage(); }},
-    {"effectPageButton", [](MainWindow *w) -> QWidget * { return w->effectsPage(); }},
-    {"microphonePageButton", [](MainWindow *w) -> QWidget * { return w->microphonePage(); }},
-    {"equlizerPageButton", [](MainWindow *w) -> QWidget * { return w->equalizerPage(); }},
-    {"led_Button", [](MainWindow *w) -> QWidget * { return w->ledDialog(); }},
+    {"surroundSoundButton", [](MainWindow *w) -> QWidget * { return w->surroundPage(); }, Page::Surround},
+    {"effectPageButton", [](MainWindow *w) -> QWidget * { return w->effectsPage(); }, Page::Effect},
+    {"microphonePageButton", [](MainWindow *w) -> QWidget * { return w->microphonePage(); }, Page::Microphone},
+    {"equlizerPageButton", [](MainWindow *w) -> QWidget * { return w->equalizerPage(); }, Page::Equalizer},
+    {"led_Button", [](MainWindow *w) -> QWidget * { return w->ledDialog(); }, Page::Lighting},
 };
 
 QWidget *shownPage(MainWindow *window)
@@ -153,7 +154,7 @@ void install(MainWindow *window)
         shortcut(window, tab, QKeySequence(Qt::CTRL + Qt::Key_1 + i), [window, entry, tab] {
             // What a click does, without the click's second-time unchecking.
             if (shownPage(window) != entry.page(window) || !tab->isChecked()) {
-                tab->click();
+                window->showPage(entry.id);
             }
             tab->setFocus(Qt::ShortcutFocusReason);
         });

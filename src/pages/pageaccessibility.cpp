@@ -14,6 +14,7 @@
 #include <QDial>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGraphicsView>
 #include <QLCDNumber>
 #include <QLabel>
@@ -67,6 +68,18 @@ void common(QDialog *page)
     KeyboardNavigation::keepPageOpen(page);
 }
 
+// Whatever changed a page (a click, a key, the session bus, a load), its buttons' states are
+// read again.
+template<typename Page>
+void notifyOnChange(Page *page, void (Page::*changed)())
+{
+    QObject::connect(page, changed, page, [page] {
+        for (QAbstractButton *button : page->template findChildren<QAbstractButton *>()) {
+            AccessibleControl::notifyStateChanged(button);
+        }
+    });
+}
+
 void chain(const QList<QWidget *> &widgets)
 {
     for (int i = 1; i < widgets.size(); ++i) {
@@ -115,6 +128,9 @@ public:
     {
         m_page->m_view->setFocusPolicy(Qt::TabFocus);
         m_page->m_view->installEventFilter(this);
+        for (QWidget *slider : sliders()) {
+            slider->installEventFilter(this);
+        }
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             if (shown() && !sliders().contains(now) && now != m_page->m_view) {
                 show(false);
@@ -132,9 +148,14 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusIn) {
+        if (event->type() == QEvent::KeyPress && watched != m_page->m_view) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            return key->modifiers() == Qt::NoModifier
+                   && levelKey(static_cast<QSlider *>(watched), key);
+        }
+        if (event->type() != QEvent::FocusIn || watched != m_page->m_view) {
             return false;
         }
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -157,6 +178,40 @@ protected:
 
 private:
     bool shown() const { return !sliders().first()->isHidden(); }
+
+    // The level keys go through the page's own operation, like every other way in.
+    bool levelKey(QSlider *slider, QKeyEvent *key)
+    {
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            step = slider->singleStep();
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            step = -slider->singleStep();
+            break;
+        case Qt::Key_PageUp:
+            step = slider->pageStep();
+            break;
+        case Qt::Key_PageDown:
+            step = -slider->pageStep();
+            break;
+        case Qt::Key_Home:
+            step = soundSurround::MinLevel - slider->value();
+            break;
+        case Qt::Key_End:
+            step = soundSurround::MaxLevel - slider->value();
+            break;
+        default:
+            return false;
+        }
+        const int level =
+            qBound(soundSurround::MinLevel, slider->value() + step, soundSurround::MaxLevel);
+        m_page->setLevel(int(sliders().indexOf(slider)), level);
+        return true;
+    }
 
     void show(bool visible)
     {
@@ -224,6 +279,7 @@ void install(equlizerPage *page)
     AccessibleControl::describeButton(preset1, Kind::Radio);
     AccessibleControl::describeButton(preset2, Kind::Radio);
     AccessibleControl::describeButton(child<QAbstractButton>(page, "resetButton"), Kind::Press);
+    notifyOnChange(page, &equlizerPage::changed);
     new Names(page, [page, preset1, preset2] {
         for (int band = 0; band < 10; ++band) {
             const int hertz = EqualizerHertz[band];
@@ -249,6 +305,7 @@ void install(effectPage *page)
     for (QWidget *button : order) {
         AccessibleControl::describeButton(static_cast<QAbstractButton *>(button), Kind::Radio);
     }
+    notifyOnChange(page, &effectPage::changed);
     auto *picture = child<QLabel>(page, "effectPicture");
     AccessibleControl::describeText(picture, [order] {
         for (QWidget *button : order) {
@@ -272,6 +329,7 @@ void install(microphoneSpeakerPage *page)
 {
     common(page);
     chain(tabOrder(page));
+    notifyOnChange(page, &microphoneSpeakerPage::changed);
     struct Side
     {
         const char *dial, *lcd, *picture, *mute, *unmute;
@@ -281,16 +339,19 @@ void install(microphoneSpeakerPage *page)
                             Side {"speakerAdjust", "speakerLcdNumber", "speakerMutePicture",
                                   "speakerDisableButton", "speakerEnableButton"}}) {
         auto *dial = child<QDial>(page, side.dial);
+        const bool microphone = dial->objectName() == QLatin1String("microphoneAdjust");
         auto *lcd = child<QLCDNumber>(page, side.lcd);
         auto *picture = child<QLabel>(page, side.picture);
         auto *mute = child<QAbstractButton>(page, side.mute);
         auto *unmute = child<QAbstractButton>(page, side.unmute);
-        const bool microphone = dial->objectName() == QLatin1String("microphoneAdjust");
+        
         AccessibleControl::describeValue(dial, &AccessibleText::percent);
+        const auto target = microphone ? microphoneSpeakerPage::AudioTarget::Microphone
+                                       : microphoneSpeakerPage::AudioTarget::Speaker;
         AccessibleControl::describeButton(mute, Kind::Radio,
-                                          [picture] { return mutePictureShown(picture); });
+                                          [page, target] { return page->muted(target) == true; });
         AccessibleControl::describeButton(unmute, Kind::Radio,
-                                          [picture] { return !mutePictureShown(picture); });
+                                          [page, target] { return page->muted(target) == false; });
         const std::function<QString()> readOut = [lcd, picture, microphone] {
             const QString volume = (microphone ? AccessibleText::tr("Microphone volume %1")
                                                : AccessibleText::tr("Speaker volume %1"))
@@ -319,15 +380,22 @@ void install(soundSurround *page)
     common(page);
     auto *panel = new LevelPanel(page);
     chain(tabOrder(page));
-    auto *onOff = child<QAbstractButton>(page, "switchSoundSurroundButton");
-    AccessibleControl::describeButton(onOff, Kind::Toggle,
-                                      [] { return soundSurround::surroundToggle(); });
-    QObject::connect(onOff, &QAbstractButton::clicked, onOff,
-                     [onOff] { AccessibleControl::notifyStateChanged(onOff); });
-    for (const char *name : {"counterClockwiseSurroundButton", "clockwiseSurroundButton",
-                             "resetSurroundButton", "enc_control_2", "enc_control_3"}) {
-        AccessibleControl::describeButton(child<QAbstractButton>(page, name), Kind::Press);
-    }
+    using Rotation = soundSurround::Rotation;
+    AccessibleControl::describeButton(child<QAbstractButton>(page, "switchSoundSurroundButton"),
+                                      Kind::Toggle, [page] { return page->surroundOn(); });
+    AccessibleControl::describeButton(
+        child<QAbstractButton>(page, "counterClockwiseSurroundButton"), Kind::Radio,
+        [page] { return page->rotation() == Rotation::CounterClockwise; });
+    AccessibleControl::describeButton(child<QAbstractButton>(page, "clockwiseSurroundButton"),
+                                      Kind::Radio,
+                                      [page] { return page->rotation() == Rotation::Clockwise; });
+    AccessibleControl::describeButton(child<QAbstractButton>(page, "resetSurroundButton"),
+                                      Kind::Press);
+    AccessibleControl::describeButton(child<QAbstractButton>(page, "enc_control_2"), Kind::Radio,
+                                      [page] { return page->noiseCancelling() == true; });
+    AccessibleControl::describeButton(child<QAbstractButton>(page, "enc_control_3"), Kind::Radio,
+                                      [page] { return page->noiseCancelling() == false; });
+    notifyOnChange(page, &soundSurround::changed);
     for (QWidget *slider : panel->sliders()) {
         AccessibleControl::describeValue(static_cast<QSlider *>(slider), &AccessibleText::decibels);
     }
@@ -349,10 +417,18 @@ void install(app_led *page)
 {
     common(page);
     chain(tabOrder(page));
-    for (const char *name : {"btn_led_single", "btn_led_breath", "btn_led_breath_2",
-                             "pbtn_singlecolor", "pushButton"}) {
+    const char *const modes[] = {"btn_led_single", "btn_led_breath", "btn_led_breath_2"};
+    for (int mode = 1; mode <= 3; ++mode) {
+        AccessibleControl::describeButton(child<QAbstractButton>(page, modes[mode - 1]),
+                                          Kind::Radio, [page, mode] {
+                                              const auto lighting = page->lighting();
+                                              return lighting && lighting->mode == mode;
+                                          });
+    }
+    for (const char *name : {"pbtn_singlecolor", "pushButton"}) {
         AccessibleControl::describeButton(child<QAbstractButton>(page, name), Kind::Press);
     }
+    notifyOnChange(page, &app_led::changed);
     new Names(page, [page] {
         child(page, "pbtn_singlecolor")
             ->setAccessibleName(AccessibleText::tr("Pick the single colour"));

@@ -271,10 +271,10 @@ void tst_Accessibility::everyControlTellsWhatItIs_data()
 
     QTest::newRow("surround switch") << "switchSoundSurroundButton" << button << ""
                                      << "";
-    for (const char *press : {"counterClockwiseSurroundButton", "clockwiseSurroundButton",
-                              "resetSurroundButton", "enc_control_2", "enc_control_3"}) {
-        QTest::newRow(press) << press << button << ""
-                             << "";
+    QTest::newRow("surround reset") << "resetSurroundButton" << button << "" << "";
+    for (const char *choice : {"counterClockwiseSurroundButton", "clockwiseSurroundButton",
+                               "enc_control_2", "enc_control_3"}) {
+        QTest::newRow(choice) << choice << radio << "" << "";
     }
     QTest::newRow("level C") << "horizontalSliderCenter" << slider << "Level of channel C"
                              << "-4 dB";
@@ -282,8 +282,7 @@ void tst_Accessibility::everyControlTellsWhatItIs_data()
                               << "-4 dB";
 
     for (const char *mode : {"btn_led_single", "btn_led_breath", "btn_led_breath_2"}) {
-        QTest::newRow(mode) << mode << button << ""
-                            << "";
+        QTest::newRow(mode) << mode << radio << "" << "";
     }
     QTest::newRow("swatch single") << "pbtn_singlecolor" << button << "Pick the single colour"
                                    << "";
@@ -349,6 +348,16 @@ void tst_Accessibility::switchesAndMutesTellTheTruth()
     QVERIFY(checked(onOff));
     QTest::mouseClick(onOff, Qt::LeftButton);
     QVERIFY(!checked(onOff));
+    // The rotation and ENC tell what was last sent, whichever button looks checked.
+    QWidget *clockwise = w("clockwiseSurroundButton");
+    QTest::mouseClick(clockwise, Qt::LeftButton);
+    QVERIFY(checked(clockwise));
+    QVERIFY(!checked(w("counterClockwiseSurroundButton")));
+    QVERIFY(!checked(w("enc_control_2")) && !checked(w("enc_control_3")));
+    QTest::mouseClick(w("enc_control_2"), Qt::LeftButton);
+    QVERIFY(checked(w("enc_control_2")));
+    QVERIFY(checked(clockwise));
+    QVERIFY(!static_cast<QPushButton *>(clockwise)->isChecked());
     // The look after turning it off is the Part's (checked); the state says off.
     wire();
 
