@@ -431,17 +431,17 @@ void install(app_led *page)
     notifyOnChange(page, &app_led::changed);
     new Names(page, [page] {
         child(page, "pbtn_singlecolor")
-            ->setAccessibleName(AccessibleText::tr("Pick the single colour"));
+            ->setAccessibleName(AccessibleText::tr("Pick the single color"));
         child(page, "pushButton")
-            ->setAccessibleName(AccessibleText::tr("Pick the breathing colour"));
+            ->setAccessibleName(AccessibleText::tr("Pick the breathing color"));
         for (const char *name : {"pbtn_singlecolor", "pushButton"}) {
             child(page, name)->setAccessibleDescription(
-                AccessibleText::tr("Opens a colour picker; the colour is sent at once"));
+                AccessibleText::tr("Opens a color picker; the color is sent at once"));
         }
         child(page, "bar_color")
-            ->setAccessibleName(AccessibleText::tr("Multi-colour breathing speed"));
+            ->setAccessibleName(AccessibleText::tr("Multi-color breathing speed"));
         child(page, "bar_color_2")
-            ->setAccessibleName(AccessibleText::tr("Single-colour breathing speed"));
+            ->setAccessibleName(AccessibleText::tr("Single-color breathing speed"));
     });
 }
 

@@ -284,11 +284,11 @@ void tst_Accessibility::everyControlTellsWhatItIs_data()
     for (const char *mode : {"btn_led_single", "btn_led_breath", "btn_led_breath_2"}) {
         QTest::newRow(mode) << mode << radio << "" << "";
     }
-    QTest::newRow("swatch single") << "pbtn_singlecolor" << button << "Pick the single colour"
+    QTest::newRow("swatch single") << "pbtn_singlecolor" << button << "Pick the single color"
                                    << "";
-    QTest::newRow("swatch breathing") << "pushButton" << button << "Pick the breathing colour"
+    QTest::newRow("swatch breathing") << "pushButton" << button << "Pick the breathing color"
                                       << "";
-    QTest::newRow("breathing speed") << "bar_color" << slider << "Multi-colour breathing speed"
+    QTest::newRow("breathing speed") << "bar_color" << slider << "Multi-color breathing speed"
                                      << "100";
 }
 
