@@ -15,9 +15,9 @@ FocusMark::FocusMark(QWidget *window)
     : QWidget(window)
 {
     setObjectName(QStringLiteral("focusMark"));
+    // Only the ring is painted; what lies under the rest of the widget shows through.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
     // Not a control: screen readers have the focused control itself.
     setAccessibleName(QString());

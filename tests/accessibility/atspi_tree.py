@@ -19,7 +19,7 @@ INTERACTIVE = {
 }
 # Per page: the roles it must show at least this many times (besides the window's own).
 PAGES = [
-    ("surround", {"push button": 12, "page tab": 5}),
+    ("surround", {"push button": 8, "radio button": 4, "page tab": 5}),
     ("effect", {"radio button": 5}),
     ("volume", {"dial": 2, "radio button": 4}),
     ("equalizer", {"slider": 10, "radio button": 2}),
@@ -71,6 +71,14 @@ def controls(app):
     for i in range(app.childCount):
         walk(app.getChildAtIndex(i), nodes)
     return nodes
+
+
+def action_names(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
 
 
 def do_action(node):
@@ -138,9 +146,9 @@ def main():
               % (page, len(interactive) - len(unnamed), len(interactive), len(focusable),
                  " ".join("%s:%d" % item for item in sorted(roles.items())), len(texts)))
         if page == "surround":
-            # The one switch: a push button that can be checked.
+            # The one switch: the push button whose action toggles.
             switch = [n for n in interactive if n.getRoleName() == "push button"
-                      and n.getState().contains(pyatspi.STATE_CHECKABLE)]
+                      and "Toggle" in action_names(n)]
             if len(switch) != 1:
                 problems.append("%d switches on the surround page" % len(switch))
             else:

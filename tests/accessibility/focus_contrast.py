@@ -6,14 +6,16 @@ Run it beside the program on the accessibility bus (tests/accessibility/atspi-tr
 with --contrast in place of the tree walker). For each page it clicks the page's button, then
 presses Tab round the whole cycle; at each stop it takes the focused control's place from the
 accessibility tree and a screenshot. The mark of a stop is the set of pixels around the control
-that differ from a screenshot where the focus stood far away. Its contrast is the best ratio
-(WCAG relative luminance) between a mark pixel and an unchanged pixel next to it; a stop
-without any changed pixel has no mark (1.0).
+that differ from a screenshot where the focus stood far away. A mark pixel's contrast (WCAG
+relative luminance) is the lower of two ratios: against its own colour without the focus, and
+the best against an unchanged pixel within 3 pixels. The stop's figure is what at least 20
+mark pixels reach; a stop without such a mark reads 1.0.
 
 Prints one line per stop and a summary per page; with --require R exits 1 when a stop stays
 under R."""
 
-import io
+import os
+import struct
 import subprocess
 import sys
 import time
@@ -25,6 +27,8 @@ from PIL import Image
 PAGE_BUTTONS = [("surround", (145, 170)), ("effect", (405, 170)), ("volume", (655, 170)),
                 ("equalizer", (915, 170)), ("lighting", (1120, 170))]
 MARGIN = 10
+REACH = 3
+MARK_PIXELS = 20
 
 
 def luminance(rgb):
@@ -42,9 +46,18 @@ def contrast(a, b):
 
 
 def screenshot():
-    png = subprocess.run(["import", "-window", "root", "png:-"], check=True,
-                         capture_output=True).stdout
-    return Image.open(io.BytesIO(png)).convert("RGB")
+    """The screen, read from the file the X server keeps it in (Xvfb -fbdir, XWD format)."""
+    with open(os.environ["HC_XVFB_SCREEN"], "rb") as f:
+        data = f.read()
+    fields = struct.unpack(">25I", data[:100])
+    header_size, width, height = fields[0], fields[4], fields[5]
+    byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
+    if bits_per_pixel != 32:
+        raise SystemExit("unexpected screen format: %d bits per pixel" % bits_per_pixel)
+    start = header_size + 12 * ncolors
+    mode = "BGRX" if byte_order == 0 else "XRGB"
+    return Image.frombuffer("RGB", (width, height), data[start:start + bytes_per_line * height],
+                            "raw", mode, bytes_per_line, 1).copy()
 
 
 def xdo(*args):
@@ -78,13 +91,24 @@ def mark_contrast(shot, base, box):
             pa, pb = a[x, y], b[x, y]
             if sum(abs(pa[i] - pb[i]) for i in range(3)) > 24:
                 changed.add((x, y))
-    best = 1.0
+    # A mark pixel must stand out twice: against what was there before (the change the
+    # focus makes) and against the unchanged pixels within REACH of it (a mark drawn in bands,
+    # white edged with black, is seen against what lies just beyond its edge). A tint that
+    # barely changes a button, or text whose edges shift, reaches neither.
+    values = []
     for (x, y) in changed:
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            n = (x + dx, y + dy)
-            if n in changed or not (x0 <= n[0] < x1 and y0 <= n[1] < y1):
-                continue
-            best = max(best, contrast(a[x, y], a[n]))
+        change = contrast(a[x, y], b[x, y])
+        around = 1.0
+        for dy in range(-REACH, REACH + 1):
+            for dx in range(-REACH, REACH + 1):
+                n = (x + dx, y + dy)
+                if n in changed or not (x0 <= n[0] < x1 and y0 <= n[1] < y1):
+                    continue
+                around = max(around, contrast(a[x, y], a[n]))
+        values.append(min(change, around))
+    values.sort()
+    # What a visible stretch of the mark reaches, not a stray pixel.
+    best = values[-MARK_PIXELS] if len(values) >= MARK_PIXELS else 1.0
     return best, len(changed)
 
 
@@ -125,9 +149,8 @@ def main():
         seen = []
         for _ in range(60):
             if target:
-                xdo("key", "--window", target, "Tab")
-            else:
-                xdo("key", "Tab")
+                xdo("windowfocus", target)
+            xdo("key", "Tab")
             time.sleep(0.35)
             node = focused(app)
             if node is None:
@@ -140,6 +163,9 @@ def main():
                 break
             seen.append(key)
             stops.append((node.getRoleName(), node.name, box, screenshot()))
+            if "--save" in sys.argv:
+                folder = sys.argv[sys.argv.index("--save") + 1]
+                stops[-1][3].save(os.path.join(folder, "%s-%02d.png" % (page, len(stops))))
         results = []
         for i, (role, name, box, shot) in enumerate(stops):
             # The screenshot of the stop farthest away serves as "not focused here".
