@@ -45,12 +45,12 @@ public:
     virtual ~OwnInterface() = default;
 };
 
-void remember(QWidget *widget, Description description)
+void remember(QWidget *widget, const Description &description)
 {
     if (!descriptions().contains(widget)) {
         QObject::connect(widget, &QObject::destroyed, [widget] { descriptions().remove(widget); });
     }
-    descriptions().insert(widget, std::move(description));
+    descriptions().insert(widget, description);
     // Qt keeps the first interface made for an object, and a widget's own change events make
     // one early; drop it so that the next look comes here.
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget)) {
