@@ -242,7 +242,7 @@ void describeButton(QAbstractButton *button, Kind kind, std::function<bool()> st
     d.what = Description::Button;
     d.kind = kind;
     d.state = std::move(state);
-    remember(button, std::move(d));
+    remember(button, d);
 }
 
 void describeValue(QAbstractSlider *slider, std::function<QString(int)> text)
@@ -250,7 +250,7 @@ void describeValue(QAbstractSlider *slider, std::function<QString(int)> text)
     Description d;
     d.what = Description::Value;
     d.value = std::move(text);
-    remember(slider, std::move(d));
+    remember(slider, d);
 }
 
 void describeText(QWidget *widget, std::function<QString()> text)
@@ -258,7 +258,7 @@ void describeText(QWidget *widget, std::function<QString()> text)
     Description d;
     d.what = Description::Text;
     d.text = std::move(text);
-    remember(widget, std::move(d));
+    remember(widget, d);
 }
 
 void notifyStateChanged(QWidget *widget)
