@@ -44,10 +44,13 @@ struct PageButton
 
 // The page buttons left to right, as they stand on screen; Ctrl+1 is the first.
 const PageButton PageButtons[] = {
-    {"surroundSoundButton", [](MainWindow *w) -> QWidget * { return w->surroundPage(); }, Page::Surround},
+    {"surroundSoundButton", [](MainWindow *w) -> QWidget * { return w->surroundPage(); },
+     Page::Surround},
     {"effectPageButton", [](MainWindow *w) -> QWidget * { return w->effectsPage(); }, Page::Effect},
-    {"microphonePageButton", [](MainWindow *w) -> QWidget * { return w->microphonePage(); }, Page::Microphone},
-    {"equlizerPageButton", [](MainWindow *w) -> QWidget * { return w->equalizerPage(); }, Page::Equalizer},
+    {"microphonePageButton", [](MainWindow *w) -> QWidget * { return w->microphonePage(); },
+     Page::Microphone},
+    {"equlizerPageButton", [](MainWindow *w) -> QWidget * { return w->equalizerPage(); },
+     Page::Equalizer},
     {"led_Button", [](MainWindow *w) -> QWidget * { return w->ledDialog(); }, Page::Lighting},
 };
 

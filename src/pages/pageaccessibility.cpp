@@ -14,8 +14,8 @@
 #include <QDial>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
@@ -70,8 +70,7 @@ void common(QDialog *page)
 
 // Whatever changed a page (a click, a key, the session bus, a load), its buttons' states are
 // read again.
-template<typename Page>
-void notifyOnChange(Page *page, void (Page::*changed)())
+template<typename Page> void notifyOnChange(Page *page, void (Page::*changed)())
 {
     QObject::connect(page, changed, page, [page] {
         for (QAbstractButton *button : page->template findChildren<QAbstractButton *>()) {
@@ -153,7 +152,7 @@ protected:
         if (event->type() == QEvent::KeyPress && watched != m_page->m_view) {
             auto *key = static_cast<QKeyEvent *>(event);
             return key->modifiers() == Qt::NoModifier
-                   && levelKey(static_cast<QSlider *>(watched), key);
+                && levelKey(static_cast<QSlider *>(watched), key);
         }
         if (event->type() != QEvent::FocusIn || watched != m_page->m_view) {
             return false;
@@ -207,8 +206,8 @@ private:
         default:
             return false;
         }
-        const int level =
-            qBound(soundSurround::MinLevel, slider->value() + step, soundSurround::MaxLevel);
+        const int level
+            = qBound(soundSurround::MinLevel, slider->value() + step, soundSurround::MaxLevel);
         m_page->setLevel(int(sliders().indexOf(slider)), level);
         return true;
     }
@@ -344,7 +343,7 @@ void install(microphoneSpeakerPage *page)
         auto *picture = child<QLabel>(page, side.picture);
         auto *mute = child<QAbstractButton>(page, side.mute);
         auto *unmute = child<QAbstractButton>(page, side.unmute);
-        
+
         AccessibleControl::describeValue(dial, &AccessibleText::percent);
         const auto target = microphone ? microphoneSpeakerPage::AudioTarget::Microphone
                                        : microphoneSpeakerPage::AudioTarget::Speaker;
@@ -435,8 +434,9 @@ void install(app_led *page)
         child(page, "pushButton")
             ->setAccessibleName(AccessibleText::tr("Pick the breathing color"));
         for (const char *name : {"pbtn_singlecolor", "pushButton"}) {
-            child(page, name)->setAccessibleDescription(
-                AccessibleText::tr("Opens a color picker; the color is sent at once"));
+            child(page, name)
+                ->setAccessibleDescription(
+                    AccessibleText::tr("Opens a color picker; the color is sent at once"));
         }
         child(page, "bar_color")
             ->setAccessibleName(AccessibleText::tr("Multi-color breathing speed"));

@@ -271,10 +271,12 @@ void tst_Accessibility::everyControlTellsWhatItIs_data()
 
     QTest::newRow("surround switch") << "switchSoundSurroundButton" << button << ""
                                      << "";
-    QTest::newRow("surround reset") << "resetSurroundButton" << button << "" << "";
+    QTest::newRow("surround reset") << "resetSurroundButton" << button << ""
+                                    << "";
     for (const char *choice : {"counterClockwiseSurroundButton", "clockwiseSurroundButton",
                                "enc_control_2", "enc_control_3"}) {
-        QTest::newRow(choice) << choice << radio << "" << "";
+        QTest::newRow(choice) << choice << radio << ""
+                              << "";
     }
     QTest::newRow("level C") << "horizontalSliderCenter" << slider << "Level of channel C"
                              << "-4 dB";
@@ -282,7 +284,8 @@ void tst_Accessibility::everyControlTellsWhatItIs_data()
                               << "-4 dB";
 
     for (const char *mode : {"btn_led_single", "btn_led_breath", "btn_led_breath_2"}) {
-        QTest::newRow(mode) << mode << radio << "" << "";
+        QTest::newRow(mode) << mode << radio << ""
+                            << "";
     }
     QTest::newRow("swatch single") << "pbtn_singlecolor" << button << "Pick the single color"
                                    << "";
