@@ -45,7 +45,7 @@ while IFS= read -r line; do
     export "${line?}"
 done <<<"$env_lines"
 
-virtual_headset=$(dirname "$program")/../tools/virtual-headset/libvirtual_headset.so
+virtual_headset=${HC_VIRTUAL_HEADSET:-$(dirname "$program")/../tools/virtual-headset/libvirtual_headset.so}
 mkdir -p "$work/home" "$work/config" "$work/run"
 chmod 700 "$work/run"
 (
@@ -53,7 +53,10 @@ chmod 700 "$work/run"
     export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
     export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     export PULSE_SERVER=unix:$work/no-sound-server
-    [ -f "$virtual_headset" ] && export LD_PRELOAD=$virtual_headset VHS_LOG=$work/headset.log
+    # In a sanitizer build the preloaded headset comes before ASan's runtime; it does not
+    # replace the allocator, so the order does not matter to it.
+    [ -f "$virtual_headset" ] && export LD_PRELOAD=$virtual_headset VHS_LOG=$work/headset.log \
+        ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
     exec "$program"
 ) >"$work/program.log" 2>&1 &
 program_pid=$!
