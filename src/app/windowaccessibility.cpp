@@ -135,6 +135,8 @@ void install(MainWindow *window)
     for (const PageButton &entry : PageButtons) {
         order << PageAccessibility::tabOrder(entry.page(window));
     }
+    // The window itself holds the focus at start: its first Tab goes to the first control.
+    order.prepend(window);
     for (int i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }

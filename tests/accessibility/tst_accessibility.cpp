@@ -454,7 +454,9 @@ void tst_Accessibility::tabCycleFollowsTheScreen()
                        "surroundSoundButton", "effectPageButton",   "microphonePageButton",
                        "equlizerPageButton",  "led_Button"}
         + pageStops;
-    w("saveConfigButton")->setFocus(Qt::TabFocusReason);
+    // From the window itself, as at start: the first Tab goes to the first control.
+    m_window->setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Tab);
     QStringList forward {focused()->objectName()};
     for (int i = 0; i < expected.size() + 1; ++i) {
         key(Qt::Key_Tab);
