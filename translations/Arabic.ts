@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>سماعة الرأس متصلة</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>سماعة الرأس غير متصلة</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>إخفاء في علبة النظام</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>يفتح موقع الشركة المصنعة على الويب</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 هرتز</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 كيلوهرتز</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>كسب هذا النطاق، من ‎-12 إلى ‎+12 ديسيبل</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>يحمّل الإعداد المسبق 1 المحفوظ</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>يحمّل الإعداد المسبق 2 المحفوظ</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>يضبط كل النطاقات على 0 ديسيبل</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>الصورة: %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>مستوى صوت الميكروفون %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>مستوى صوت السماعة %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1، مكتوم</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>الميكروفون مكتوم</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>السماعة مكتومة</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>الميكروفون غير مكتوم</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>السماعة غير مكتومة</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>مستوى صوت الميكروفون</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>مستوى صوت السماعة</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>منصة السماعات</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>اضغط Tab ثم اضبط مستوى كل سماعة بمفاتيح الأسهم</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>مستوى القناة %1</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>اختيار اللون الواحد</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>اختيار لون التنفس</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>يفتح منتقي الألوان؛ يُرسَل اللون فورًا</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>سرعة التنفس متعدد الألوان</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>سرعة التنفس أحادي اللون</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 ديسيبل</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>ENC OFF</source>
         <translation>إيقاف ENC</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

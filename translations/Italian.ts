@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>Cuffie collegate</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>Cuffie non collegate</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Nascondi nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Apre il sito web del produttore</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Guadagno di questa banda, da -12 a +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Carica la preimpostazione 1 salvata</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Carica la preimpostazione 2 salvata</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Imposta tutte le bande a 0 dB</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Immagine: %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>Volume del microfono %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>Volume dell&apos;altoparlante %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, disattivato</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microfono disattivato</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>Altoparlante disattivato</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>Microfono attivo</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>Altoparlante attivo</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volume del microfono</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volume dell&apos;altoparlante</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Scena degli altoparlanti</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Premi Tab e imposta il livello di ogni altoparlante con i tasti freccia</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>Livello del canale %1</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Scegli il colore singolo</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Scegli il colore del respiro</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Apre un selettore di colore; il colore viene inviato subito</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Velocità del respiro multicolore</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Velocità del respiro a colore singolo</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>ENC OFF</source>
         <translation>ENC disattivo</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>Headset conectado</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>Headset não conectado</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Ocultar na bandeja</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Abre o site do fabricante</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Ganho desta banda, de -12 a +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Carrega a predefinição 1 salva</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Carrega a predefinição 2 salva</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Define todas as bandas para 0 dB</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagem: %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>Volume do microfone %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>Volume do alto-falante %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, sem som</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microfone sem som</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>Alto-falante sem som</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>Microfone com som</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>Alto-falante com som</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volume do microfone</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volume do alto-falante</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Palco dos alto-falantes</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Pressione Tab e defina o nível de cada alto-falante com as teclas de seta</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>Nível do canal %1</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Escolher a cor única</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Escolher a cor da respiração</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Abre um seletor de cores; a cor é enviada de imediato</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Velocidade da respiração multicolor</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Velocidade da respiração de cor única</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>ENC OFF</source>
         <translation>ENC desligado</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>Auriculares conectados</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>Auriculares no conectados</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Ocultar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Abre el sitio web del fabricante</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Ganancia de esta banda, de -12 a +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Carga el preajuste 1 guardado</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Carga el preajuste 2 guardado</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Pone todas las bandas a 0 dB</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>Volumen del micrófono %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>Volumen del altavoz %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, silenciado</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Micrófono silenciado</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>Altavoz silenciado</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>Micrófono no silenciado</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>Altavoz no silenciado</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volumen del micrófono</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volumen del altavoz</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Escenario de altavoces</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Pulse Tab y ajuste el nivel de cada altavoz con las flechas</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>Nivel del canal %1</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Elegir el color único</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Elegir el color de respiración</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Abre un selector de color; el color se envía al instante</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Velocidad de la respiración multicolor</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Velocidad de la respiración de un color</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>ENC OFF</source>
         <translation>ENC desactivado</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>耳机已连接</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>耳机未连接</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>隐藏到托盘</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>打开制造商网站</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>该频段的增益，范围为 -12 至 +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>载入已保存的设定1</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>载入已保存的设定2</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>将所有频段设为 0 dB</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>图片：%1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>麦克风音量 %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>扬声器音量 %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1，已静音</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>麦克风已静音</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>扬声器已静音</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>麦克风未静音</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>扬声器未静音</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>麦克风音量</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>扬声器音量</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>扬声器布局</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>按 Tab 键进入后，用方向键设置每个扬声器的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>声道 %1 的电平</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>选择单色</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>选择呼吸颜色</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>打开颜色选择器，所选颜色会立即发送</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>多色呼吸速度</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>单色呼吸速度</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>ENC OFF</source>
         <translation>ENC 关闭</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>Headset connected</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>Headset not connected</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Hide to tray</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Opens the maker&apos;s web site</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Gain of this band, from -12 to +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Loads stored preset 1</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Loads stored preset 2</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Sets every band to 0 dB</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>Microphone volume %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>Speaker volume %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, muted</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microphone muted</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>Speaker muted</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>Microphone not muted</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>Speaker not muted</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Speaker volume</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Speaker stage</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Tab on to set each speaker&apos;s level with the arrow keys</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>Level of channel %1</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Pick the single color</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Pick the breathing color</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Opens a color picker; the color is sent at once</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Multi-color breathing speed</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Single-color breathing speed</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>ENC OFF</source>
         <translation>ENC OFF</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>Casque connecté</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>Casque non connecté</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Masquer dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Ouvre le site web du fabricant</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Gain de cette bande, de -12 à +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Charge le préréglage 1 enregistré</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Charge le préréglage 2 enregistré</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Règle toutes les bandes à 0 dB</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Image : %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>Volume du microphone %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>Volume du haut-parleur %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, muet</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microphone coupé</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>Haut-parleur coupé</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>Microphone actif</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>Haut-parleur actif</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volume du microphone</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volume du haut-parleur</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Scène des haut-parleurs</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Appuyez sur Tab, puis réglez le niveau de chaque haut-parleur avec les flèches</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>Niveau du canal %1</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Choisir la couleur unique</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Choisir la couleur de respiration</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Ouvre un sélecteur de couleur ; la couleur est envoyée aussitôt</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Vitesse de la respiration multicolore</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Vitesse de la respiration unicolore</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>ENC OFF</source>
         <translation>ENC désactivé</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

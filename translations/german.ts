@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>Headset verbunden</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>Headset nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>In den Infobereich ausblenden</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Öffnet die Website des Herstellers</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Verstärkung dieses Bandes, von -12 bis +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Lädt die gespeicherte Voreinstellung 1</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Lädt die gespeicherte Voreinstellung 2</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Setzt alle Bänder auf 0 dB</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>Mikrofonlautstärke %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>Lautsprecherlautstärke %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Mikrofon stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>Lautsprecher stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>Mikrofon nicht stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>Lautsprecher nicht stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Mikrofonlautstärke</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Lautsprecherlautstärke</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Lautsprecherbühne</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Mit Tab weiter, dann den Pegel jedes Lautsprechers mit den Pfeiltasten einstellen</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>Pegel von Kanal %1</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Einzelfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Atemfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Öffnet eine Farbauswahl; die Farbe wird sofort gesendet</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Geschwindigkeit des mehrfarbigen Atmens</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Geschwindigkeit des einfarbigen Atmens</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>ENC OFF</source>
         <translation>ENC aus</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>ヘッドセット接続済み</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>ヘッドセット未接続</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>トレイに隠す</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>メーカーのウェブサイトを開きます</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>この帯域のゲイン（-12～+12 dB）</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>保存済みのプリセット1を読み込みます</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>保存済みのプリセット2を読み込みます</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>すべての帯域を0 dBにします</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>画像：%1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>マイク音量 %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>スピーカー音量 %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1、ミュート中</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>マイクはミュート中</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>スピーカーはミュート中</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>マイクはミュートされていません</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>スピーカーはミュートされていません</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>マイク音量</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>スピーカー音量</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>スピーカー配置</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Tabキーで進み、矢印キーで各スピーカーのレベルを設定します</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>チャンネル%1のレベル</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>単色を選ぶ</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>呼吸の色を選ぶ</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>カラーピッカーを開きます。色はすぐに送信されます</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>マルチカラー呼吸の速度</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>単色呼吸の速度</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>ENC OFF</source>
         <translation>ENC オフ</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Headset connected</source>
+        <translation>헤드셋 연결됨</translation>
+    </message>
+    <message>
+        <source>Headset not connected</source>
+        <translation>헤드셋 연결 안 됨</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>트레이로 숨기기</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>제조사 웹사이트를 엽니다</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>로고</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>이 대역의 게인, -12 ~ +12 dB</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>저장된 프리셋 1을 불러옵니다</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>저장된 프리셋 2를 불러옵니다</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>모든 대역을 0 dB로 설정합니다</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>그림: %1</translation>
+    </message>
+    <message>
+        <source>Microphone volume %1</source>
+        <translation>마이크 볼륨 %1</translation>
+    </message>
+    <message>
+        <source>Speaker volume %1</source>
+        <translation>스피커 볼륨 %1</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, 음소거됨</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>마이크 음소거됨</translation>
+    </message>
+    <message>
+        <source>Speaker muted</source>
+        <translation>스피커 음소거됨</translation>
+    </message>
+    <message>
+        <source>Microphone not muted</source>
+        <translation>마이크 음소거 안 됨</translation>
+    </message>
+    <message>
+        <source>Speaker not muted</source>
+        <translation>스피커 음소거 안 됨</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>마이크 볼륨</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>스피커 볼륨</translation>
+    </message>
+    <message>
+        <source>Speaker stage</source>
+        <translation>스피커 배치</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Tab 키로 이동한 뒤 화살표 키로 각 스피커의 레벨을 설정합니다</translation>
+    </message>
+    <message>
+        <source>Level of channel %1</source>
+        <translation>채널 %1 레벨</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>단색 선택</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>호흡 색상 선택</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>색상 선택기를 엽니다. 색상은 즉시 전송됩니다</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>멀티컬러 호흡 속도</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>단색 호흡 속도</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>CMainControl</name>
     <message>
         <source>Access to the headset&apos;s device node %1 was denied: the udev rule that lets the logged-in user open it is not installed. Install it from the program&apos;s source folder:
@@ -300,10 +435,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>ENC OFF</source>
         <translation>ENC 끄기</translation>
-    </message>
-    <message>
-        <source>Ctrl+S, Ctrl+S</source>
-        <translation>Ctrl+S, Ctrl+S</translation>
     </message>
     <message>
         <source>拖拽模式</source>

@@ -8,6 +8,7 @@
 #include "app/languageswitcher.h"
 #include "app/pagenavigation.h"
 #include "app/trayicon.h"
+#include "app/windowaccessibility.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "pages/app_led.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
         qDebug() << "RegisterDeviceNotification unsuccess ";
     }
 
+    WindowAccessibility::install(this);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -125,7 +125,8 @@ private slots:
         const auto speaker = widgets(false);
         QCOMPARE(mic.dial->maximum(), 100);
         QCOMPARE(mic.dial->notchTarget(), 3.7);
-        QVERIFY(mic.dial->invertedControls());
+        // Up raises the volume from the keyboard and the wheel, on both dials.
+        QVERIFY(!mic.dial->invertedControls());
         QVERIFY(!mic.dial->wrapping());
         QVERIFY(mic.dial->notchesVisible());
         QCOMPARE(speaker.dial->maximum(), 100);

@@ -290,7 +290,8 @@ void tst_SoundSurround::form()
         QVERIFY(button->isCheckable() && button->autoExclusive() && button->isFlat());
         QCOMPARE(button->font().pointSize(), 15);
     }
-    QCOMPARE(child<QPushButton>("enc_control_3")->shortcut(), QKeySequence("Ctrl+S, Ctrl+S"));
+    // Ctrl+S saves the settings; it never switches ENC off.
+    QVERIFY(child<QPushButton>("enc_control_3")->shortcut().isEmpty());
     QCOMPARE(child<QPushButton>("switchSoundSurroundButton")->text(),
              QString::fromUtf8("开启/关闭7.1环绕"));
 
@@ -321,7 +322,7 @@ void tst_SoundSurround::form()
 
     m_page->retranslate();
     QCOMPARE(child<QLabel>("label_RS")->text(), QStringLiteral("0 db"));
-    QCOMPARE(child<QPushButton>("enc_control_3")->shortcut(), QKeySequence("Ctrl+S, Ctrl+S"));
+    QVERIFY(child<QPushButton>("enc_control_3")->shortcut().isEmpty());
 
     // Every control that can be held keeps the frameless window still.
     QTest::mousePress(child<QPushButton>("resetSurroundButton"), Qt::LeftButton);
