@@ -1,5 +1,6 @@
 #include "ui/appstyle.h"
 #include "app/commandline.h"
+#include "app/graphicsintegration.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     CommandLine::installTraceRules(options.verbose);
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    GraphicsIntegration::paintWithoutOpenGL();
     static ResourceRegistration resources;
 
     QApplication app(argc, argv);
