@@ -99,6 +99,10 @@ public:
                 }
                 std::printf("painted %ld\n", residentKiB());
                 std::fflush(stdout);
+                // For profiling the way to the first paint alone.
+                if (qEnvironmentVariableIsSet("HC_BENCH_EXIT_AT_PAINT")) {
+                    std::_Exit(0);
+                }
             });
         }
         return QObject::eventFilter(watched, event);
@@ -133,7 +137,7 @@ int child(int argc, char **argv, Kind kind)
     QApplication app(argc, argv);
     FirstPaint firstPaint;
     // Resident memory once start-up has settled, as the program will sit in the tray.
-    QTimer::singleShot(2000, [] {
+    QTimer::singleShot(qEnvironmentVariableIsSet("HC_BENCH_EXIT_AT_PAINT") ? 600000 : 2000, [] {
         std::printf("settled %ld\n", residentKiB());
         std::fflush(stdout);
         std::_Exit(0);

@@ -102,7 +102,7 @@ public slots:
 private:
     void connectFormSlots();
     void setupTrayIcon();
-    void setupBackground();
+    void setupBackground(const QPixmap &picture);
     void buildPages();
     void clearControlPressed();
     void uncheckPageButtons(std::initializer_list<QWidget *> buttons);
