@@ -13,6 +13,7 @@
 #include "platform/screenmetrics.h"
 #include "pages/soundsurround.h"
 #include "pages/surroundstage.h"
+#include "pages/surroundstagecontroller.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QAbstractAnimation>
@@ -238,7 +239,7 @@ int main(int argc, char **argv)
     page->startRotationTimer();
     page->findChild<QPushButton *>(QStringLiteral("clockwiseSurroundButton"))->click();
     PaintCounter frames;
-    page->m_view->viewport()->installEventFilter(&frames);
+    page->stage()->view()->viewport()->installEventFilter(&frames);
 
     // Let start-up work (fonts, first paint) settle before measuring.
     settle(1000);

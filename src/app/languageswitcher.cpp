@@ -2,11 +2,14 @@
 
 #include "settings/configfile.h"
 #include "settings/languages.h"
+#include "ui/appstyle.h"
+#include "ui/resizewindow.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QSettings>
 #include <QTextCodec>
 #include <QTranslator>
@@ -69,6 +72,33 @@ const Languages::Language &startupLanguage(const QString &configPath)
         qDebug() << "English system";
         return languageAt(English);
     }
+}
+
+QMenu *buildMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    const QVector<Languages::Language> &languages = Languages::all();
+    // Only the first three captions go through the translator; the rest are fixed.
+    const QString translated[] = {QCoreApplication::translate("MainWindow", "EN"),
+                                  QCoreApplication::translate("MainWindow", "CN"),
+                                  QCoreApplication::translate("MainWindow", "KR")};
+    for (int i = 0; i < languages.size(); ++i) {
+        const QString text = i < 3 ? translated[i] : QString::fromLatin1(languages[i].menuCaption);
+        menu->addAction(new QAction(text, menu));
+    }
+
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint);
+    menu->setAttribute(Qt::WA_TranslucentBackground);
+    menu->setStyleSheet(QLatin1String(AppStyle::LanguageMenu));
+
+    const float f = resizeWindow::scaleFactor();
+    qDebug() << "setUpMenu " << menu->width() << menu->height() << f;
+    if (f < 1.0f) {
+        menu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow));
+        menu->setFixedWidth(static_cast<int>(80 * f));
+        qDebug() << "setUpMenu->menuAction() " << menu->width();
+    }
+    return menu;
 }
 
 } // namespace LanguageSwitcher

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+class QMenu;
+class QWidget;
+
 namespace Languages {
 struct Language;
 }
@@ -19,5 +22,10 @@ void apply(const Languages::Language &language, const std::function<void()> &ret
 // The language to start in: config.ini's "language" when the file sets one (an unknown value
 // means English), else Chinese or Korean on such a system, else English.
 const Languages::Language &startupLanguage(const QString &configPath);
+
+// The language button's menu: one action per language, in the order of Languages::all(),
+// frameless and styled, narrower on a scaled-down screen. The first three captions are
+// translated in the main window's context.
+QMenu *buildMenu(QWidget *parent);
 
 } // namespace LanguageSwitcher

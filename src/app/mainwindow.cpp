@@ -7,6 +7,7 @@
 #include "app/configflows.h"
 #include "app/devicepresence.h"
 #include "app/languageswitcher.h"
+#include "app/pagenavigation.h"
 #include "app/trayicon.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
@@ -29,7 +30,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSignalMapper>
 #include <QUrl>
 #include <QWindow>
 
@@ -192,6 +192,7 @@ void MainWindow::buildPages()
     ui->stackedWidget->addWidget(m_ledDialog);
     ui->stackedWidget->setCurrentWidget(m_equalizerPage);
     m_configFlows = std::make_unique<ConfigFlows>(m_equalizerPage, m_effectPage, m_surroundPage);
+    buildNavigation();
     qDebug() << "ui->stackedWidget->currentIndex() = " << ui->stackedWidget->currentIndex();
 
     m_buttonPressed = false;
@@ -214,57 +215,51 @@ void MainWindow::setDeviceStatusPicture(bool connected)
     ui->deviceStatusPicture->setScaledContents(true);
 }
 
-void MainWindow::uncheckPageButtons(std::initializer_list<QWidget *> buttons)
+void MainWindow::buildNavigation()
 {
-    for (QWidget *button : buttons) {
-        static_cast<QPushButton *>(button)->setChecked(false);
-    }
+    QPushButton *const equalizer = ui->equlizerPageButton;
+    QPushButton *const effect = ui->effectPageButton;
+    QPushButton *const microphone = ui->microphonePageButton;
+    QPushButton *const surround = ui->surroundSoundButton;
+    QPushButton *const save = ui->saveConfigButton;
+    QPushButton *const select = ui->selectConfigButton;
+    QPushButton *const about = ui->aboutButton;
+    QPushButton *const led = ui->led_Button;
+    soundSurround *const stage = m_surroundPage;
+    const auto leaveSurround = [stage] { stage->closeRotationTimer(); };
+    // Only the surround button unchecks About; a click on the effect button also keeps the
+    // window still until the next release on it.
+    m_navigation = std::make_unique<PageNavigation>(
+        ui->stackedWidget,
+        std::vector<PageNavigation::Row>{
+            {Page::Equalizer, equalizer, m_equalizerPage,
+             {effect, microphone, surround, save, select, led}, leaveSurround},
+            {Page::Effect, effect, m_effectPage,
+             {equalizer, microphone, surround, save, select, led},
+             [this, stage] {
+                 stage->closeRotationTimer();
+                 m_buttonPressed = true;
+             }},
+            {Page::Microphone, microphone, m_microphonePage,
+             {effect, equalizer, surround, save, select, led}, leaveSurround},
+            {Page::Surround, surround, m_surroundPage,
+             {effect, microphone, equalizer, save, select, about, led},
+             [stage] { stage->startRotationTimer(); }},
+            {Page::Lighting, led, m_ledDialog,
+             {effect, equalizer, surround, save, select, microphone}, leaveSurround},
+        });
 }
 
-void MainWindow::on_equlizerPageButton_clicked()
+void MainWindow::showPage(Page page)
 {
-    uncheckPageButtons({ui->effectPageButton, ui->microphonePageButton, ui->surroundSoundButton,
-                        ui->saveConfigButton, ui->selectConfigButton,
-                        ui->led_Button});
-    ui->stackedWidget->setCurrentWidget(m_equalizerPage);
-    m_surroundPage->closeRotationTimer();
+    m_navigation->show(page);
 }
 
-void MainWindow::on_effectPageButton_clicked()
-{
-    uncheckPageButtons({ui->equlizerPageButton, ui->microphonePageButton, ui->surroundSoundButton,
-                        ui->saveConfigButton, ui->selectConfigButton,
-                        ui->led_Button});
-    ui->stackedWidget->setCurrentWidget(m_effectPage);
-    m_surroundPage->closeRotationTimer();
-    m_buttonPressed = true;
-}
-
-void MainWindow::on_microphonePageButton_clicked()
-{
-    uncheckPageButtons({ui->effectPageButton, ui->equlizerPageButton, ui->surroundSoundButton,
-                        ui->saveConfigButton, ui->selectConfigButton,
-                        ui->led_Button});
-    ui->stackedWidget->setCurrentWidget(m_microphonePage);
-    m_surroundPage->closeRotationTimer();
-}
-
-void MainWindow::on_surroundSoundButton_clicked()
-{
-    uncheckPageButtons({ui->effectPageButton, ui->microphonePageButton, ui->equlizerPageButton,
-                        ui->saveConfigButton, ui->selectConfigButton, ui->aboutButton,
-                        ui->led_Button});
-    ui->stackedWidget->setCurrentWidget(m_surroundPage);
-    m_surroundPage->startRotationTimer();
-}
-
-void MainWindow::on_led_Button_clicked()
-{
-    uncheckPageButtons({ui->effectPageButton, ui->equlizerPageButton, ui->surroundSoundButton,
-                        ui->saveConfigButton, ui->selectConfigButton, ui->microphonePageButton});
-    ui->stackedWidget->setCurrentWidget(m_ledDialog);
-    m_surroundPage->closeRotationTimer();
-}
+void MainWindow::on_equlizerPageButton_clicked() { m_navigation->clicked(Page::Equalizer); }
+void MainWindow::on_effectPageButton_clicked() { m_navigation->clicked(Page::Effect); }
+void MainWindow::on_microphonePageButton_clicked() { m_navigation->clicked(Page::Microphone); }
+void MainWindow::on_surroundSoundButton_clicked() { m_navigation->clicked(Page::Surround); }
+void MainWindow::on_led_Button_clicked() { m_navigation->clicked(Page::Lighting); }
 
 void MainWindow::on_closeButton_clicked()
 {
@@ -359,7 +354,6 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *)
 
 void MainWindow::resizeAllUI()
 {
-    auto *mapper = new QSignalMapper(this);
     for (QObject *child : children()) {
         if (qstrcmp(child->metaObject()->className(), "QWidget") != 0) {
             continue;
@@ -369,13 +363,12 @@ void MainWindow::resizeAllUI()
         for (QObject *grandChild : central->children()) {
             qDebug() << grandChild->metaObject()->className();
             if (auto *button = qobject_cast<QPushButton *>(grandChild)) {
-                mapper->setMapping(button, button->text());
-                connect(button, &QPushButton::clicked, mapper,
-                        static_cast<void (QSignalMapper::*)()>(&QSignalMapper::map));
+                // Traced with the caption it has now, whatever language it speaks later.
+                const QString caption = button->text();
+                connect(button, &QPushButton::clicked, this, [this, caption] { slotButton(caption); });
             }
         }
     }
-    connect(mapper, &QSignalMapper::mappedString, this, &MainWindow::slotButton);
 
     resizeWindow::resizeUI(m_equalizerPage);
     resizeWindow::resizeUI(m_microphonePage);
@@ -394,7 +387,11 @@ void MainWindow::setupLanguageMenu()
     ui->languageButton->setStyleSheet(QLatin1String(AppStyle::LanguageButton));
     ui->languageButton->setCursor(Qt::PointingHandCursor);
 
-    m_languageMenu = new QMenu(this);
+    m_languageMenu = LanguageSwitcher::buildMenu(this);
+    ui->languageButton->setMenu(m_languageMenu);
+    ui->languageButton->show();
+
+    // In the order of Languages::all(), as the menu's actions.
     using Slot = void (MainWindow::*)();
     const Slot handlers[] = {
         &MainWindow::on_enLanguageButton_clicked, &MainWindow::on_cnLanguageButton_clicked,
@@ -403,31 +400,7 @@ void MainWindow::setupLanguageMenu()
         &MainWindow::choosePortugueseLanguage,    &MainWindow::chooseItalianLanguage,
         &MainWindow::chooseSpainLanguage,         &MainWindow::chooseArabicLanguage,
     };
-    const QVector<Languages::Language> &languages = Languages::all();
-    // Only the first three captions go through the translator; the rest are fixed.
-    const QString translated[] = {tr("EN"), tr("CN"), tr("KR")};
-    QList<QAction *> actions;
-    for (int i = 0; i < languages.size(); ++i) {
-        const QString text = i < 3 ? translated[i] : QString::fromLatin1(languages[i].menuCaption);
-        auto *action = new QAction(text, m_languageMenu);
-        m_languageMenu->addAction(action);
-        actions << action;
-    }
-
-    m_languageMenu->setWindowFlags(m_languageMenu->windowFlags() | Qt::FramelessWindowHint);
-    m_languageMenu->setAttribute(Qt::WA_TranslucentBackground);
-    m_languageMenu->setStyleSheet(QLatin1String(AppStyle::LanguageMenu));
-
-    const float f = resizeWindow::scaleFactor();
-    qDebug() << "setUpMenu " << m_languageMenu->width() << m_languageMenu->height() << f;
-    if (f < 1.0f) {
-        m_languageMenu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow));
-        m_languageMenu->setFixedWidth(static_cast<int>(80 * f));
-        qDebug() << "setUpMenu->menuAction() " << m_languageMenu->width();
-    }
-    ui->languageButton->setMenu(m_languageMenu);
-    ui->languageButton->show();
-
+    const QList<QAction *> actions = m_languageMenu->actions();
     for (int i = 0; i < actions.size(); ++i) {
         connect(actions[i], &QAction::triggered, this, handlers[i]);
     }

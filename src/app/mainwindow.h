@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/pageoperation.h"
 #include "platform/usbwatcher.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class PageNavigation;
 class ConfigFlows;
 class DevicePresence;
 class TrayIcon;
@@ -53,6 +55,12 @@ public:
 
     // Shows the window, or with `hidden` leaves it in the tray (minimized without a tray).
     void showAtStart(bool hidden);
+
+    // Exactly what a click on the page's button does: the button toggles as a click toggles
+    // it, the buttons of its row in the navigation table are unchecked, the page is shown and
+    // its on-enter action runs.
+    using Page = ::Page;
+    void showPage(Page page);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -105,7 +113,7 @@ private:
     void setupBackground(const QPixmap &picture);
     void buildPages();
     void clearControlPressed();
-    void uncheckPageButtons(std::initializer_list<QWidget *> buttons);
+    void buildNavigation();
     void switchLanguage(const Languages::Language &language);
 
     Ui::MainWindow *ui;
@@ -119,6 +127,7 @@ private:
     app_led *m_ledDialog = nullptr;
     TrayIcon *m_tray = nullptr;
     std::unique_ptr<ConfigFlows> m_configFlows;
+    std::unique_ptr<PageNavigation> m_navigation;
     QMenu *m_languageMenu = nullptr;
     UsbWatcher *m_usbWatcher = nullptr;
     DevicePresence *m_presence = nullptr;

@@ -139,6 +139,16 @@ bool CMainControl::openDeviceWithoutWaiting(bool showMessage)
     return openingEnded(attempt == HidDevice::OpenAttempt::Opened, failure);
 }
 
+bool CMainControl::openDeviceWithoutWaitingQuietly()
+{
+    const HidDevice::OpenAttempt attempt =
+        m_hidDevice.openDeviceUnlessBusy(false, HidDevice::DefaultProductId);
+    if (attempt == HidDevice::OpenAttempt::Opened) {
+        m_deviceConnected = true;
+    }
+    return attempt != HidDevice::OpenAttempt::Failed;
+}
+
 bool CMainControl::openingEnded(bool opened, const HidDevice::OpenFailure &failure)
 {
     if (opened) {

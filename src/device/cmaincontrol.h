@@ -33,6 +33,9 @@ public:
     // The same for the GUI thread, without ever waiting for the device lock: while the worker
     // holds it, the handle is open and in use, and that counts as opened.
     bool openDeviceWithoutWaiting(bool showMessage);
+    // The same, telling nobody of a failure ("open device fail.." included): how the open
+    // ended is left in m_hidDevice.lastOpenResult().
+    bool openDeviceWithoutWaitingQuietly();
     // The box's details when the device node was refused: why, and the commands that fix it.
     static QString accessDeniedHelp(const QString &nodePath);
 

@@ -55,6 +55,13 @@ public:
     // Let go of the held handle. The program never needs this (the handle lives as long as
     // the process); tests use it to start from a transport that has opened nothing.
     void closeDevice();
+    // closeDevice, and the product ID forgotten again: the transport as at program start.
+    // For tests, which start every case from it.
+    void resetForTesting()
+    {
+        closeDevice();
+        targetDevicePID = 0xFFFF;
+    }
 
     // Product ID learnt from a device path; 0xFFFF until one was learnt. Written by the
     // transport on the worker and by device presence on the GUI thread.

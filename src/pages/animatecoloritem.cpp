@@ -1,8 +1,7 @@
 #include "pages/animatecoloritem.h"
 
-#include "ui/resizewindow.h"
-#include "pages/soundsurround.h"
 #include "pages/surroundgeometry.h"
+#include "ui/resizewindow.h"
 
 #include <QGraphicsScene>
 #include <QParallelAnimationGroup>
@@ -14,12 +13,12 @@ constexpr int RingWalkMs = 30000;
 
 } // namespace
 
-animateColorItem::animateColorItem(soundSurround *page)
-    : ColorItem(QStringLiteral("x"), page)
+animateColorItem::animateColorItem(QGraphicsScene *scene, const std::function<bool()> &animated)
+    : ColorItem(QStringLiteral("x"))
     , m_animationGroup(new QParallelAnimationGroup(this))
-    , m_page(page)
 {
-    createChannelItems();
+    setPositionsAnimated(animated);
+    createChannelItems(scene, animated);
     m_animationGroup->setLoopCount(-1);
     m_animationGroup->start(QAbstractAnimation::KeepWhenStopped);
 }
@@ -31,12 +30,11 @@ void animateColorItem::clearAnimations()
     }
 }
 
-void animateColorItem::createChannelItems()
+void animateColorItem::createChannelItems(QGraphicsScene *scene,
+                                          const std::function<bool()> &animated)
 {
-    m_page->m_channelItems.clear();
-    // The speakers die with the scene below; their slider links must not outlive them.
-    m_page->m_itemSliders.clear();
-    m_page->m_scene->clear();
+    m_channelItems.clear();
+    scene->clear();
     clearAnimations();
 
     using SurroundGeometry::RingPositions;
@@ -46,14 +44,14 @@ void animateColorItem::createChannelItems()
         ring.append(SurroundGeometry::ringPoint(j, radius));
     }
 
-    const QStringList &names = soundSurround::channelNames();
+    const QStringList &names = SurroundGeometry::channelNames();
     for (int channel = 0; channel < names.size(); ++channel) {
-        auto *item = new ColorItem(names.at(channel), m_page);
-        m_page->m_channelItems[names.at(channel)] = item;
-        m_page->linkChannelItemToSlider(item, channel);
+        auto *item = new ColorItem(names.at(channel));
+        item->setPositionsAnimated(animated);
+        m_channelItems.append(item);
         item->setPos(ring.at(channel));
         item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
-        m_page->m_scene->addItem(item);
+        scene->addItem(item);
 
         auto *walk = new QPropertyAnimation(item, "pos", this);
         walk->setKeyValueAt(0, ring.at(channel));

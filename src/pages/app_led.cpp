@@ -5,10 +5,11 @@
 #include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
 #include "ui/userdialogs.h"
-#include "device/usermessage.h"
+#include "pages/pagedevice.h"
 
 #include <QDebug>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QSlider>
 
 namespace {
@@ -56,33 +57,19 @@ void app_led::retranslate()
 void app_led::on_btn_led_single_clicked()
 {
     m_controlPressed = true;
-    const QColor color = swatchColor(ui->pbtn_singlecolor);
-    if (!connectedOrTellUser()) {
-        return;
-    }
-    m_ledMode = 1;
-    send(HeadsetMessages::ledSingleColour(color.red(), color.green(), color.blue()));
+    setSingleColour(swatchColor(ui->pbtn_singlecolor));
 }
 
 void app_led::on_btn_led_breath_clicked()
 {
     m_controlPressed = true;
-    if (!connectedOrTellUser()) {
-        return;
-    }
-    m_ledMode = 2;
-    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, ui->bar_color->value())));
+    setBreathing(ui->bar_color->value());
 }
 
 void app_led::on_btn_led_breath_2_clicked()
 {
     m_controlPressed = true;
-    if (!connectedOrTellUser()) {
-        return;
-    }
-    const QColor color = swatchColor(ui->pushButton);
-    m_ledMode = 3;
-    send(singleBreathing(ui->bar_color_2->value(), color));
+    setSingleBreathing(swatchColor(ui->pushButton), ui->bar_color_2->value());
 }
 
 void app_led::on_pbtn_singlecolor_clicked()
@@ -91,14 +78,8 @@ void app_led::on_pbtn_singlecolor_clicked()
     qDebug() << "after dialog show..";
     // A cancelled picker hands back the initial white, which is then applied like a pick.
     const QColor color = UserDialogs::getColor(QColor(255, 255, 255, 255));
-    const QString style = swatchStyle(color);
-    qDebug().noquote() << "select color is" << style;
-    if (!connectedOrTellUser()) {
-        return;
-    }
-    m_ledMode = 1;
-    send(HeadsetMessages::ledSingleColour(color.red(), color.green(), color.blue()));
-    ui->pbtn_singlecolor->setStyleSheet(style);
+    qDebug().noquote() << "select color is" << swatchStyle(color);
+    setSingleColour(color);
 }
 
 void app_led::on_pushButton_clicked()
@@ -106,12 +87,59 @@ void app_led::on_pushButton_clicked()
     m_controlPressed = true;
     qDebug() << "after dialog show..";
     const QColor color = UserDialogs::getColor(QColor(255, 255, 255, 255));
-    if (!connectedOrTellUser()) {
-        return;
+    setSingleBreathing(color, ui->bar_color_2->value());
+}
+
+OperationResult app_led::setSingleColour(const QColor &colour, Feedback feedback)
+{
+    if (!colour.isValid()) {
+        return OperationResult::Invalid;
     }
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected != OperationResult::Sent) {
+        return connected;
+    }
+    m_ledMode = 1;
+    send(HeadsetMessages::ledSingleColour(colour.red(), colour.green(), colour.blue()),
+         {1, colour.toRgb(), 0});
+    showSwatch(ui->pbtn_singlecolor, colour);
+    ui->btn_led_single->setChecked(true);
+    return OperationResult::Sent;
+}
+
+OperationResult app_led::setBreathing(int speed, Feedback feedback)
+{
+    if (speed < ui->bar_color->minimum() || speed > ui->bar_color->maximum()) {
+        return OperationResult::Invalid;
+    }
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected != OperationResult::Sent) {
+        return connected;
+    }
+    showSpeed(ui->bar_color, speed);
+    m_ledMode = 2;
+    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, speed)),
+         {2, QColor(), speed});
+    ui->btn_led_breath->setChecked(true);
+    return OperationResult::Sent;
+}
+
+OperationResult app_led::setSingleBreathing(const QColor &colour, int speed, Feedback feedback)
+{
+    if (!colour.isValid() || speed < ui->bar_color_2->minimum()
+        || speed > ui->bar_color_2->maximum()) {
+        return OperationResult::Invalid;
+    }
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected != OperationResult::Sent) {
+        return connected;
+    }
+    showSpeed(ui->bar_color_2, speed);
     m_ledMode = 3;
-    send(singleBreathing(ui->bar_color_2->value(), color));
-    ui->pushButton->setStyleSheet(swatchStyle(color));
+    send(singleBreathing(speed, colour), {3, colour.toRgb(), speed});
+    showSwatch(ui->pushButton, colour);
+    ui->btn_led_breath_2->setChecked(true);
+    return OperationResult::Sent;
 }
 
 void app_led::on_bar_color_valueChanged(int value)
@@ -119,7 +147,8 @@ void app_led::on_bar_color_valueChanged(int value)
     if (!connectedOrTellUser() || m_ledMode != 2) {
         return;
     }
-    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, value)));
+    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, value)),
+         {2, QColor(), value});
 }
 
 void app_led::on_bar_color_2_valueChanged(int value)
@@ -127,7 +156,8 @@ void app_led::on_bar_color_2_valueChanged(int value)
     if (!connectedOrTellUser() || m_ledMode != 3) {
         return;
     }
-    send(singleBreathing(value, swatchColor(ui->pushButton)));
+    const QColor colour = swatchColor(ui->pushButton);
+    send(singleBreathing(value, colour), {3, colour.toRgb(), value});
 }
 
 void app_led::on_btn_led_single_pressed()
@@ -147,17 +177,31 @@ void app_led::on_bar_color_sliderPressed()
 
 bool app_led::connectedOrTellUser() const
 {
-    if (m_control->m_deviceConnected) {
-        return true;
-    }
-    qDebug() << "device is not connected..";
-    UserMessage::information(QStringLiteral("Info"), QStringLiteral("device is not connected.."));
-    return false;
+    return PageDevice::checkConnected(m_control, Feedback::TellUser) == OperationResult::Sent;
 }
 
-void app_led::send(const QByteArray &message) const
+void app_led::send(const QByteArray &message, const Lighting &lighting)
 {
     m_control->slotAddQueueMessageData(message);
+    if (!m_lighting || !(*m_lighting == lighting)) {
+        m_lighting = lighting;
+        emit changed();
+    }
+}
+
+void app_led::showSwatch(QPushButton *swatch, const QColor &colour)
+{
+    const QString style = swatchStyle(colour);
+    if (swatch->styleSheet() != style) {
+        swatch->setStyleSheet(style);
+    }
+}
+
+void app_led::showSpeed(QSlider *slider, int speed)
+{
+    // Its own change would send a second message.
+    const QSignalBlocker quiet(slider);
+    slider->setValue(speed);
 }
 
 QColor app_led::swatchColor(QPushButton *swatch)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "device/cmaincontrol.h"
+#include "pages/pageoperation.h"
 #include <QByteArray>
 #include <QColor>
 #include <QDialog>
+
+#include <optional>
 
 class QPushButton;
 class QSlider;
@@ -26,10 +29,37 @@ public:
 
     void retranslate();
 
+    // The typed operations. A breathing `speed` is a slider position, in that slider's
+    // range (multi-colour 50..255, single colour 40..255); the colour must be valid. Each
+    // sends one message and leaves the swatch, slider and mode button showing it.
+    OperationResult setSingleColour(const QColor &colour, Feedback feedback = Feedback::TellUser);
+    OperationResult setBreathing(int speed, Feedback feedback = Feedback::TellUser);
+    OperationResult setSingleBreathing(const QColor &colour, int speed,
+                                       Feedback feedback = Feedback::TellUser);
+
+    // The lighting last sent: mode 1 single colour (colour; speed 0), 2 multi-colour
+    // breathing (speed; no colour), 3 single-colour breathing (colour and speed).
+    struct Lighting
+    {
+        int mode;
+        QColor colour;
+        int speed;
+        bool operator==(const Lighting &other) const
+        {
+            return mode == other.mode && colour == other.colour && speed == other.speed;
+        }
+    };
+    // nullopt: nothing sent since start.
+    std::optional<Lighting> lighting() const { return m_lighting; }
+
     bool m_controlPressed = false;
     // The mode of the last message actually queued: 1 single colour, 2 multi-colour
     // breathing, 3 single-colour breathing. The sliders resend only in their own mode.
     quint8 m_ledMode = 1;
+
+signals:
+    // After any change of lighting(), whatever caused it.
+    void changed();
 
 private slots:
     void on_btn_led_single_clicked();
@@ -46,7 +76,8 @@ private slots:
 private:
     // False, after telling the user, while the headset is absent.
     bool connectedOrTellUser() const;
-    void send(const QByteArray &message) const;
+    // Queues `message` and remembers it as the lighting sent.
+    void send(const QByteArray &message, const Lighting &lighting);
     // A swatch's colour is whatever its background shows.
     static QColor swatchColor(QPushButton *swatch);
     // The headset's parameter runs against the slider: the left end gives 255, the right
@@ -55,6 +86,10 @@ private:
     // The single-colour breathing message for `bar_color_2` at `value`.
     QByteArray singleBreathing(int value, const QColor &color) const;
 
+    static void showSwatch(QPushButton *swatch, const QColor &colour);
+    static void showSpeed(QSlider *slider, int speed);
+
     Ui::app_led *ui;
     CMainControl *m_control;
+    std::optional<Lighting> m_lighting;
 };

@@ -1,7 +1,6 @@
 #include "pages/coloritem.h"
 
 #include "ui/resizewindow.h"
-#include "pages/soundsurround.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -13,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -38,10 +38,9 @@ int randomChannel()
 
 } // namespace
 
-ColorItem::ColorItem(const QString &name, soundSurround *page)
+ColorItem::ColorItem(const QString &name)
     : m_name(name)
     , m_scale(resizeWindow::scaleFactor())
-    , m_page(page)
 {
     const int red = randomChannel();
     const int green = randomChannel();
@@ -52,6 +51,11 @@ ColorItem::ColorItem(const QString &name, soundSurround *page)
     // A circle only ever moves: its antialiased drawing is kept as a picture and copied to
     // each new place, instead of being drawn again every frame.
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+void ColorItem::setPositionsAnimated(std::function<bool()> animated)
+{
+    m_positionsAnimated = std::move(animated);
 }
 
 // The origin sits near the top left of the drawing, not its centre: the positions the page
@@ -93,7 +97,8 @@ QVariant ColorItem::itemChange(GraphicsItemChange change, const QVariant &value)
 
     // While the rotation runs the animations own the positions; constraining them would
     // bend the revolution.
-    if (!m_page || m_page->m_isAnimationRunning || change != ItemPositionChange || !scene()) {
+    if (!m_positionsAnimated || m_positionsAnimated() || change != ItemPositionChange
+        || !scene()) {
         return QGraphicsObject::itemChange(change, value);
     }
 
@@ -162,9 +167,8 @@ void ColorItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
              << "mouseMoveEvent, distanceToCircleCenter = " << distance;
 
     const double s = resizeWindow::scaleFactor();
-    if (m_page && static_cast<int>(200 * s) >= distance
-        && distance >= static_cast<int>(60 * s)) {
-        m_page->adjustAllVolumeByMoveItem(this, distance);
+    if (static_cast<int>(200 * s) >= distance && distance >= static_cast<int>(60 * s)) {
+        emit dragged(this, distance);
     }
 
     // The level change put the speaker on its level's distance; the same move again puts

@@ -4,7 +4,7 @@
 #include <QGraphicsObject>
 #include <QString>
 
-class soundSurround;
+#include <functional>
 
 // One coloured circle of the surround stage: a speaker named after its channel, or the head
 // ("x"). While the rotation is not running a dragged speaker is kept between the inner and
@@ -14,7 +14,11 @@ class ColorItem : public QGraphicsObject
     Q_OBJECT
 
 public:
-    ColorItem(const QString &name, soundSurround *page);
+    explicit ColorItem(const QString &name);
+
+    // Asked before a drag is kept between the circles: while it answers true the animations
+    // own the positions. Without one, the item is never constrained.
+    void setPositionsAnimated(std::function<bool()> animated);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
@@ -28,6 +32,8 @@ public:
 
 signals:
     void itemFaceHead(QString &itemName);
+    // The user dragged the item to `distance` from the head, between the level circles.
+    void dragged(ColorItem *item, double distance);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
@@ -39,5 +45,5 @@ protected:
     QColor m_color;
     QString m_name;
     float m_scale;
-    soundSurround *m_page;
+    std::function<bool()> m_positionsAnimated;
 };

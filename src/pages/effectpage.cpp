@@ -5,6 +5,7 @@
 #include "device/cmaincontrol.h"
 #include "settings/configfile.h"
 #include "device/headsetmessages.h"
+#include "pages/pagedevice.h"
 #include "settings/soundsettingskeys.h"
 
 #include <QDebug>
@@ -55,6 +56,9 @@ effectPage::effectPage(QWidget *parent, CMainControl *control)
     }
     // The page is not on screen at start; its first picture is decoded when it first is.
     ui->effectPicture->setScaledContents(true);
+    for (int index = 0; index < EnvironmentCount; ++index) {
+        connect(button(index), &QPushButton::toggled, this, &effectPage::noticeChange);
+    }
 }
 
 void effectPage::showEvent(QShowEvent *event)
@@ -110,12 +114,58 @@ void effectPage::selectEnvironment(int index)
     // Opened afresh on every click, whatever the connection flag says: a headset plugged
     // in since the last try is found here. A failed open has shown its own box. The click
     // never waits for the queue worker: a headset it is busy with is open.
-    CMainControl *control = m_control;
-    if (!control->openDeviceWithoutWaiting(true)) {
+    if (PageDevice::checkOpen(m_control, Feedback::TellUser) != OperationResult::Sent) {
         return;
     }
-    control->slotAddQueueMessageData(
-        HeadsetMessages::equalizer(HeadsetMessages::environmentGains(environment.curve)));
+    sendEnvironment(index);
+}
+
+void effectPage::sendEnvironment(int index)
+{
+    m_control->slotAddQueueMessageData(HeadsetMessages::equalizer(
+        HeadsetMessages::environmentGains(Environments[index].curve)));
+}
+
+OperationResult effectPage::chooseEnvironment(HeadsetMessages::Environment environment,
+                                              Feedback feedback)
+{
+    int index = -1;
+    for (int i = 0; i < EnvironmentCount; ++i) {
+        if (Environments[i].curve == environment) {
+            index = i;
+        }
+    }
+    if (index < 0) {
+        return OperationResult::Invalid;
+    }
+    // The click's order, but the open comes first: a failure leaves the page as it was.
+    const OperationResult opened = PageDevice::checkOpen(m_control, feedback);
+    if (opened != OperationResult::Sent) {
+        return opened;
+    }
+    button(index)->setChecked(true);
+    showEffectPicture(QString::fromLatin1(Environments[index].picture));
+    sendEnvironment(index);
+    return OperationResult::Sent;
+}
+
+std::optional<HeadsetMessages::Environment> effectPage::environment() const
+{
+    for (int index = 0; index < EnvironmentCount; ++index) {
+        if (button(index)->isChecked()) {
+            return Environments[index].curve;
+        }
+    }
+    return std::nullopt;
+}
+
+void effectPage::noticeChange()
+{
+    const std::optional<HeadsetMessages::Environment> now = environment();
+    if (now != m_seenEnvironment) {
+        m_seenEnvironment = now;
+        emit changed();
+    }
 }
 
 void effectPage::on_theaterEffectButton_clicked() { selectEnvironment(Theater); }

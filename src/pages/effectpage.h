@@ -1,8 +1,12 @@
 #pragma once
 
 #include "device/cmaincontrol.h"
+#include "device/headsetmessages.h"
+#include "pages/pageoperation.h"
 #include <QDialog>
 #include <QString>
+
+#include <optional>
 
 class QPushButton;
 class QSettings;
@@ -27,8 +31,19 @@ public:
     void loadSettings(QSettings *pSettings);
     void retranslate();
 
+    // As the environment's button: its picture, its curve sent after the headset was opened
+    // afresh; a click on the chosen one sends again.
+    OperationResult chooseEnvironment(HeadsetMessages::Environment environment,
+                                      Feedback feedback = Feedback::TellUser);
+    // The checked environment; nullopt while none is.
+    std::optional<HeadsetMessages::Environment> environment() const;
+
     // Set by every press on the page's buttons; the main window clears it.
     bool m_controlPressed = false;
+
+signals:
+    // After any change of environment(), whatever caused it.
+    void changed();
 
 private slots:
     void on_theaterEffectButton_clicked();
@@ -51,9 +66,12 @@ private:
     // Index into the environment table of effectpage.cpp.
     void selectEnvironment(int index);
     QPushButton *button(int index) const;
+    void sendEnvironment(int index);
+    void noticeChange();
 
     Ui::effectPage *ui;
     CMainControl *m_control;
     // A picture is on the label (the first one waits until the page is first shown).
     bool m_pictureShown = false;
+    std::optional<HeadsetMessages::Environment> m_seenEnvironment;
 };

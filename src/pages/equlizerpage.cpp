@@ -6,16 +6,15 @@
 #include "settings/configfile.h"
 #include "device/headsetmessages.h"
 #include "settings/soundsettingskeys.h"
-#include "device/usermessage.h"
+#include "pages/pagedevice.h"
 
 #include <QDebug>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include <memory>
 
 namespace {
-
-const char *const NotConnected = "device is not connected..";
 
 QString bandKey(int band)
 {
@@ -42,6 +41,11 @@ equlizerPage::equlizerPage(QWidget *parent, CMainControl *control)
     for (QLabel *label : findChildren<QLabel *>()) {
         label->setStyleSheet(QString::fromLatin1(AppStyle::WhiteText));
     }
+    // The sliders' own changes are noticed in bandChanged, after their message went out.
+    for (QPushButton *button : {ui->setting1Button, ui->setting2Button, ui->resetButton}) {
+        connect(button, &QPushButton::toggled, this, &equlizerPage::noticeChange);
+    }
+    m_seenGains = gains();
 }
 
 equlizerPage::~equlizerPage()
@@ -72,6 +76,7 @@ void equlizerPage::bandChanged(int band, int value)
     m_labelShowsValue[size_t(band)] = true;
     showBandValue(band, value);
     zyr_slider_freq_value();
+    noticeChange();
 }
 
 void equlizerPage::on_verticalSlider1_valueChanged(int value) { bandChanged(0, value); }
@@ -87,19 +92,110 @@ void equlizerPage::on_verticalSlider10_valueChanged(int value) { bandChanged(9, 
 
 void equlizerPage::zyr_slider_freq_value()
 {
-    CMainControl *control = m_control;
-    if (!control->m_deviceConnected) {
-        qDebug() << NotConnected;
-        UserMessage::information(QStringLiteral("Info"), QString::fromLatin1(NotConnected));
+    if (PageDevice::checkConnected(m_control, Feedback::TellUser) != OperationResult::Sent) {
         return;
     }
     // All ten bands, not just the one that moved: the headset takes the curve as a whole.
+    m_control->slotAddQueueMessageData(HeadsetMessages::equalizer(gains()));
+}
+
+HeadsetMessages::Gains equlizerPage::gains() const
+{
     HeadsetMessages::Gains gains{};
     const auto bands = sliders();
     for (int band = 0; band < BandCount; ++band) {
         gains[size_t(band)] = bands[size_t(band)]->value();
     }
-    control->slotAddQueueMessageData(HeadsetMessages::equalizer(gains));
+    return gains;
+}
+
+int equlizerPage::preset() const
+{
+    if (ui->setting1Button->isChecked()) {
+        return 1;
+    }
+    return ui->setting2Button->isChecked() ? 2 : 0;
+}
+
+void equlizerPage::noticeChange()
+{
+    const HeadsetMessages::Gains now = gains();
+    const int nowPreset = preset();
+    if (now == m_seenGains && nowPreset == m_seenPreset) {
+        return;
+    }
+    m_seenGains = now;
+    m_seenPreset = nowPreset;
+    emit changed();
+}
+
+OperationResult equlizerPage::applyBands(const HeadsetMessages::Gains &gains, int onlyBand,
+                                         Feedback feedback)
+{
+    for (int gain : gains) {
+        if (gain < HeadsetMessages::MinGain || gain > HeadsetMessages::MaxGain) {
+            return OperationResult::Invalid;
+        }
+    }
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected != OperationResult::Sent) {
+        return connected;
+    }
+    const auto bands = sliders();
+    for (int band = 0; band < BandCount; ++band) {
+        if (onlyBand >= 0 && band != onlyBand) {
+            continue;
+        }
+        {
+            const QSignalBlocker quiet(bands[size_t(band)]);
+            bands[size_t(band)]->setValue(gains[size_t(band)]);
+        }
+        m_labelShowsValue[size_t(band)] = true;
+        showBandValue(band, gains[size_t(band)]);
+    }
+    m_control->slotAddQueueMessageData(HeadsetMessages::equalizer(this->gains()));
+    noticeChange();
+    return OperationResult::Sent;
+}
+
+OperationResult equlizerPage::setBand(int band, int gain, Feedback feedback)
+{
+    if (band < 0 || band >= BandCount) {
+        return OperationResult::Invalid;
+    }
+    HeadsetMessages::Gains all = gains();
+    all[size_t(band)] = gain;
+    return applyBands(all, band, feedback);
+}
+
+OperationResult equlizerPage::setBands(const HeadsetMessages::Gains &gains, Feedback feedback)
+{
+    return applyBands(gains, -1, feedback);
+}
+
+OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)
+{
+    if (preset != 1 && preset != 2) {
+        return OperationResult::Invalid;
+    }
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected != OperationResult::Sent) {
+        return connected;
+    }
+    (preset == 1 ? ui->setting1Button : ui->setting2Button)->setChecked(true);
+    loadCheckedPreset();
+    return OperationResult::Sent;
+}
+
+OperationResult equlizerPage::reset(Feedback feedback)
+{
+    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    if (connected != OperationResult::Sent) {
+        return connected;
+    }
+    ui->resetButton->setChecked(true);
+    on_resetButton_clicked();
+    return OperationResult::Sent;
 }
 
 void equlizerPage::on_resetButton_clicked()
@@ -112,15 +208,15 @@ void equlizerPage::on_resetButton_clicked()
 
 void equlizerPage::on_setting1Button_clicked()
 {
-    loadPreset();
+    loadCheckedPreset();
 }
 
 void equlizerPage::on_setting2Button_clicked()
 {
-    loadPreset();
+    loadCheckedPreset();
 }
 
-void equlizerPage::loadPreset()
+void equlizerPage::loadCheckedPreset()
 {
     // Presets live in the program's own config.ini, whichever file was selected last.
     const QString path = ConfigFile::loadPath();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "device/cmaincontrol.h"
+#include "device/headsetmessages.h"
+#include "pages/pageoperation.h"
 #include <QDialog>
 #include <QString>
 
@@ -33,8 +35,28 @@ public:
     void loadSettings(QSettings *pSettings);
     void retranslate();
 
+    // The typed operations (band 0..9 = 32 Hz .. 16 kHz, gain -12..12 dB). Each sends the
+    // whole curve, as a slider does; the page's sliders and labels show what was sent.
+    // One band; the curve goes out even when the band already had that gain.
+    OperationResult setBand(int band, int gain, Feedback feedback = Feedback::TellUser);
+    // All ten bands in one message.
+    OperationResult setBands(const HeadsetMessages::Gains &gains,
+                             Feedback feedback = Feedback::TellUser);
+    // Preset 1 or 2 from config.ini, as its button: one message per band that moves.
+    OperationResult loadPreset(int preset, Feedback feedback = Feedback::TellUser);
+    // As the reset button: every band to 0, one message per band that moves.
+    OperationResult reset(Feedback feedback = Feedback::TellUser);
+
+    HeadsetMessages::Gains gains() const;
+    // The checked preset button: 0 none, 1 or 2.
+    int preset() const;
+
     // Set by every press on the page's controls; the main window clears it.
     bool m_controlPressed = false;
+
+signals:
+    // After any change of gains() or preset(), whatever caused it.
+    void changed();
 
 private slots:
     void on_verticalSlider1_valueChanged(int value);
@@ -75,10 +97,18 @@ private:
     void bandChanged(int band, int value);
     void showBandValue(int band, int value);
     QString settingsGroup() const;
-    void loadPreset();
+    void loadCheckedPreset();
+    // Sets the bands to `gains` (only `onlyBand` when it is 0..9) without a message per
+    // band, then sends the curve once.
+    OperationResult applyBands(const HeadsetMessages::Gains &gains, int onlyBand,
+                               Feedback feedback);
+    // Emits changed() when gains() or preset() differ from what it last saw.
+    void noticeChange();
 
     Ui::equlizerPage *ui;
     // A value label reads "0 db" until its slider first moves; it shows the value after.
     std::array<bool, BandCount> m_labelShowsValue{};
     CMainControl *m_control;
+    HeadsetMessages::Gains m_seenGains{};
+    int m_seenPreset = 0;
 };

@@ -78,6 +78,67 @@ microphoneSpeakerPage::Endpoint microphoneSpeakerPage::speaker() const
             ui->speakerEnableButton, ui->speakerDisableButton, ":/resources/speakerMute.png"};
 }
 
+microphoneSpeakerPage::Endpoint microphoneSpeakerPage::endpointOf(AudioTarget target) const
+{
+    return target == AudioTarget::Microphone ? microphone() : speaker();
+}
+
+OperationResult microphoneSpeakerPage::setVolume(AudioTarget target, int percent,
+                                                 Feedback feedback)
+{
+    Q_UNUSED(feedback)   // failures are traced, never shown
+    if (percent < 0 || percent > 100) {
+        return OperationResult::Invalid;
+    }
+    const Endpoint endpoint = endpointOf(target);
+    if (!adjustVolume(endpoint.deviceType, percent).ok()) {
+        return OperationResult::Failed;
+    }
+    {
+        const QSignalBlocker quiet(endpoint.dial);
+        endpoint.dial->setValue(percent);
+    }
+    showVolumeSet(endpoint, percent);
+    return OperationResult::Sent;
+}
+
+OperationResult microphoneSpeakerPage::setMuted(AudioTarget target, bool muted,
+                                                Feedback feedback)
+{
+    Q_UNUSED(feedback)
+    const Endpoint endpoint = endpointOf(target);
+    if (!adjustVolume(endpoint.deviceType, muted ? Mute : Unmute).ok()) {
+        return OperationResult::Failed;
+    }
+    (muted ? endpoint.disableButton : endpoint.enableButton)->setChecked(true);
+    showMuteSet(endpoint, muted);
+    return OperationResult::Sent;
+}
+
+std::optional<int> microphoneSpeakerPage::volume(AudioTarget target) const
+{
+    return m_volume[target == AudioTarget::Microphone];
+}
+
+std::optional<bool> microphoneSpeakerPage::muted(AudioTarget target) const
+{
+    return m_muted[target == AudioTarget::Microphone];
+}
+
+void microphoneSpeakerPage::noticeChange()
+{
+    bool differs = false;
+    for (int capture = 0; capture < 2; ++capture) {
+        differs = differs || m_volume[capture] != m_seenVolume[capture]
+                  || m_muted[capture] != m_seenMuted[capture];
+        m_seenVolume[capture] = m_volume[capture];
+        m_seenMuted[capture] = m_muted[capture];
+    }
+    if (differs) {
+        emit changed();
+    }
+}
+
 AudioStatus microphoneSpeakerPage::adjustVolume(int deviceType, int position)
 {
     AudioStatus status;
@@ -143,6 +204,9 @@ void microphoneSpeakerPage::showState(int deviceType, const AudioEndpointState &
     showMuted(endpoint, state.muted);
     endpoint.dial->setToolTip(state.description);
     endpoint.lcd->setToolTip(state.description);
+    m_volume[capture] = qBound(0, qRound(state.volume * 100.0f), 100);
+    m_muted[capture] = state.muted;
+    noticeChange();
 }
 
 void microphoneSpeakerPage::showLevel(const Endpoint &endpoint, float level)
@@ -178,8 +242,14 @@ void microphoneSpeakerPage::showMuted(const Endpoint &endpoint, bool muted)
 void microphoneSpeakerPage::applyDialPosition(const Endpoint &endpoint, int position)
 {
     adjustVolume(endpoint.deviceType, position);
+    showVolumeSet(endpoint, position);
+}
+
+void microphoneSpeakerPage::showVolumeSet(const Endpoint &endpoint, int position)
+{
     endpoint.lcd->display(position);
     endpoint.mutePicture->hide();
+    m_volume[endpoint.deviceType != 0] = position;
     // A volume the user sets is meant to be heard: moving a dial unmutes its endpoint.
     endpoint.enableButton->setChecked(true);
     enable(endpoint);
@@ -188,14 +258,25 @@ void microphoneSpeakerPage::applyDialPosition(const Endpoint &endpoint, int posi
 void microphoneSpeakerPage::enable(const Endpoint &endpoint)
 {
     adjustVolume(endpoint.deviceType, Unmute);
-    endpoint.mutePicture->hide();
+    showMuteSet(endpoint, false);
 }
 
 void microphoneSpeakerPage::disable(const Endpoint &endpoint)
 {
     adjustVolume(endpoint.deviceType, Mute);
-    endpoint.mutePicture->setPixmap(QPixmap(QLatin1String(endpoint.mutePictureFile)));
-    endpoint.mutePicture->show();
+    showMuteSet(endpoint, true);
+}
+
+void microphoneSpeakerPage::showMuteSet(const Endpoint &endpoint, bool muted)
+{
+    if (muted) {
+        endpoint.mutePicture->setPixmap(QPixmap(QLatin1String(endpoint.mutePictureFile)));
+        endpoint.mutePicture->show();
+    } else {
+        endpoint.mutePicture->hide();
+    }
+    m_muted[endpoint.deviceType != 0] = muted;
+    noticeChange();
 }
 
 void microphoneSpeakerPage::on_microphoneAdjust_sliderMoved(int position)

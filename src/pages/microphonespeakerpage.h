@@ -1,8 +1,11 @@
 #pragma once
 
+#include "pages/pageoperation.h"
 #include "platform/audioendpoints.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QDial;
 class QLabel;
@@ -34,12 +37,30 @@ public:
     // when there is none.
     AudioStatus getVolume(int deviceType, float &volume);
 
+    // The typed operations; volume 0..100 %. Both go to the sound server without waiting
+    // for it (Sent: the request is on its way); a refusal it reports later is traced, and the
+    // page then shows the system's real state. Setting a volume unmutes, as the dial does.
+    // Nothing here raises a box, whatever the feedback.
+    enum class AudioTarget { Microphone, Speaker };
+    OperationResult setVolume(AudioTarget target, int percent,
+                              Feedback feedback = Feedback::TellUser);
+    OperationResult setMuted(AudioTarget target, bool muted,
+                             Feedback feedback = Feedback::TellUser);
+    // What the page shows: the system's latest reading or what the page last asked for;
+    // nullopt until either happened.
+    std::optional<int> volume(AudioTarget target) const;
+    std::optional<bool> muted(AudioTarget target) const;
+
     // Lets the microphone dial take the mouse again; the main window calls it on every
     // left-button press it receives.
     void resetMicrophoneDial();
     void retranslate();
 
     bool m_controlPressed = false;
+
+signals:
+    // After any change of volume() or muted(), whatever caused it (another mixer included).
+    void changed();
 
 private slots:
     void on_microphoneAdjust_sliderMoved(int position);
@@ -81,12 +102,23 @@ private:
     void showLevel(const Endpoint &endpoint, float level);
     void showMuted(const Endpoint &endpoint, bool muted);
     void applyDialPosition(const Endpoint &endpoint, int position);
+    // The widgets after a volume the page asked for: read-out, unmuted.
+    void showVolumeSet(const Endpoint &endpoint, int position);
     void enable(const Endpoint &endpoint);
     void disable(const Endpoint &endpoint);
+    // The widgets after a mute or unmute the page asked for.
+    void showMuteSet(const Endpoint &endpoint, bool muted);
     Endpoint microphone() const;
     Endpoint speaker() const;
+    Endpoint endpointOf(AudioTarget target) const;
+    void noticeChange();
 
     Ui::microphoneSpeakerPage *ui;
     AudioEndpoints &m_endpoints;
     bool m_shown[2] = {false, false};   // a reading was shown: [0] speaker, [1] microphone
+    // What volume() and muted() answer, and what changed() was last emitted for; same order.
+    std::optional<int> m_volume[2];
+    std::optional<bool> m_muted[2];
+    std::optional<int> m_seenVolume[2];
+    std::optional<bool> m_seenMuted[2];
 };

@@ -1,42 +1,28 @@
 #include "pages/soundsurround.h"
 #include "ui_soundsurround.h"
 
-#include "pages/animatecoloritem.h"
-#include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
-#include "pages/coloritem.h"
-#include "settings/configfile.h"
 #include "device/headsetmessages.h"
-#include "ui/resizewindow.h"
-#include "device/usermessage.h"
+#include "pages/animatecoloritem.h"
+#include "pages/coloritem.h"
+#include "pages/rotationreporter.h"
 #include "pages/surroundgeometry.h"
-#include "pages/surroundsettings.h"
-#include "pages/surroundstage.h"
+#include "pages/surroundstagecontroller.h"
+#include "settings/surroundsettings.h"
+#include "ui/appstyle.h"
+#include "ui/resizewindow.h"
 
+#include <QAbstractAnimation>
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QHideEvent>
-#include <QParallelAnimationGroup>
+#include <QGraphicsItem>
 #include <QPixmap>
-#include <QPropertyAnimation>
 #include <QSettings>
-#include <QShowEvent>
-#include <QTimer>
-#include <QtMath>
-
-#include <cmath>
 
 namespace {
 
 // Shared by every page object for the whole run, as the headset has one surround state.
 bool surroundToggleOn = false;
 qint8 currentRotationPosition = 0;
-
-constexpr int RotationReportMs = 3000;
-constexpr int RotationTurnMs = 10000;
 
 QString levelText(int value)
 {
@@ -47,11 +33,7 @@ QString levelText(int value)
 
 const QStringList &soundSurround::channelNames()
 {
-    static const QStringList names = {
-        QStringLiteral("C"),  QStringLiteral("L"),  QStringLiteral("LS"), QStringLiteral("LB"),
-        QStringLiteral("W"),  QStringLiteral("RB"), QStringLiteral("RS"), QStringLiteral("R"),
-    };
-    return names;
+    return SurroundGeometry::channelNames();
 }
 
 bool soundSurround::surroundToggle()
@@ -76,7 +58,45 @@ soundSurround::soundSurround(QWidget *parent, CMainControl *control)
     , m_control(control)
 {
     ui->setupUi(this);
+    const auto &table = SurroundGeometry::channels();
+    for (int channel = 0; channel < SurroundGeometry::ChannelCount; ++channel) {
+        m_sliders[size_t(channel)] = findChild<QSlider *>(QLatin1String(table[size_t(channel)].slider));
+        m_valueLabels[size_t(channel)] = findChild<QLabel *>(QLatin1String(table[size_t(channel)].label));
+    }
+    styleControls();
+    initChannelControls();
 
+    m_stage = std::make_unique<SurroundStageController>(this, ui->stackedWidget,
+                                                        [this] { return m_isAnimationRunning; });
+    connect(m_stage.get(), &SurroundStageController::visibilityMayHaveChanged, this,
+            &soundSurround::followRotationTimer);
+    connect(m_stage.get(), &SurroundStageController::speakerDragged, this,
+            [this](int channel, double distance) {
+                adjustAllVolumeByMoveItem(m_stage->channelItems().value(channelNames().at(channel)),
+                                          distance);
+            });
+    linkSpeakers();
+
+    m_reporter = std::make_unique<RotationReporter>(this, [this] { setSoundRotationPosition(); });
+    // The page starts with a stopped timer; the main window starts it on navigation.
+    startRotationTimer();
+    closeRotationTimer();
+
+    // Not on screen yet: the speakers' first walk waits until the page is shown.
+    m_stage->followVisibility();
+    m_seen = seenNow();
+}
+
+soundSurround::~soundSurround()
+{
+    // The speakers ask the page whether the rotation runs; they go first.
+    m_stage.reset();
+    m_reporter.reset();
+    delete ui;
+}
+
+void soundSurround::styleControls()
+{
     const QList<QPushButton *> actionButtons = {
         ui->switchSoundSurroundButton, ui->counterClockwiseSurroundButton,
         ui->clockwiseSurroundButton,   ui->resetSurroundButton,
@@ -86,9 +106,9 @@ soundSurround::soundSurround(QWidget *parent, CMainControl *control)
     for (QPushButton *button : actionButtons) {
         button->setStyleSheet(QString::fromLatin1(AppStyle::ActionButton));
     }
-    for (int channel = 0; channel < channelNames().size(); ++channel) {
-        channelSlider(channel)->setStyleSheet(QString::fromLatin1(AppStyle::HorizontalSlider));
-        channelValueLabel(channel)->setStyleSheet(QString::fromLatin1(AppStyle::WhiteText));
+    for (int channel = 0; channel < SurroundGeometry::ChannelCount; ++channel) {
+        m_sliders[size_t(channel)]->setStyleSheet(QString::fromLatin1(AppStyle::HorizontalSlider));
+        m_valueLabels[size_t(channel)]->setStyleSheet(QString::fromLatin1(AppStyle::WhiteText));
     }
     for (QLabel *caption : {ui->label_7, ui->label, ui->label_3, ui->label_5, ui->label_8,
                             ui->label_6, ui->label_4, ui->label_2}) {
@@ -105,70 +125,6 @@ soundSurround::soundSurround(QWidget *parent, CMainControl *control)
     ui->increaseButton->hide();
     ui->minusButton->hide();
     ui->speakerPicture->hide();
-
-    initChannelControls();
-
-    const double s = resizeWindow::scaleFactor();
-    m_scene = new QGraphicsScene(this);
-    m_scene->setSceneRect(-200 * s, -200 * s, 400 * s, 400 * s);
-    // Eight of nine items move every frame; keeping a spatial index of them up to date
-    // costs more than looking through nine items.
-    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    m_headItem = new animateColorItem(this);
-    m_scene->addItem(m_headItem);
-    m_view = new SurroundStage(m_scene, this);
-    ui->stackedWidget->addWidget(m_view);
-    ui->stackedWidget->setCurrentWidget(m_view);
-    m_view->show();
-
-    // The page starts with a stopped timer; the main window starts it on navigation.
-    startRotationTimer();
-    closeRotationTimer();
-
-    // Not on screen yet: the speakers' first walk waits until the page is shown.
-    followVisibility();
-}
-
-soundSurround::~soundSurround()
-{
-    if (m_watchedWindow && m_watchedWindow != this) {
-        m_watchedWindow->removeEventFilter(this);
-    }
-    // The speakers read the page's members while they move; they go first, while those
-    // members still exist.
-    delete m_view;
-    delete m_scene;
-    delete ui;
-}
-
-QSlider *soundSurround::channelSlider(int channel) const
-{
-    switch (channel) {
-    case 0: return ui->horizontalSliderCenter;
-    case 1: return ui->horizontalSliderLeft;
-    case 2: return ui->horizontalSliderLS;
-    case 3: return ui->horizontalSliderLB;
-    case 4: return ui->horizontalSliderW;
-    case 5: return ui->horizontalSliderRB;
-    case 6: return ui->horizontalSliderRS;
-    case 7: return ui->horizontalSliderRight;
-    default: return nullptr;
-    }
-}
-
-QLabel *soundSurround::channelValueLabel(int channel) const
-{
-    switch (channel) {
-    case 0: return ui->label_C;
-    case 1: return ui->label_L;
-    case 2: return ui->label_LS;
-    case 3: return ui->label_LB;
-    case 4: return ui->label_W;
-    case 5: return ui->label_RB;
-    case 6: return ui->label_RS;
-    case 7: return ui->label_R;
-    default: return nullptr;
-    }
 }
 
 void soundSurround::initChannelControls()
@@ -179,140 +135,47 @@ void soundSurround::initChannelControls()
     }
     // C, LB, LS, RB, RS, W, L, R
     for (int channel : {0, 3, 2, 5, 6, 4, 1, 7}) {
-        QSlider *slider = channelSlider(channel);
+        QSlider *slider = m_sliders[size_t(channel)];
         slider->hide();
         setChannelLabel(channel, slider->value());
-        channelValueLabel(channel)->hide();
+        m_valueLabels[size_t(channel)]->hide();
     }
 }
 
 void soundSurround::setChannelLabel(int channel, int value)
 {
-    channelValueLabel(channel)->setText(levelText(value));
+    m_valueLabels[size_t(channel)]->setText(levelText(value));
 }
 
-// ---------------------------------------------------------------- the speakers' animation
+void soundSurround::linkSpeakers()
+{
+    // The old speakers died with the old head; their slider links must not outlive them.
+    m_itemSliders.clear();
+    for (int channel = 0; channel < channelNames().size(); ++channel) {
+        linkChannelItemToSlider(m_stage->channelItems().value(channelNames().at(channel)), channel);
+    }
+}
 
 QAbstractAnimation *soundSurround::speakerAnimation() const
 {
-    return m_headItem ? m_headItem->m_animationGroup : nullptr;
-}
-
-void soundSurround::startSpeakerAnimation()
-{
-    if (QAbstractAnimation *group = speakerAnimation()) {
-        // A running group keeps running; a paused one carries on where it stood.
-        group->start(QAbstractAnimation::KeepWhenStopped);
-        followVisibility();
-    }
-}
-
-void soundSurround::pauseSpeakerAnimation()
-{
-    m_resumeWhenShown = false;
-    QAbstractAnimation *group = speakerAnimation();
-    if (group && group->state() == QAbstractAnimation::Running) {
-        group->pause();
-    }
-}
-
-void soundSurround::stopSpeakerAnimation()
-{
-    m_resumeWhenShown = false;
-    if (QAbstractAnimation *group = speakerAnimation()) {
-        group->stop();
-    }
+    return m_stage ? m_stage->speakerAnimation() : nullptr;
 }
 
 bool soundSurround::isShownOnScreen() const
 {
-    if (!isVisible() || m_hiddenByWindowSystem) {
-        return false;
-    }
-    const QWidget *top = window();
-    return top->isVisible() && !(top->windowState() & Qt::WindowMinimized);
-}
-
-// Nobody sees the stage: hold the animation so that no frame is computed or painted, and
-// let it carry on from the same point once the stage is back. The user's state
-// (m_isAnimationRunning, the rotation reports) is not touched.
-void soundSurround::followVisibility()
-{
-    followRotationTimer();
-    QAbstractAnimation *group = speakerAnimation();
-    if (!group) {
-        return;
-    }
-    if (!isShownOnScreen()) {
-        if (group->state() == QAbstractAnimation::Running) {
-            group->pause();
-            m_resumeWhenShown = true;
-        }
-        return;
-    }
-    if (m_resumeWhenShown) {
-        m_resumeWhenShown = false;
-        if (group->state() == QAbstractAnimation::Paused) {
-            group->resume();
-        }
-    }
-}
-
-void soundSurround::watchTopLevelWindow()
-{
-    QWidget *top = window();
-    if (top == m_watchedWindow) {
-        return;
-    }
-    if (m_watchedWindow) {
-        m_watchedWindow->removeEventFilter(this);
-    }
-    m_watchedWindow = top;
-    top->installEventFilter(this);
-}
-
-void soundSurround::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    m_hiddenByWindowSystem = false;
-    // The main window adopts the page after it was built, so the window to watch is only
-    // known once the page is shown.
-    watchTopLevelWindow();
-    followVisibility();
-}
-
-void soundSurround::hideEvent(QHideEvent *event)
-{
-    QDialog::hideEvent(event);
-    if (event->spontaneous()) {
-        m_hiddenByWindowSystem = true;
-    }
-    followVisibility();
-}
-
-bool soundSurround::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow) {
-        switch (event->type()) {
-        case QEvent::WindowStateChange:
-        case QEvent::Show:
-        case QEvent::Hide:
-            // The page's own show and hide events follow for most of these; a state change
-            // that Qt does not pass down to the page is caught here.
-            QTimer::singleShot(0, this, &soundSurround::followVisibility);
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return m_stage->isShownOnScreen();
 }
 
 // ---------------------------------------------------------------- buttons
 
 void soundSurround::on_switchSoundSurroundButton_clicked()
 {
-    surroundToggleOn = !surroundToggleOn;
+    applySurround(!surroundToggleOn);
+}
+
+void soundSurround::applySurround(bool on)
+{
+    surroundToggleOn = on;
     const QByteArray message = HeadsetMessages::surroundSwitch(surroundToggleOn);
     // Stored as "SoundSurroundSwitch"; a stored 1 means switched on, which is how loading
     // reads it back.
@@ -321,58 +184,58 @@ void soundSurround::on_switchSoundSurroundButton_clicked()
     m_control->slotAddQueueMessageData(message);
 
     if (m_isAnimationRunning) {
-        startSpeakerAnimation();
+        m_stage->startAnimation();
     } else {
-        pauseSpeakerAnimation();
+        m_stage->pauseAnimation();
     }
     ui->switchSoundSurroundButton->setChecked(m_isAnimationRunning);
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::on_clockwiseSurroundButton_clicked()
 {
-    m_control->slotAddQueueMessageData(HeadsetMessages::surroundRotate());
-    changeRotateDirection(true);
+    sendRotate(true);
 }
 
 void soundSurround::on_counterClockwiseSurroundButton_clicked()
 {
+    sendRotate(false);
+}
+
+void soundSurround::sendRotate(bool clockwise)
+{
     // The headset is told "rotate"; the direction only shows in the position reports.
     m_control->slotAddQueueMessageData(HeadsetMessages::surroundRotate());
-    changeRotateDirection(false);
+    changeRotateDirection(clockwise);
 }
 
 void soundSurround::on_resetSurroundButton_clicked()
 {
-    delete m_headItem;
-    m_headItem = new animateColorItem(this);
-    m_scene->addItem(m_headItem);
+    m_stage->rebuild();
+    linkSpeakers();
     m_isAnimationRunning = true;
-    followVisibility();
+    m_stage->followVisibility();
 
-    for (int channel = 0; channel < channelNames().size(); ++channel) {
-        channelSlider(channel)->setValue(SurroundGeometry::ResetLevel);
+    for (QSlider *slider : m_sliders) {
+        slider->setValue(SurroundGeometry::ResetLevel);
     }
     // A slider already at the reset level emitted nothing; its label is set all the same.
-    for (int channel = 0; channel < channelNames().size(); ++channel) {
+    for (int channel = 0; channel < SurroundGeometry::ChannelCount; ++channel) {
         setChannelLabel(channel, SurroundGeometry::ResetLevel);
     }
 
-    pauseSpeakerAnimation();
+    m_stage->pauseAnimation();
     m_isAnimationRunning = false;
     m_control->slotAddQueueMessageData(HeadsetMessages::surroundReset());
-    m_initialPositions.clear();
+    m_stage->initialPositions().clear();
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::sendEnc(bool on)
 {
-    if (!m_control->m_deviceConnected) {
-        qDebug() << "device is not connected..";
-        UserMessage::information(QStringLiteral("Info"), QStringLiteral("device is not connected.."));
-        return;
-    }
-    m_control->slotAddQueueMessageData(HeadsetMessages::noiseCancellation(on));
+    setNoiseCancelling(on, Feedback::TellUser);
 }
 
 void soundSurround::on_enc_control_2_clicked()
@@ -387,8 +250,7 @@ void soundSurround::on_enc_control_3_clicked()
 
 void soundSurround::stepAllVolumes(bool up)
 {
-    for (int channel = 0; channel < channelNames().size(); ++channel) {
-        QSlider *slider = channelSlider(channel);
+    for (QSlider *slider : m_sliders) {
         const int value = slider->value();
         if (value >= slider->minimum() && value <= slider->maximum()) {
             slider->setValue(up ? value + 1 : value - 1);
@@ -398,79 +260,60 @@ void soundSurround::stepAllVolumes(bool up)
 
 void soundSurround::on_minusButton_clicked()
 {
-    stopSpeakerAnimation();
+    m_stage->stopAnimation();
     stepAllVolumes(false);
     m_isAnimationRunning = false;
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::on_increaseButton_clicked()
 {
-    stopSpeakerAnimation();
+    m_stage->stopAnimation();
     stepAllVolumes(true);
     m_isAnimationRunning = false;
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::on_dragAdjustVolumeButton_clicked()
 {
-    pauseSpeakerAnimation();
+    m_stage->pauseAnimation();
     m_isAnimationRunning = false;
     followRotationTimer();
+    noticeChange();
 }
 
 // ---------------------------------------------------------------- rotation
 
 void soundSurround::startRotationTimer()
 {
-    if (!m_rotationTimer) {
-        m_rotationTimer = new QTimer(this);
-        connect(m_rotationTimer, &QTimer::timeout, this, &soundSurround::setSoundRotationPosition);
-    }
-    m_rotationStarted = true;
-    m_rotationBeat.start();
-    m_rotationTimer->start(RotationReportMs);
+    m_reporter->start();
     followRotationTimer();
 }
 
 void soundSurround::closeRotationTimer()
 {
-    m_rotationStarted = false;
-    if (m_rotationTimer) {
-        m_rotationTimer->stop();
-    }
+    m_reporter->close();
 }
 
 // A tick with the rotation stopped sends nothing, so while nobody sees the page either the
-// timer is parked rather than waking the program every 3 s for nothing. It comes back on
-// the beat it had, so a report goes out exactly when it would have without the pause.
+// timer is parked.
 void soundSurround::followRotationTimer()
 {
-    if (!m_rotationTimer || !m_rotationStarted) {
-        return;
-    }
-    if (!m_isAnimationRunning && !isShownOnScreen()) {
-        m_rotationTimer->stop();
-        return;
-    }
-    if (!m_rotationTimer->isActive()) {
-        const qint64 intoBeat = m_rotationBeat.elapsed() % RotationReportMs;
-        m_rotationTimer->start(static_cast<int>(RotationReportMs - intoBeat));
+    if (m_reporter && m_stage) {
+        m_reporter->follow(m_isAnimationRunning || m_stage->isShownOnScreen());
     }
 }
 
 void soundSurround::setSoundRotationPosition()
 {
-    if (sender() == m_rotationTimer && m_rotationTimer->interval() != RotationReportMs) {
-        // The first tick after a parked timer came back: on the beat again from here.
-        m_rotationTimer->start(RotationReportMs);
-    }
     if (!m_isAnimationRunning) {
         followRotationTimer();
         return;
     }
-    currentRotationPosition =
-        static_cast<qint8>(SurroundGeometry::nextRotationPosition(currentRotationPosition, m_isClockwise));
+    currentRotationPosition = static_cast<qint8>(
+        SurroundGeometry::nextRotationPosition(currentRotationPosition, m_isClockwise));
     send_surround_directtion(static_cast<uint8_t>(currentRotationPosition));
 }
 
@@ -481,51 +324,19 @@ void soundSurround::send_surround_directtion(uint8_t direction)
 
 void soundSurround::changeRotateDirection(bool isClockwise)
 {
-    pauseSpeakerAnimation();
-    m_headItem->clearAnimations();
-
-    const bool takeCurrentAsBase = m_initialPositions.isEmpty();
-    if (takeCurrentAsBase) {
-        qDebug() << "m_initialPositions is empty..";
-    }
-
-    static const double clockwiseTimes[] = {1, 0.875, 0.75, 0.625, 0.5, 0.375, 0.25, 0.125, 0};
-    static const double counterClockwiseTimes[] = {0, 0.125, 0.25, 0.375, 0.5,
-                                                   0.625, 0.75, 0.875, 1};
-    const double *keyTimes = isClockwise ? clockwiseTimes : counterClockwiseTimes;
     m_isClockwise = isClockwise;
-
-    for (const QString &name : channelNames()) {
-        ColorItem *item = m_channelItems.value(name);
-        if (!item) {
-            continue;
-        }
-        auto *turn = new QPropertyAnimation(item, "pos", m_headItem);
-        // A channel without a stored base (only possible after a partial
-        // saveInitializeChannelPosition) turns from where it stands instead of from the head.
-        if (takeCurrentAsBase || m_channelPositionChanged || !m_initialPositions.contains(name)) {
-            m_initialPositions[name] = item->pos();
-        }
-        const QPointF base = m_initialPositions.value(name);
-        for (int k = 0; k <= 8; ++k) {
-            turn->setKeyValueAt(keyTimes[k], SurroundGeometry::turned(base, k));
-        }
-        turn->setDuration(RotationTurnMs);
-        m_headItem->m_animationGroup->addAnimation(turn);
-        qDebug() << "itemAnimation->keyValues() count = " << turn->keyValues().count();
-    }
-
-    startSpeakerAnimation();
+    m_stage->turn(isClockwise);
     m_isAnimationRunning = true;
-    m_channelPositionChanged = false;
+    m_stage->setChannelPositionChanged(false);
     followRotationTimer();
+    noticeChange();
 }
 
 void soundSurround::saveInitializeChannelPosition(QVector<QPointF> &initialPositions)
 {
     const QStringList &names = channelNames();
     for (int i = 0; i < initialPositions.size() && i < names.size(); ++i) {
-        m_initialPositions[names.at(i)] = initialPositions.at(i);
+        m_stage->initialPositions()[names.at(i)] = initialPositions.at(i);
     }
 }
 
@@ -533,8 +344,8 @@ void soundSurround::saveInitializeChannelPosition(QVector<QPointF> &initialPosit
 
 void soundSurround::linkChannelItemToSlider(ColorItem *pItem, int itemIndex)
 {
-    if (QSlider *slider = channelSlider(itemIndex)) {
-        m_itemSliders[pItem] = slider;
+    if (pItem && itemIndex >= 0 && itemIndex < SurroundGeometry::ChannelCount) {
+        m_itemSliders[pItem] = m_sliders[size_t(itemIndex)];
     }
 }
 
@@ -557,24 +368,16 @@ void soundSurround::adjustAllVolumeByMoveItem(QGraphicsItem *pItem, double dista
 void soundSurround::moveChannelItemByVolume(QString channelName, int value)
 {
     if (!m_isAnimationRunning) {
-        m_channelPositionChanged = true;
+        m_stage->setChannelPositionChanged(true);
     }
-    ColorItem *item = m_channelItems.value(channelName);
-    if (!item) {
-        return;
-    }
-    const double distance = SurroundGeometry::distanceOfLevel(value, resizeWindow::scaleFactor());
-    const QPointF current = item->pos();
-    const double angle = std::atan2(current.y(), current.x());
-    item->setPos(distance * std::cos(angle), distance * std::sin(angle));
-    qDebug() << "angle = " << qRadiansToDegrees(angle) << "position = " << value
-             << "distanceToCircleCenter = " << distance;
+    m_stage->placeAtLevel(channelName, value);
 }
 
 void soundSurround::levelChanged(int channel, int value)
 {
     moveChannelItemByVolume(channelNames().at(channel), value);
     setChannelLabel(channel, value);
+    noticeChange();
 }
 
 void soundSurround::on_horizontalSliderLeft_valueChanged(int value) { levelChanged(1, value); }
@@ -617,10 +420,10 @@ void soundSurround::saveSettings(QSettings *pSettings)
     }
     SurroundSettings stored;
     stored.switchedOn = m_soundSurroundSwitch;
-    for (int channel = 0; channel < channelNames().size(); ++channel) {
-        const ColorItem *item = m_channelItems.value(channelNames().at(channel));
+    for (int channel = 0; channel < SurroundGeometry::ChannelCount; ++channel) {
+        const ColorItem *item = m_stage->channelItems().value(channelNames().at(channel));
         stored.positions.append(item ? item->scenePos() : QPointF());
-        stored.levels.append(channelSlider(channel)->value());
+        stored.levels.append(m_sliders[size_t(channel)]->value());
     }
     stored.write(pSettings);
 }
@@ -637,19 +440,20 @@ void soundSurround::loadSettings(QSettings *pSettings)
     if (!stored.groupFound) {
         return;
     }
-    for (int channel = 0; channel < channelNames().size(); ++channel) {
-        if (ColorItem *item = m_channelItems.value(channelNames().at(channel))) {
+    for (int channel = 0; channel < SurroundGeometry::ChannelCount; ++channel) {
+        if (ColorItem *item = m_stage->channelItems().value(channelNames().at(channel))) {
             item->setPos(stored.positions.at(channel));
         }
-        m_initialPositions.clear();
+        m_stage->initialPositions().clear();
         // Moves the speaker out to its level's distance, keeping its direction.
-        channelSlider(channel)->setValue(stored.levels.at(channel));
+        m_sliders[size_t(channel)]->setValue(stored.levels.at(channel));
     }
     m_soundSurroundSwitch = stored.switchedOn;
     if (m_soundSurroundSwitch) {
         ui->switchSoundSurroundButton->setChecked(true);
         changeRotateDirection(false);
     }
+    noticeChange();
 }
 
 void soundSurround::retranslate()

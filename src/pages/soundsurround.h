@@ -1,27 +1,28 @@
 #pragma once
 
 #include "device/cmaincontrol.h"
+#include "pages/pageoperation.h"
+#include "pages/surroundgeometry.h"
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QPointF>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class ColorItem;
 class QAbstractAnimation;
 class QGraphicsItem;
-class QGraphicsScene;
-class QGraphicsView;
 class QLabel;
 class QSettings;
 class QSlider;
-class QTimer;
-class animateColorItem;
+class RotationReporter;
+class SurroundStageController;
 
 namespace Ui {
 class soundSurround;
@@ -29,7 +30,9 @@ class soundSurround;
 
 // The 7.1 virtual-surround page: eight speaker circles around a head that rotate, can be
 // dragged between two circles (their distance is the channel level), and the buttons that
-// switch the surround, choose the rotation, reset the stage and switch ENC.
+// switch the surround, choose the rotation, reset the stage and switch ENC. The stage itself
+// (scene, animations, pausing while unseen) is SurroundStageController's; the 3000 ms beat of
+// the position reports is RotationReporter's.
 class soundSurround : public QDialog
 {
     Q_OBJECT
@@ -68,23 +71,40 @@ public:
     // The channel table, in the order every loop of the page uses.
     static const QStringList &channelNames();
 
+    // The typed operations (channel 0..7 in the channel table's order). Each does what its
+    // button does; the stage and the buttons show the result.
+    enum class Rotation { Clockwise, CounterClockwise };
+    static constexpr int MinLevel = SurroundGeometry::LowestLevel;
+    static constexpr int MaxLevel = SurroundGeometry::LowestLevel + SurroundGeometry::LevelCount - 1;
+    // Switched on: the speakers turn and their position is reported every 3 s.
+    OperationResult setSurround(bool on, Feedback feedback = Feedback::TellUser);
+    // "Rotate" to the headset; the direction only shows in the position reports.
+    OperationResult rotate(Rotation direction, Feedback feedback = Feedback::TellUser);
+    // New speakers on the start ring, every level at the reset level, the rotation stopped.
+    OperationResult resetStage(Feedback feedback = Feedback::TellUser);
+    OperationResult setNoiseCancelling(bool on, Feedback feedback = Feedback::TellUser);
+    // A channel's level moves its speaker, as a drag does. Levels stay on the stage and in
+    // the saved settings: the headset is not told, so this never fails for want of it.
+    OperationResult setLevel(int channel, int level, Feedback feedback = Feedback::TellUser);
+
+    // What a save would store: switched on.
+    bool surroundOn() const;
+    // nullopt while the speakers stand still (no position reports).
+    std::optional<Rotation> rotation() const;
+    // The eight levels, channel table order.
+    QVector<int> levels() const;
+    // The ENC state last sent; nullopt: never sent since start.
+    std::optional<bool> noiseCancelling() const { return m_noiseCancelling; }
+
+    // The stage and the report beat, for the tests and benchmarks that look inside.
+    SurroundStageController *stage() const { return m_stage.get(); }
+    RotationReporter *rotationReporter() const { return m_reporter.get(); }
+
     bool m_controlPressed = false;
 
-private:
-    Ui::soundSurround *ui;
-
-public:
-    QGraphicsView *m_view = nullptr;
-    QGraphicsScene *m_scene = nullptr;
-    animateColorItem *m_headItem = nullptr;
-    QMap<QString, ColorItem *> m_channelItems;
-    QMap<ColorItem *, QSlider *> m_itemSliders;
-    bool m_isAnimationRunning = false;
-    bool m_soundSurroundSwitch = false;
-    bool m_isClockwise = false;
-    bool m_channelPositionChanged = false;
-    QMap<QString, QPointF> m_initialPositions;
-    QTimer *m_rotationTimer = nullptr;
+signals:
+    // After any change visible through the getters above, whatever caused it.
+    void changed();
 
 public slots:
     void on_switchSoundSurroundButton_clicked();
@@ -131,37 +151,50 @@ public slots:
     void on_enc_control_2_clicked();
     void on_enc_control_3_clicked();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    // The suite reads and sets the rotation state directly.
+    friend class tst_SoundSurround;
+
+    void styleControls();
     void initChannelControls();
+    // The speakers of a new head belong to their channels' sliders.
+    void linkSpeakers();
     void stepAllVolumes(bool up);
     void setChannelLabel(int channel, int value);
     void levelChanged(int channel, int value);
-    QSlider *channelSlider(int channel) const;
-    QLabel *channelValueLabel(int channel) const;
     void sendEnc(bool on);
-
-    // Every change of the speakers' animation state goes through these, so that a page
-    // nobody can see keeps its animation paused and picks it up again when it reappears.
-    void startSpeakerAnimation();
-    void pauseSpeakerAnimation();
-    void stopSpeakerAnimation();
-    void followVisibility();
-    void watchTopLevelWindow();
+    void applySurround(bool on);
+    void sendRotate(bool clockwise);
+    // The rotation timer ticks while the rotation runs or the stage is seen.
     void followRotationTimer();
+    void noticeChange();
 
-    // The animation was paused because nothing is visible, not by the user.
-    bool m_resumeWhenShown = false;
-    // The window system hid the page (its window minimized or unmapped) while Qt still
-    // counts it as visible.
-    bool m_hiddenByWindowSystem = false;
-    QPointer<QWidget> m_watchedWindow;
-    // Between startRotationTimer and closeRotationTimer; the beat the reports keep.
-    bool m_rotationStarted = false;
-    QElapsedTimer m_rotationBeat;
+    Ui::soundSurround *ui;
     CMainControl *m_control;
+    std::array<QSlider *, SurroundGeometry::ChannelCount> m_sliders{};
+    std::array<QLabel *, SurroundGeometry::ChannelCount> m_valueLabels{};
+    std::unique_ptr<SurroundStageController> m_stage;
+    std::unique_ptr<RotationReporter> m_reporter;
+    QMap<ColorItem *, QSlider *> m_itemSliders;
+    // Whether the rotation counts as running: gates the reports and the drag limits.
+    bool m_isAnimationRunning = false;
+    bool m_soundSurroundSwitch = false;
+    bool m_isClockwise = false;
+    std::optional<bool> m_noiseCancelling;
+
+    // What changed() was last emitted for.
+    struct Seen
+    {
+        bool on = false;
+        std::optional<Rotation> rotation;
+        QVector<int> levels;
+        std::optional<bool> noiseCancelling;
+        bool operator==(const Seen &o) const
+        {
+            return on == o.on && rotation == o.rotation && levels == o.levels
+                && noiseCancelling == o.noiseCancelling;
+        }
+    };
+    Seen seenNow() const;
+    Seen m_seen;
 };

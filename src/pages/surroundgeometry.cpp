@@ -1,5 +1,8 @@
 #include "pages/surroundgeometry.h"
 
+#include "settings/soundsettingskeys.h"
+#include "settings/surroundsettings.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -12,12 +15,6 @@ namespace {
 // level distances they read back depend on these exact points.
 constexpr double RingAngleStep = 6.28 * 0.125;
 
-float coordinate(const QString &text)
-{
-    bool ok = false;
-    const float value = text.trimmed().toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
-}
 
 } // namespace
 
@@ -89,16 +86,41 @@ QPointF turned(const QPointF &base, int k)
 
 QPointF parsePosition(const QString &text)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    const float x = coordinate(parts.value(0));
-    const float y = parts.size() > 1 ? coordinate(parts.at(1)) : 0.0f;
-    return QPointF(x, y);
+    return SurroundSettings::parsePosition(text);
 }
 
 QString positionText(const QPointF &position)
 {
-    return QString::number(position.x(), 'g', 6) + QStringLiteral(", ")
-           + QString::number(position.y(), 'g', 6);
+    return SurroundSettings::positionText(position);
+}
+
+const std::array<Channel, ChannelCount> &channels()
+{
+    using SoundSettingsKeys::SurroundChannels;
+    static_assert(SoundSettingsKeys::SurroundChannelCount == ChannelCount, "one table");
+    static const std::array<Channel, ChannelCount> table = {{
+        {SurroundChannels[0], "horizontalSliderCenter", "label_C"},
+        {SurroundChannels[1], "horizontalSliderLeft", "label_L"},
+        {SurroundChannels[2], "horizontalSliderLS", "label_LS"},
+        {SurroundChannels[3], "horizontalSliderLB", "label_LB"},
+        {SurroundChannels[4], "horizontalSliderW", "label_W"},
+        {SurroundChannels[5], "horizontalSliderRB", "label_RB"},
+        {SurroundChannels[6], "horizontalSliderRS", "label_RS"},
+        {SurroundChannels[7], "horizontalSliderRight", "label_R"},
+    }};
+    return table;
+}
+
+const QStringList &channelNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const Channel &channel : channels()) {
+            list << QString::fromLatin1(channel.name);
+        }
+        return list;
+    }();
+    return names;
 }
 
 } // namespace SurroundGeometry

@@ -2,6 +2,9 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 // The surround stage's geometry as plain numbers: where a level puts a speaker, which level a
 // distance reads as, the ring the speakers start on, the 0..7 position the headset is told,
@@ -13,6 +16,19 @@ constexpr int LevelCount = 18;
 constexpr int LowestLevel = -13;
 constexpr int ResetLevel = -4;
 constexpr int RingPositions = 8;
+
+// The channel table: the eight channels in the order every loop of the surround page uses,
+// each with the page's level slider and value label (object names of its form).
+constexpr int ChannelCount = 8;
+struct Channel
+{
+    const char *name;
+    const char *slider;
+    const char *label;
+};
+const std::array<Channel, ChannelCount> &channels();
+// The names alone, in the same order: C, L, LS, LB, W, RB, RS, R.
+const QStringList &channelNames();
 
 // One level unit of distance, in whole pixels.
 int levelStep(float scale);
@@ -37,10 +53,8 @@ int nextRotationPosition(int current, bool clockwise);
 // `base` turned by k eighths of a revolution, as the rotation's key frames place a speaker.
 QPointF turned(const QPointF &base, int k);
 
-// A stored "x, y"; anything that is not a finite number reads 0, a text without a comma has
-// no y (the speaker stays on the x axis).
+// A stored "x, y" and the text a position is stored as (see SurroundSettings).
 QPointF parsePosition(const QString &text);
-// The text a position is stored as.
 QString positionText(const QPointF &position);
 
 } // namespace SurroundGeometry

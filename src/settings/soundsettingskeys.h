@@ -27,4 +27,18 @@ constexpr const char *EffectValues[EffectCount] = {
     "theaterEffect", "bathRoom", "outdoorEffect", "livingRoom", "noEffect",
 };
 
+// The 7.1 surround group: the switch, then per channel its speaker's position ("x, y") under
+// the channel's name and its level under the prefix and the name. The prefix is spelt as
+// files written by every earlier version spell it.
+constexpr const char *SurroundGroup = "7.1SoundSurround";
+constexpr const char *SurroundSwitchKey = "SoundSurroundSwitch";
+constexpr const char *SurroundLevelPrefix = "channle";
+
+// The channel table's order: centre, left, left surround, left back, woofer, right back,
+// right surround, right.
+constexpr int SurroundChannelCount = 8;
+constexpr const char *SurroundChannels[SurroundChannelCount] = {
+    "C", "L", "LS", "LB", "W", "RB", "RS", "R",
+};
+
 } // namespace SoundSettingsKeys

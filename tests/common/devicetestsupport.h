@@ -128,8 +128,7 @@ inline void resetDeviceLink()
     CMainControl *control = CMainControl::getInstance();
     control->stopMsgTask();
     control->clearQueue();
-    control->m_hidDevice.closeDevice();
-    control->m_hidDevice.targetDevicePID = 0xFFFF;
+    control->m_hidDevice.resetForTesting();
     control->m_deviceConnected = false;
     VirtualHeadset::reset();
 }

@@ -7,7 +7,9 @@
 #include "pages/coloritem.h"
 #include "settings/configfile.h"
 #include "platform/screenmetrics.h"
+#include "pages/rotationreporter.h"
 #include "pages/soundsurround.h"
+#include "pages/surroundstagecontroller.h"
 #include "device/usermessage.h"
 #include "virtual-headset/virtualheadset.h"
 #include "common/wire.h"
@@ -257,8 +259,8 @@ void tst_SoundSurround::act(const QString &action)
 // would; the item under `from` follows by (to - from).
 void tst_SoundSurround::dragOnView(const QPointF &from, const QPointF &to)
 {
-    QWidget *viewport = m_page->m_view->viewport();
-    const QPoint start = m_page->m_view->mapFromScene(from);
+    QWidget *viewport = m_page->stage()->view()->viewport();
+    const QPoint start = m_page->stage()->view()->mapFromScene(from);
     const QPoint end = start + (to - from).toPoint();
     auto send = [viewport](QEvent::Type type, const QPoint &at, Qt::MouseButton button,
                            Qt::MouseButtons buttons) {
@@ -294,11 +296,11 @@ void tst_SoundSurround::form()
 
     auto *stack = child<QStackedWidget>("stackedWidget");
     QCOMPARE(stack->geometry(), QRect(320, 30, 501, 471));
-    QCOMPARE(stack->currentWidget(), m_page->m_view);
+    QCOMPARE(stack->currentWidget(), m_page->stage()->view());
     QCOMPARE(stack->count(), 3);
-    QCOMPARE(m_page->m_view->viewportUpdateMode(), QGraphicsView::BoundingRectViewportUpdate);
-    QVERIFY(m_page->m_view->renderHints() & QPainter::Antialiasing);
-    QCOMPARE(m_page->m_scene->sceneRect(), QRectF(-200, -200, 400, 400));
+    QCOMPARE(m_page->stage()->view()->viewportUpdateMode(), QGraphicsView::BoundingRectViewportUpdate);
+    QVERIFY(m_page->stage()->view()->renderHints() & QPainter::Antialiasing);
+    QCOMPARE(m_page->stage()->scene()->sceneRect(), QRectF(-200, -200, 400, 400));
 
     for (const char *hidden : {"dragAdjustVolumeButton", "ledColorButton_2", "increaseButton",
                                "minusButton", "speakerPicture", "label", "label_8", "label_C",
@@ -315,7 +317,7 @@ void tst_SoundSurround::form()
     }
     QCOMPARE(child<QLabel>("label_RS")->text(), QStringLiteral("-4db"));
     QVERIFY(!m_page->m_isAnimationRunning);
-    QVERIFY(!m_page->m_rotationTimer->isActive());
+    QVERIFY(!m_page->rotationReporter()->timer()->isActive());
 
     m_page->retranslate();
     QCOMPARE(child<QLabel>("label_RS")->text(), QStringLiteral("0 db"));
@@ -452,10 +454,10 @@ void tst_SoundSurround::rotationTimerOnePerPage()
     act("clockwiseSurroundButton");
     received();
     m_page->startRotationTimer();
-    QTimer *first = m_page->m_rotationTimer;
+    QTimer *first = m_page->rotationReporter()->timer();
     QTest::qWait(500);
     m_page->startRotationTimer();
-    QCOMPARE(m_page->m_rotationTimer, first);
+    QCOMPARE(m_page->rotationReporter()->timer(), first);
     QCOMPARE(m_page->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     QCOMPARE(first->interval(), 3000);
 
@@ -465,7 +467,7 @@ void tst_SoundSurround::rotationTimerOnePerPage()
     QCOMPARE(received(), QStringList{positionReport(1)});
 
     m_page->closeRotationTimer();
-    QVERIFY(!m_page->m_rotationTimer->isActive());
+    QVERIFY(!m_page->rotationReporter()->timer()->isActive());
 }
 
 // Nobody sees the page and the rotation is stopped: a tick would send nothing, so the timer
@@ -473,7 +475,7 @@ void tst_SoundSurround::rotationTimerOnePerPage()
 void tst_SoundSurround::rotationTimerParkedWhileUnseenAndStill()
 {
     m_page->startRotationTimer();
-    QTimer *timer = m_page->m_rotationTimer;
+    QTimer *timer = m_page->rotationReporter()->timer();
     QVERIFY(timer->isActive());
 
     QTest::qWait(300);
@@ -503,13 +505,13 @@ void tst_SoundSurround::rotationTimerParkedWhileUnseenAndStill()
 void tst_SoundSurround::reset()
 {
     act("clockwiseSurroundButton");
-    QVERIFY(!m_page->m_initialPositions.isEmpty());
+    QVERIFY(!m_page->stage()->initialPositions().isEmpty());
     slider("L")->setValue(2);
     slider("RB")->setValue(-10);
     // Labels read "0 db" after a language switch although every slider but two stands at -4.
     m_page->retranslate();
     received();
-    const ColorItem *oldCentre = m_page->m_channelItems.value("C");
+    const ColorItem *oldCentre = m_page->stage()->channelItems().value("C");
 
     act("resetSurroundButton");
 
@@ -523,11 +525,11 @@ void tst_SoundSurround::reset()
     }
     QVERIFY(!m_page->m_isAnimationRunning);
     QCOMPARE(groupState(), QAbstractAnimation::Paused);
-    QVERIFY(m_page->m_initialPositions.isEmpty());
-    QVERIFY(m_page->m_channelItems.value("C") != oldCentre);
-    QCOMPARE(m_page->m_scene->items().size(), 9);
+    QVERIFY(m_page->stage()->initialPositions().isEmpty());
+    QVERIFY(m_page->stage()->channelItems().value("C") != oldCentre);
+    QCOMPARE(m_page->stage()->scene()->items().size(), 9);
     QCOMPARE(m_page->m_itemSliders.size(), 8);
-    QCOMPARE(m_page->m_itemSliders.value(m_page->m_channelItems.value("R")), slider("R"));
+    QCOMPARE(m_page->m_itemSliders.value(m_page->stage()->channelItems().value("R")), slider("R"));
 }
 
 void tst_SoundSurround::encWithoutHeadset_data()
@@ -578,14 +580,14 @@ void tst_SoundSurround::startPositions()
 
     ScreenMetrics::setWidthOverride(width);
     soundSurround page;
-    const QPointF p = page.m_channelItems.value(channel)->pos();
+    const QPointF p = page.stage()->channelItems().value(channel)->pos();
     QCOMPARE(QString::number(p.x(), 'g', 6) + ", " + QString::number(p.y(), 'g', 6), expected);
     QCOMPARE(page.speakerAnimation()->state(), QAbstractAnimation::Paused);
 }
 
 void tst_SoundSurround::ringWalk()
 {
-    auto *group = m_page->m_headItem->m_animationGroup;
+    auto *group = m_page->stage()->headItem()->m_animationGroup;
     QCOMPARE(group->loopCount(), -1);
     QCOMPARE(group->animationCount(), 8);
     QTRY_COMPARE(groupState(), QAbstractAnimation::Running);
@@ -641,7 +643,7 @@ void tst_SoundSurround::drag()
     QFETCH(QPointF, landed);
 
     holdStage();
-    ColorItem *centre = m_page->m_channelItems.value("C");
+    ColorItem *centre = m_page->stage()->channelItems().value("C");
     centre->setPos(0, 100);
     // The group stays held, so only the mouse moves the speaker.
     m_page->m_isAnimationRunning = running;
@@ -661,7 +663,7 @@ void tst_SoundSurround::headCannotBeDragged()
 {
     holdStage();
     dragOnView(QPointF(10, 10), QPointF(10, 160));
-    QCOMPARE(m_page->m_headItem->pos(), QPointF(0, 0));
+    QCOMPARE(m_page->stage()->headItem()->pos(), QPointF(0, 0));
     for (const QString &channel : soundSurround::channelNames()) {
         QCOMPARE(slider(channel)->value(), -4);
     }
@@ -707,7 +709,7 @@ void tst_SoundSurround::constraint()
     }
     holdStage();
     m_page->m_isAnimationRunning = running;
-    ColorItem *item = m_page->m_channelItems.value("LB");
+    ColorItem *item = m_page->stage()->channelItems().value("LB");
     item->setPos(proposed);
     QVERIFY2(near(item->pos(), expected), qPrintable(text(item->pos())));
 }
@@ -740,13 +742,13 @@ void tst_SoundSurround::levelDistanceRoundTrip()
         buildPage(width);
     }
     holdStage();
-    ColorItem *item = m_page->m_channelItems.value("RS");
+    ColorItem *item = m_page->stage()->channelItems().value("RS");
     const double angle = std::atan2(item->pos().y(), item->pos().x());
     QSlider *rs = slider("RS");
     rs->setValue(level == 0 ? 1 : 0);
-    m_page->m_channelPositionChanged = false;
+    m_page->stage()->setChannelPositionChanged(false);
     rs->setValue(level);
-    QVERIFY(m_page->m_channelPositionChanged);
+    QVERIFY(m_page->stage()->channelPositionChanged());
     const double placed = length(item->pos());
     QVERIFY2(std::abs(placed - distance) < 1e-3, qPrintable(text(item->pos())));
     QVERIFY(std::abs(std::atan2(item->pos().y(), item->pos().x()) - angle) < 1e-9);
@@ -770,32 +772,32 @@ void tst_SoundSurround::rotationBases()
     holdStage();
     QMap<QString, QPointF> before;
     for (const QString &channel : soundSurround::channelNames()) {
-        before[channel] = m_page->m_channelItems.value(channel)->pos();
+        before[channel] = m_page->stage()->channelItems().value(channel)->pos();
     }
     m_page->changeRotateDirection(false);
-    QCOMPARE(m_page->m_initialPositions, before);
+    QCOMPARE(m_page->stage()->initialPositions(), before);
     QVERIFY(!m_page->m_isClockwise);
 
     // The speakers move on a quarter turn; then maybe a level moves one while held.
     m_page->speakerAnimation()->setCurrentTime(2500);
-    QVERIFY(!near(m_page->m_channelItems.value("C")->pos(), before.value("C")));
+    QVERIFY(!near(m_page->stage()->channelItems().value("C")->pos(), before.value("C")));
     if (levelChangedBetween) {
         holdStage();
         slider("L")->setValue(0);
     }
     QMap<QString, QPointF> between;
     for (const QString &channel : soundSurround::channelNames()) {
-        between[channel] = m_page->m_channelItems.value(channel)->pos();
+        between[channel] = m_page->stage()->channelItems().value(channel)->pos();
     }
 
     m_page->changeRotateDirection(true);
     const QMap<QString, QPointF> bases = levelChangedBetween ? between : before;
-    QCOMPARE(m_page->m_initialPositions, bases);
+    QCOMPARE(m_page->stage()->initialPositions(), bases);
     QVERIFY(m_page->m_isClockwise);
     QVERIFY(m_page->m_isAnimationRunning);
-    QVERIFY(!m_page->m_channelPositionChanged);
+    QVERIFY(!m_page->stage()->channelPositionChanged());
 
-    auto *group = m_page->m_headItem->m_animationGroup;
+    auto *group = m_page->stage()->headItem()->m_animationGroup;
     QCOMPARE(group->animationCount(), 8);
     for (int i = 0; i < group->animationCount(); ++i) {
         auto *turn = qobject_cast<QPropertyAnimation *>(group->animationAt(i));
@@ -840,12 +842,12 @@ void tst_SoundSurround::saveLoadRoundTrip()
     holdStage();
     slider("L")->setValue(2);
     slider("RB")->setValue(-10);
-    m_page->m_channelItems.value("C")->setPos(60, -80);
+    m_page->stage()->channelItems().value("C")->setPos(60, -80);
     m_page->on_switchSoundSurroundButton_clicked();   // on: the stored switch reads 1
     QVERIFY(m_page->m_soundSurroundSwitch);
     QMap<QString, QPointF> saved;
     for (const QString &channel : soundSurround::channelNames()) {
-        saved[channel] = m_page->m_channelItems.value(channel)->pos();
+        saved[channel] = m_page->stage()->channelItems().value(channel)->pos();
     }
     {
         std::unique_ptr<QSettings> settings(ConfigFile::open(path));
@@ -869,10 +871,10 @@ void tst_SoundSurround::saveLoadRoundTrip()
     QCOMPARE(slider("W")->value(), -4);
     QCOMPARE(child<QLabel>("label_L")->text(), QStringLiteral("2db"));
     for (const QString &channel : soundSurround::channelNames()) {
-        const QPointF loaded = m_page->m_channelItems.value(channel)->pos();
+        const QPointF loaded = m_page->stage()->channelItems().value(channel)->pos();
         QVERIFY2(near(loaded, saved.value(channel), 1e-3 * std::max(1.0, length(loaded))),
                  qPrintable(channel + text(loaded) + text(saved.value(channel))));
-        QCOMPARE(m_page->m_initialPositions.value(channel), loaded);
+        QCOMPARE(m_page->stage()->initialPositions().value(channel), loaded);
     }
     QVERIFY(m_page->m_soundSurroundSwitch);
     QVERIFY(child<QPushButton>("switchSoundSurroundButton")->isChecked());
@@ -908,11 +910,11 @@ void tst_SoundSurround::missingGroupLeavesStage()
     received();
     QMap<QString, QPointF> before;
     for (const QString &channel : soundSurround::channelNames()) {
-        before[channel] = m_page->m_channelItems.value(channel)->pos();
+        before[channel] = m_page->stage()->channelItems().value(channel)->pos();
     }
     loadIni(ini);
     for (const QString &channel : soundSurround::channelNames()) {
-        QCOMPARE(m_page->m_channelItems.value(channel)->pos(), before.value(channel));
+        QCOMPARE(m_page->stage()->channelItems().value(channel)->pos(), before.value(channel));
     }
     QCOMPARE(slider("L")->value(), 2);
     QVERIFY(!m_page->m_soundSurroundSwitch);
@@ -965,14 +967,14 @@ void tst_SoundSurround::loadEdgeCases()
 
     holdStage();
     loadIni(ini);
-    const QPointF loaded = m_page->m_channelItems.value("L")->pos();
+    const QPointF loaded = m_page->stage()->channelItems().value("L")->pos();
     QVERIFY2(near(loaded, position), qPrintable(text(loaded)));
     QCOMPARE(slider("L")->value(), level);
     QCOMPARE(m_page->m_soundSurroundSwitch, switchOn);
     QCOMPARE(child<QPushButton>("switchSoundSurroundButton")->isChecked(), switchOn);
     QCOMPARE(m_page->m_isAnimationRunning, switchOn);
     // Only a rotation started by the load takes bases.
-    QCOMPARE(m_page->m_initialPositions.isEmpty(), !switchOn);
+    QCOMPARE(m_page->stage()->initialPositions().isEmpty(), !switchOn);
     QCOMPARE(soundSurround::surroundToggle(), false);
     QCOMPARE(received(), QStringList{});
 }
@@ -995,7 +997,7 @@ void tst_SoundSurround::pausedWhileNotVisible()
     received();
     m_page->startRotationTimer();
     int sceneChanges = 0;
-    connect(m_page->m_scene, &QGraphicsScene::changed, m_page, [&sceneChanges] { ++sceneChanges; });
+    connect(m_page->stage()->scene(), &QGraphicsScene::changed, m_page, [&sceneChanges] { ++sceneChanges; });
     QTest::qWait(300);
     QVERIFY(sceneChanges > 0);
 
@@ -1008,16 +1010,16 @@ void tst_SoundSurround::pausedWhileNotVisible()
     QVERIFY(!m_page->isShownOnScreen());
     QTest::qWait(50);
     const int heldAt = m_page->speakerAnimation()->currentTime();
-    const QPointF heldPos = m_page->m_channelItems.value("W")->pos();
+    const QPointF heldPos = m_page->stage()->channelItems().value("W")->pos();
     sceneChanges = 0;
     QTest::qWait(300);
     QCOMPARE(sceneChanges, 0);
     QCOMPARE(m_page->speakerAnimation()->currentTime(), heldAt);
-    QCOMPARE(m_page->m_channelItems.value("W")->pos(), heldPos);
+    QCOMPARE(m_page->stage()->channelItems().value("W")->pos(), heldPos);
 
     // What the user chose and the position report are untouched.
     QVERIFY(m_page->m_isAnimationRunning);
-    QVERIFY(m_page->m_rotationTimer->isActive());
+    QVERIFY(m_page->rotationReporter()->timer()->isActive());
     m_page->setSoundRotationPosition();
     QCOMPARE(received(), QStringList{positionReport(1)});
 

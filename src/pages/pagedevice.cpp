@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/pagedevice.h"
+
+#include "device/cmaincontrol.h"
+#include "device/usermessage.h"
+
+#include <QDebug>
+
+namespace PageDevice {
+
+OperationResult checkConnected(CMainControl *control, Feedback feedback)
+{
+    if (control->m_deviceConnected) {
+        return OperationResult::Sent;
+    }
+    qDebug() << "device is not connected..";
+    if (feedback == Feedback::TellUser) {
+        UserMessage::information(QStringLiteral("Info"),
+                                 QStringLiteral("device is not connected.."));
+    }
+    return OperationResult::NotConnected;
+}
+
+OperationResult checkOpen(CMainControl *control, Feedback feedback)
+{
+    const bool opened = feedback == Feedback::TellUser ? control->openDeviceWithoutWaiting(true)
+                                                       : control->openDeviceWithoutWaitingQuietly();
+    if (opened) {
+        return OperationResult::Sent;
+    }
+    return control->m_hidDevice.lastOpenResult() == HidDevice::OpenResult::NotFound
+        ? OperationResult::NotConnected
+        : OperationResult::OpenFailed;
+}
+
+} // namespace PageDevice
