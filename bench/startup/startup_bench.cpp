@@ -1,15 +1,24 @@
 // Start-up: time from process start to the first painted main window, and resident memory
-// once it is shown, against a bare Qt Widgets window started the same way as a yardstick.
+// once it is shown and 2 s after start, against two yardsticks started the same way: a bare
+// Qt Widgets window of the same size with Qt's defaults, and the same bare window without an
+// OpenGL stack (as the program asks for).
 //
-//   bench_startup [runs]     (uses $DISPLAY when set, else the offscreen platform)
+//   bench_startup [runs]     (uses the platform Qt picks; offscreen when there is no display)
 //
-// The parent starts itself again as a child for every run and times it from fork/exec to the
-// child's report, written when the window's first paint has been processed.
+// The parent starts itself again as a child for every run, the three kinds in turn, and times
+// it from fork/exec to
+//  - the child's report, written when the window's first paint has been processed, and
+//  - on X11, the first changed pixels of the screen where the window lands, as a user sees it.
 #include "ui/appstyle.h"
+#include "app/graphicsintegration.h"
 #include "app/mainwindow.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 // Outside any namespace: the macro declares the resource collection's registration function.
@@ -89,7 +99,10 @@ public:
                 }
                 std::printf("painted %ld\n", residentKiB());
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                // For profiling the way to the first paint alone.
+                if (qEnvironmentVariableIsSet("HC_BENCH_EXIT_AT_PAINT")) {
+                    std::_Exit(0);
+                }
             });
         }
         return QObject::eventFilter(watched, event);
@@ -99,13 +112,37 @@ private:
     bool m_reported = false;
 };
 
-int child(int argc, char **argv, bool baseline)
+enum class Kind { Bare, BareWithoutGl, Program };
+
+const char *modeOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Bare:
+        return "--baseline";
+    case Kind::BareWithoutGl:
+        return "--baseline-nogl";
+    case Kind::Program:
+        break;
+    }
+    return "--child";
+}
+
+int child(int argc, char **argv, Kind kind)
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     registerResources();
+    if (kind != Kind::Bare) {
+        GraphicsIntegration::paintWithoutOpenGL();
+    }
     QApplication app(argc, argv);
     FirstPaint firstPaint;
-    if (baseline) {
+    // Resident memory once start-up has settled, as the program will sit in the tray.
+    QTimer::singleShot(qEnvironmentVariableIsSet("HC_BENCH_EXIT_AT_PAINT") ? 600000 : 2000, [] {
+        std::printf("settled %ld\n", residentKiB());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    if (kind != Kind::Program) {
         QLabel window(QStringLiteral("hello"));
         window.resize(1200, 807);
         window.installEventFilter(&firstPaint);
@@ -119,95 +156,188 @@ int child(int argc, char **argv, bool baseline)
     window->setWindowFlags(Qt::FramelessWindowHint);
     window->installEventFilter(&firstPaint);
     window->show();
-    const int result = app.exec();
+    app.exec();
     // The control singleton's worker lives on; end without tearing the process down politely.
-    std::_Exit(result);
+    std::_Exit(0);
 }
+
+// Where every window of this benchmark lands on an X server without a window manager, whether
+// it is put at the corner or in the middle of a 1920x1080 screen: a patch of it is watched.
+class PixelWatch
+{
+public:
+    PixelWatch()
+    {
+        auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        if (gui && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            m_screen = QGuiApplication::primaryScreen();
+        }
+    }
+
+    bool available() const { return m_screen != nullptr; }
+
+    void takeBefore() { m_before = grab(); }
+    bool changed() const { return m_screen && grab() != m_before; }
+
+private:
+    QImage grab() const { return m_screen->grabWindow(0, 600, 400, 64, 64).toImage(); }
+
+    QScreen *m_screen = nullptr;
+    QImage m_before;
+};
 
 struct Figures
 {
-    QVector<double> ms;
-    QVector<long> kib;
+    QVector<double> paintedMs;
+    QVector<double> pixelsMs;
+    QVector<long> paintedKib;
+    QVector<long> settledKib;
 };
 
-Figures measure(const QString &self, const QString &mode, int runs, const QString &dir)
+void measureOne(const QString &self, Kind kind, const QString &dir, PixelWatch &pixels, Figures &f)
 {
-    Figures f;
-    for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        p.setWorkingDirectory(dir);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (env.value(QStringLiteral("DISPLAY")).isEmpty()) {
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        }
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
-        p.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        p.start(self, {mode});
-        p.waitForReadyRead(30000);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        const QByteArray line = p.readLine().trimmed();
-        p.waitForFinished(5000);
-        if (!line.startsWith("painted")) {
-            std::fprintf(stderr, "%s run %d: no paint reported\n", qPrintable(mode), i);
-            continue;
-        }
-        f.ms << ms;
-        f.kib << line.mid(8).toLong();
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (env.value(QStringLiteral("DISPLAY")).isEmpty()
+        && env.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
-    std::sort(f.ms.begin(), f.ms.end());
-    std::sort(f.kib.begin(), f.kib.end());
-    return f;
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    p.setProcessEnvironment(env);
+    if (pixels.available()) {
+        pixels.takeBefore();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    p.start(self, {QString::fromLatin1(modeOf(kind))});
+    double paintedMs = -1;
+    double pixelsMs = -1;
+    long paintedKib = -1;
+    long settledKib = -1;
+    while (timer.elapsed() < 30000 && settledKib < 0) {
+        const bool watching = pixels.available() && pixelsMs < 0;
+        if (watching && pixels.changed()) {
+            pixelsMs = timer.nsecsElapsed() / 1e6;
+        }
+        if (!p.canReadLine() && !p.waitForReadyRead(watching ? 1 : 50)
+            && p.state() == QProcess::NotRunning) {
+            break;
+        }
+        while (p.canReadLine()) {
+            const QByteArray line = p.readLine().trimmed();
+            if (line.startsWith("painted ")) {
+                paintedMs = timer.nsecsElapsed() / 1e6;
+                paintedKib = line.mid(8).toLong();
+            } else if (line.startsWith("settled ")) {
+                settledKib = line.mid(8).toLong();
+            }
+        }
+    }
+    p.waitForFinished(5000);
+    if (paintedMs < 0 || settledKib < 0) {
+        std::fprintf(stderr, "%s: no paint reported\n", modeOf(kind));
+        return;
+    }
+    f.paintedMs << paintedMs;
+    f.paintedKib << paintedKib;
+    f.settledKib << settledKib;
+    if (pixelsMs >= 0) {
+        f.pixelsMs << pixelsMs;
+    }
 }
 
 template<typename T>
-T percentile(const QVector<T> &sorted, double p)
+T percentile(QVector<T> values, double p)
 {
-    if (sorted.isEmpty()) {
+    if (values.isEmpty()) {
         return T();
     }
-    return sorted[std::min<int>(sorted.size() - 1, int(p * (sorted.size() - 1) + 0.5))];
+    std::sort(values.begin(), values.end());
+    return values[std::min<int>(values.size() - 1, int(p * (values.size() - 1) + 0.5))];
+}
+
+template<typename T>
+QString spread(const QVector<T> &values, double scale = 1)
+{
+    if (values.isEmpty()) {
+        return QStringLiteral("n/a");
+    }
+    return QStringLiteral("%1 [%2..%3]")
+        .arg(percentile(values, 0.5) * scale, 0, 'f', 1)
+        .arg(*std::min_element(values.begin(), values.end()) * scale, 0, 'f', 1)
+        .arg(*std::max_element(values.begin(), values.end()) * scale, 0, 'f', 1);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && (qstrcmp(argv[1], "--child") == 0 || qstrcmp(argv[1], "--baseline") == 0)) {
-        return child(argc, argv, qstrcmp(argv[1], "--baseline") == 0);
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        return child(argc, argv, Kind::Program);
     }
-    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--baseline") == 0) {
+        return child(argc, argv, Kind::Bare);
+    }
+    if (argc > 1 && qstrcmp(argv[1], "--baseline-nogl") == 0) {
+        return child(argc, argv, Kind::BareWithoutGl);
+    }
+    // On a display the parent watches the screen too; it never shows anything itself.
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY")
+                         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                         && qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))
+                                == QLatin1String("xcb");
+    std::unique_ptr<QCoreApplication> app;
+    if (display) {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
     // A directory of its own, so no config.ini of the build tree is read.
     QTemporaryDir dir;
     const QString self = QCoreApplication::applicationFilePath();
-    std::printf("start-up to first painted window, %d runs, platform %s\n", runs,
-                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    // The two alternate run by run, so that whatever else the machine does meanwhile weighs
-    // on both alike.
-    Figures bare;
-    Figures program;
+    PixelWatch pixels;
+    const QString platform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                                 ? qEnvironmentVariable("QT_QPA_PLATFORM")
+                                 : !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland")
+                                 : !qEnvironmentVariableIsEmpty("DISPLAY")         ? QStringLiteral("xcb")
+                                                                                    : QStringLiteral("offscreen");
+    std::printf("start-up, %d runs of each, platform %s; p50 [min..max]\n", runs, qPrintable(platform));
+    // The three alternate run by run, so that whatever else the machine does meanwhile weighs
+    // on all alike.
+    const Kind kinds[] = {Kind::Bare, Kind::BareWithoutGl, Kind::Program};
+    Figures figures[3];
     for (int i = 0; i < runs; ++i) {
-        const Figures b = measure(self, QStringLiteral("--baseline"), 1, dir.path());
-        const Figures p = measure(self, QStringLiteral("--child"), 1, dir.path());
-        bare.ms += b.ms;
-        bare.kib += b.kib;
-        program.ms += p.ms;
-        program.kib += p.kib;
+        for (int k = 0; k < 3; ++k) {
+            measureOne(self, kinds[k], dir.path(), pixels, figures[k]);
+        }
     }
-    for (Figures *f : {&bare, &program}) {
-        std::sort(f->ms.begin(), f->ms.end());
-        std::sort(f->kib.begin(), f->kib.end());
+    const char *names[] = {"bare window, Qt defaults", "bare window, no GL", "headset-companion"};
+    for (int k = 0; k < 3; ++k) {
+        const Figures &f = figures[k];
+        std::printf("%-26s exec->paint %-24s exec->pixels %-24s resident at paint %-20s "
+                    "at 2 s %s MiB\n",
+                    names[k], qPrintable(spread(f.paintedMs) + QStringLiteral(" ms")),
+                    qPrintable(spread(f.pixelsMs) + QStringLiteral(" ms")),
+                    qPrintable(spread(f.paintedKib, 1 / 1024.0) + QStringLiteral(" MiB")),
+                    qPrintable(spread(f.settledKib, 1 / 1024.0)));
     }
-    for (const Figures *f : {&bare, &program}) {
-        std::printf("%-28s p50 %7.1f ms  p90 %7.1f ms  resident p50 %6.1f MiB\n",
-                    f == &program ? "headset-companion window" : "bare Qt Widgets window",
-                    percentile(f->ms, 0.5), percentile(f->ms, 0.9), percentile(f->kib, 0.5) / 1024.0);
+    const Figures &program = figures[2];
+    for (int k = 0; k < 2; ++k) {
+        const Figures &bare = figures[k];
+        const double paint = percentile(program.paintedMs, 0.5) / std::max(1e-9, percentile(bare.paintedMs, 0.5));
+        const double pixelRatio = bare.pixelsMs.isEmpty() || program.pixelsMs.isEmpty()
+                                      ? 0
+                                      : percentile(program.pixelsMs, 0.5) / percentile(bare.pixelsMs, 0.5);
+        std::printf("program / %-26s exec->paint p50 %.2f x, exec->pixels p50 %s, resident at 2 s "
+                    "%+.1f MiB\n",
+                    names[k], paint,
+                    pixelRatio > 0 ? qPrintable(QStringLiteral("%1 x").arg(pixelRatio, 0, 'f', 2)) : "n/a",
+                    (percentile(program.settledKib, 0.5) - percentile(bare.settledKib, 0.5)) / 1024.0);
     }
-    const double ratio = percentile(program.ms, 0.5) / std::max(1e-9, percentile(bare.ms, 0.5));
-    const double extra = (percentile(program.kib, 0.5) - percentile(bare.kib, 0.5)) / 1024.0;
-    std::printf("start-up p50: %.2f x the bare window (goal <= 1.10 x)\n", ratio);
-    std::printf("resident once shown: bare + %.1f MiB (goal <= bare + 10 MiB)\n", extra);
+    std::printf("goals: start-up <= 1.10 x the bare window with Qt's defaults; resident <= 60 MiB "
+                "(program at 2 s: %.1f MiB)\n",
+                percentile(program.settledKib, 0.5) / 1024.0);
     return 0;
 }

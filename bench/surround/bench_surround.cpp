@@ -1,14 +1,20 @@
 // What the surround page costs while its speakers rotate, shown and hidden, and how often
 // the process wakes up once it is hidden and nothing rotates. Each figure is printed beside
-// its yardstick: the goal, and a bare Qt Widgets window of the same size measured in the
-// same run.
+// its yardsticks, measured in the same run: the goal; a bare Qt Widgets window of the same
+// size, with Qt's defaults and without an OpenGL stack (as the program runs); and a bare ring
+// of eight circles moving at the stage's frame rate, both ways.
 //
 //   bench_surround [seconds per phase, default 20]
+//
+// Each of the three runs in a process of its own (the OpenGL choice is made once per process):
+//   bench_surround --bare defaults|nogl <seconds>    the bare window and the bare ring
+//   bench_surround --page <seconds>                  the page
 //
 // Runs on whatever platform Qt picks: offscreen when QT_QPA_PLATFORM=offscreen, the X
 // server when DISPLAY is set (then painting reaches a real window system; the X server's own
 // work is not counted).
 
+#include "app/graphicsintegration.h"
 #include "device/cmaincontrol.h"
 #include "platform/screenmetrics.h"
 #include "pages/soundsurround.h"
@@ -25,6 +31,7 @@
 #include <QGraphicsView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -33,6 +40,12 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+
+// Outside any namespace: the macro declares the resource collection's registration function.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -181,45 +194,41 @@ void settle(int ms)
     loop.exec();
 }
 
-void print(const char *what, const Phase &p, const QString &yardstick)
+// One line per phase, for the parent to read.
+void report(const char *key, const Phase &p)
 {
-    std::printf("  %-22s cpu %6.3f %% of a core (GUI thread %6.3f %%), %6.2f wakeups/s, "
-                "%5.1f frames/s, %zu position reports   | %s\n",
-                what, p.cpuPercent, p.guiPercent, p.wakeupsPerSecond, p.framesPerSecond,
-                p.reports, qPrintable(yardstick));
+    std::printf("phase %s %.4f %.4f %.3f %.2f %zu\n", key, p.cpuPercent, p.guiPercent,
+                p.wakeupsPerSecond, p.framesPerSecond, p.reports);
+    std::fflush(stdout);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void startDevice()
 {
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(resources);
-    const double seconds =
-        argc > 1 ? std::max(2.0, QString::fromLocal8Bit(argv[1]).toDouble()) : 20.0;
-    ScreenMetrics::setWidthOverride(1920);
-
     VirtualHeadset::reset();
     VirtualHeadset::attach();
     CMainControl::getInstance()->m_deviceConnected = true;
     CMainControl::getInstance()->startMsgTask();
+}
 
-    // The yardstick: a bare window of the page's size, shown and then hidden, in this process
-    // (the queue worker included).
-    Phase bareShown;
-    Phase bareHidden;
+// A bare window of the page's size, shown and then hidden, and the bare ring, in a process
+// like the program's (the queue worker included).
+int bareChild(int argc, char **argv, bool withoutGl, double seconds)
+{
+    if (withoutGl) {
+        GraphicsIntegration::paintWithoutOpenGL();
+    }
+    QApplication app(argc, argv);
+    startDevice();
     {
         QWidget bare;
         bare.resize(1111, 521);
         bare.show();
         settle(1000);
-        bareShown = measure(seconds);
+        report("bare-shown", measure(seconds));
         bare.hide();
         settle(500);
-        bareHidden = measure(seconds);
+        report("bare-hidden", measure(seconds));
     }
-
-    Phase bareRing;
     {
         BareRing ring;
         ring.resize(1111, 521);
@@ -227,8 +236,19 @@ int main(int argc, char **argv)
         ring.installEventFilter(&ringFrames);
         ring.show();
         settle(1000);
-        bareRing = measure(seconds, &ringFrames);
+        report("ring", measure(seconds, &ringFrames));
     }
+    CMainControl::getInstance()->stopMsgTask();
+    return 0;
+}
+
+int pageChild(int argc, char **argv, double seconds)
+{
+    GraphicsIntegration::paintWithoutOpenGL();
+    QApplication app(argc, argv);
+    registerResources();
+    ScreenMetrics::setWidthOverride(1920);
+    startDevice();
 
     // The page stands in a window of its own, as it does in the main window's page stack.
     auto window = std::make_unique<QWidget>();
@@ -243,35 +263,102 @@ int main(int argc, char **argv)
 
     // Let start-up work (fonts, first paint) settle before measuring.
     settle(1000);
-    const Phase shown = measure(seconds, &frames);
+    report("shown", measure(seconds, &frames));
     window->hide();
     settle(500);
-    const Phase hidden = measure(seconds, &frames);
+    report("hidden", measure(seconds, &frames));
+    std::printf("held %d\n", page->speakerAnimation()->state() != QAbstractAnimation::Running);
     // The user stops the rotation (reset) while the window stays hidden.
     page->findChild<QPushButton *>(QStringLiteral("resetSurroundButton"))->click();
     settle(3500);
-    const Phase idle = measure(seconds, &frames);
-
-    std::printf("surround page, platform %s, %.0f s per phase, animation %s when hidden\n",
-                qPrintable(QGuiApplication::platformName()), seconds,
-                page->speakerAnimation()->state() == QAbstractAnimation::Running ? "running"
-                                                                                 : "held");
-    print("bare window shown", bareShown, QStringLiteral("yardstick"));
-    print("bare window hidden", bareHidden, QStringLiteral("yardstick"));
-    print("bare ring of circles", bareRing, QStringLiteral("yardstick: the floor at this frame rate"));
-    print("shown, rotating", shown,
-          QStringLiteral("goal <= 1 % of a core; bare window %1 %, bare ring %2 %")
-              .arg(bareShown.cpuPercent, 0, 'f', 3)
-              .arg(bareRing.cpuPercent, 0, 'f', 3));
-    print("hidden, rotating", hidden,
-          QStringLiteral("goal: the 3000 ms report only (%1 reports/s); bare window %2 wakeups/s")
-              .arg(1.0 / 3, 0, 'f', 2)
-              .arg(bareHidden.wakeupsPerSecond, 0, 'f', 2));
-    print("hidden, idle", idle,
-          QStringLiteral("goal 0 wakeups/s; bare window %1 wakeups/s")
-              .arg(bareHidden.wakeupsPerSecond, 0, 'f', 2));
-    std::fflush(stdout);
-
+    report("idle", measure(seconds, &frames));
     CMainControl::getInstance()->stopMsgTask();
+    return 0;
+}
+
+struct ChildOutput
+{
+    QMap<QString, Phase> phases;
+    bool held = false;
+};
+
+ChildOutput runChild(const QStringList &arguments, double seconds)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(int(seconds * 1000 * 4 + 60000));
+    ChildOutput out;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 7 && f.at(0) == "phase") {
+            Phase p;
+            p.cpuPercent = f.at(2).toDouble();
+            p.guiPercent = f.at(3).toDouble();
+            p.wakeupsPerSecond = f.at(4).toDouble();
+            p.framesPerSecond = f.at(5).toDouble();
+            p.reports = f.at(6).toULongLong();
+            out.phases.insert(QString::fromLatin1(f.at(1)), p);
+        } else if (line.startsWith("held ")) {
+            out.held = line.mid(5).toInt() != 0;
+        }
+    }
+    return out;
+}
+
+void print(const char *what, const Phase &p, const QString &yardstick = QString())
+{
+    std::printf("  %-30s cpu %6.3f %% of a core (GUI thread %6.3f %%), %6.2f wakeups/s, "
+                "%5.1f frames/s, %zu position reports%s\n",
+                what, p.cpuPercent, p.guiPercent, p.wakeupsPerSecond, p.framesPerSecond,
+                p.reports, yardstick.isEmpty() ? "" : qPrintable(QStringLiteral("   | ") + yardstick));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 3 && qstrcmp(argv[1], "--bare") == 0) {
+        return bareChild(argc, argv, qstrcmp(argv[2], "nogl") == 0, std::max(2.0, std::atof(argv[3])));
+    }
+    if (argc > 2 && qstrcmp(argv[1], "--page") == 0) {
+        return pageChild(argc, argv, std::max(2.0, std::atof(argv[2])));
+    }
+    QCoreApplication app(argc, argv);
+    const double seconds =
+        argc > 1 ? std::max(2.0, QString::fromLocal8Bit(argv[1]).toDouble()) : 20.0;
+    const QString s = QString::number(seconds);
+    const ChildOutput defaults = runChild({QStringLiteral("--bare"), QStringLiteral("defaults"), s}, seconds);
+    const ChildOutput noGl = runChild({QStringLiteral("--bare"), QStringLiteral("nogl"), s}, seconds);
+    const ChildOutput page = runChild({QStringLiteral("--page"), s}, seconds);
+
+    const char *platform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                               ? qgetenv("QT_QPA_PLATFORM").constData()
+                               : (qEnvironmentVariableIsEmpty("DISPLAY") ? "default" : "xcb");
+    std::printf("surround page, platform %s, %.0f s per phase, animation %s when hidden\n",
+                platform, seconds, page.held ? "held" : "running");
+    print("bare window shown, Qt defaults", defaults.phases.value("bare-shown"));
+    print("bare window shown, no GL", noGl.phases.value("bare-shown"));
+    print("bare window hidden, Qt defaults", defaults.phases.value("bare-hidden"));
+    print("bare window hidden, no GL", noGl.phases.value("bare-hidden"));
+    print("bare ring, Qt defaults", defaults.phases.value("ring"),
+          QStringLiteral("the floor at this frame rate"));
+    print("bare ring, no GL", noGl.phases.value("ring"), QStringLiteral("the floor at this frame rate"));
+    const Phase shown = page.phases.value("shown");
+    print("shown, rotating", shown,
+          QStringLiteral("goal <= 1 %; bare window %1 / %2 %, bare ring %3 / %4 % (defaults / no GL)")
+              .arg(defaults.phases.value("bare-shown").cpuPercent, 0, 'f', 3)
+              .arg(noGl.phases.value("bare-shown").cpuPercent, 0, 'f', 3)
+              .arg(defaults.phases.value("ring").cpuPercent, 0, 'f', 3)
+              .arg(noGl.phases.value("ring").cpuPercent, 0, 'f', 3));
+    print("hidden, rotating", page.phases.value("hidden"),
+          QStringLiteral("goal: the 3000 ms report only (%1 reports/s); bare window %2 / %3 wakeups/s")
+              .arg(1.0 / 3, 0, 'f', 2)
+              .arg(defaults.phases.value("bare-hidden").wakeupsPerSecond, 0, 'f', 2)
+              .arg(noGl.phases.value("bare-hidden").wakeupsPerSecond, 0, 'f', 2));
+    print("hidden, idle", page.phases.value("idle"),
+          QStringLiteral("goal 0 wakeups/s; bare window %1 / %2 wakeups/s")
+              .arg(defaults.phases.value("bare-hidden").wakeupsPerSecond, 0, 'f', 2)
+              .arg(noGl.phases.value("bare-hidden").wakeupsPerSecond, 0, 'f', 2));
     return 0;
 }

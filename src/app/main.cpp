@@ -1,6 +1,7 @@
 #include "ui/appstyle.h"
 #include "app/busservice.h"
 #include "app/commandline.h"
+#include "app/graphicsintegration.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    GraphicsIntegration::paintWithoutOpenGL();
     static ResourceRegistration resources;
 
     QApplication app(argc, argv);

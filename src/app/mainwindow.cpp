@@ -3,6 +3,7 @@
 #include "buildconfig.h"
 #include "ui_mainwindow.h"
 
+#include "app/backgroundpicture.h"
 #include "app/configflows.h"
 #include "app/devicepresence.h"
 #include "app/languageswitcher.h"
@@ -18,6 +19,7 @@
 #include "pages/soundsurround.h"
 #include "settings/configfile.h"
 #include "settings/languages.h"
+#include "ui/afterfirstpaint.h"
 #include "ui/appstyle.h"
 #include "ui/resizewindow.h"
 #include "ui/userdialogs.h"
@@ -39,6 +41,14 @@ const Languages::Language &languageAt(int index)
     return Languages::all().at(index);
 }
 
+// The window's size before scaling, scaled: what the background picture is stretched to.
+QSize backgroundSize(const QWidget *window)
+{
+    const float f = resizeWindow::scaleFactor();
+    return QSize(static_cast<int>(static_cast<float>(window->width()) * f),
+                 static_cast<int>(static_cast<float>(window->height()) * f));
+}
+
 } // namespace
 
 
@@ -48,9 +58,15 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
     , m_dragOffset(0, 0)
 {
     ui->setupUi(this);
+    // Decoded on a worker while everything else is built; in place before the window shows.
+    BackgroundPicture background(QStringLiteral(":/resources/background.png"), backgroundSize(this));
     connectFormSlots();
-    setWindowIcon(QIcon::fromTheme(QStringLiteral(HC_APP_ID),
-                                   QIcon(QStringLiteral(":/resources/ZYR.ico"))));
+    // Searching the icon theme takes as long as building a page: the built-in icon until the
+    // window is up.
+    setWindowIcon(QIcon(QStringLiteral(":/resources/ZYR.ico")));
+    runAfterFirstPaint(this, [this] {
+        setWindowIcon(QIcon::fromTheme(QStringLiteral(HC_APP_ID), windowIcon()));
+    });
     for (QPushButton *button : {ui->equlizerPageButton, ui->effectPageButton,
                                 ui->microphonePageButton, ui->surroundSoundButton,
                                 ui->saveConfigButton, ui->selectConfigButton, ui->aboutButton,
@@ -71,7 +87,6 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
     CMainControl::getInstance()->m_deviceConnected = false;
 
     setupTrayIcon();
-    setupBackground();
 
     ui->logoPicture->setPixmap(QPixmap(QStringLiteral(":/resources/1.png")));
     ui->logoPicture->setScaledContents(true);
@@ -100,6 +115,7 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
     setUIlanguage();
     resizeAllUI();
     setFixedSize(width(), height());
+    setupBackground(background.take());
 
     connect(m_usbWatcher, &UsbWatcher::deviceChanged, m_presence, &DevicePresence::handleChange);
     if (!m_usbWatcher->startMonitoring()) {
@@ -155,16 +171,10 @@ void MainWindow::setupTrayIcon()
     connect(m_tray, &TrayIcon::activated, this, &MainWindow::iconActivated);
 }
 
-void MainWindow::setupBackground()
+void MainWindow::setupBackground(const QPixmap &picture)
 {
-    const QImage image(QStringLiteral(":/resources/background.png"));
-    const float f = resizeWindow::scaleFactor();
-    const int w = static_cast<int>(static_cast<float>(width()) * f);
-    const int h = static_cast<int>(static_cast<float>(height()) * f);
     QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window,
-                 QBrush(QPixmap::fromImage(
-                     image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+    pal.setBrush(QPalette::All, QPalette::Window, QBrush(picture));
     setPalette(pal);
 }
 

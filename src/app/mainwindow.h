@@ -110,7 +110,7 @@ public slots:
 private:
     void connectFormSlots();
     void setupTrayIcon();
-    void setupBackground();
+    void setupBackground(const QPixmap &picture);
     void buildPages();
     void clearControlPressed();
     void buildNavigation();

@@ -595,6 +595,11 @@ void TestMainWindow::backgroundIsScaledToWindow()
     const QBrush brush = m_window->palette().brush(QPalette::Active, QPalette::Window);
     // 1200 x 807 times 1366/1920, truncated.
     QCOMPARE(brush.texture().size(), QSize(853, 574));
+    // The picture itself, smoothed, whichever thread made it.
+    const QImage expected = QImage(QStringLiteral(":/resources/background.png"))
+                                .scaled(853, 574, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(brush.texture().toImage().convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(m_window->size(), QSize(853, 574));
     QCOMPARE(m_window->palette().brush(QPalette::Inactive, QPalette::Window).texture().size(),
              QSize(853, 574));

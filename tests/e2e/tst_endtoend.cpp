@@ -1,9 +1,11 @@
 // The real program under a real X server (or the offscreen platform where none is given),
 // with the virtual headset preloaded; what reached the headset is read from its decoded log.
 #include "common/wireframe.h"
+#include "e2e/graphicsstack.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -28,6 +30,7 @@ private slots:
     void windowFitsScaledScreen();
     void hiddenStartsMinimizedWithoutTray();
     void runScriptWithoutDisplaySaysWhatToDo();
+    void looksTheSameWithoutOpenGl();
 
 private:
     QProcess *startProgram(const QStringList &extraEnvironment = {},
@@ -440,6 +443,50 @@ void TestEndToEnd::runScriptWithoutDisplaySaysWhatToDo()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("desktop session")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("xvfb-run")), qPrintable(run.err));
+}
+
+// The program asks for no OpenGL stack: none is mapped while its window shows, and the window
+// looks exactly as it does when the user asks Qt for its GLX integration (which maps Mesa's
+// driver, so the same reading of the maps would see it).
+void TestEndToEnd::looksTheSameWithoutOpenGl()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+        QSKIP("needs an X server and xdotool");
+    }
+    const QString grabber = qEnvironmentVariable("HC_WINDOWGRAB");
+    const QSet<QString> linked = GraphicsStack::linkedLibraries(m_dir->filePath("headset-companion"));
+    QVERIFY2(!linked.isEmpty(), "the dynamic linker's list of the program's libraries is empty");
+
+    QImage pictures[2];
+    QStringList mapped[2];
+    const QStringList environments[2] = {{"QT_XCB_GL_INTEGRATION=xcb_glx"}, {}};
+    for (int run = 0; run < 2; ++run) {
+        QProcess *program = startProgram(environments[run]);
+        QVERIFY(program->waitForStarted(5000));
+        const QString window = programWindow(program);
+        QVERIFY2(!window.isEmpty(), qPrintable(output(m_processes.size())));
+        // Start-up work that follows the first paint has run.
+        QTest::qWait(2000);
+        mapped[run] = GraphicsStack::mappedGlLibraries(program->processId());
+        const QString file = m_dir->filePath(QStringLiteral("window-%1.png").arg(run));
+        QProcess grab;
+        grab.start(grabber, {window, file});
+        QVERIFY(grab.waitForFinished(10000));
+        QCOMPARE(grab.exitCode(), 0);
+        pictures[run] = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!pictures[run].isNull());
+        QCOMPARE(program->state(), QProcess::Running);
+        program->kill();
+        program->waitForFinished(5000);
+    }
+
+    QVERIFY2(!GraphicsStack::beyondLinked(mapped[0], linked).isEmpty(),
+             "asked for GLX, the program mapped no more of a GL stack than it links: the maps "
+             "cannot tell here");
+    const QStringList extra = GraphicsStack::beyondLinked(mapped[1], linked);
+    QVERIFY2(extra.isEmpty(), qPrintable("mapped: " + extra.join(QStringLiteral(", "))));
+    QCOMPARE(pictures[1].size(), QSize(1200, 807));
+    QCOMPARE(pictures[1], pictures[0]);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
