@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the volume page's requests cost on the persistent libpulse connection: the time a
 // request holds the GUI thread (it only queues), and how long until the server's answer is
 // shown (request to the reported state). Prints figures; judges nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the GUI event loop stalls while the volume page is used: a 1 ms timer's lateness
 // is sampled while a driver turns both dials and clicks the mute buttons, (c) with a healthy
 // sound server, (b) with the server stopped (SIGSTOP) and (b') with it gone. Prints figures;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The private sound server of scripts/pulse-test-server, for the benches that need a real one.
 

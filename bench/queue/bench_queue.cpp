@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the queue costs the window and how long a setting takes to reach the headset, with a
 // virtual headset that answers every report at once. Prints figures; judges nothing.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window's event loop can be kept from running while the user works the effect
 // and equalizer pages, with a headset that never replies and with one that answers at once.
 // A 1 ms timer runs throughout; how late it fires is how long the loop stalled. Prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: time from process start to the first painted main window, and resident memory
 // once it is shown and 2 s after start, against two yardsticks started the same way: a bare
 // Qt Widgets window of the same size with Qt's defaults, and the same bare window without an

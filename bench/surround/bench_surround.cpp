@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the surround page costs while its speakers rotate, shown and hidden, and how often
 // the process wakes up once it is hidden and nothing rotates. Each figure is printed beside
 // its yardsticks, measured in the same run: the goal; a bare Qt Widgets window of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/appstyle.h"
 #include "app/busservice.h"
 #include "app/commandline.h"

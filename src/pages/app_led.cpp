@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/app_led.h"
 #include "ui_app_led.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/equlizerpage.h"
 #include "ui_equlizerpage.h"
 

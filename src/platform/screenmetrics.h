@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The primary screen's size in device-independent (logical) pixels, behind a seam: tests set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The names the sound settings go by in config.ini, shared by the pages that write them and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the single-instance marker like the program does and reports what happened:
 // prints "running" and holds the marker until killed, or prints "refused" and exits 0.
 // Either line is followed by the marker's path (empty when there is none).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's options, read before the Qt application exists.
 #include "app/commandline.h"
 

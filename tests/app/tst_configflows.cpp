@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's configuration flows: the start-up load, save and select.
 #include "common/filesizelimit.h"
 #include "settings/configfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell: page buttons, window dragging, the tray, the background and device presence.
 #include "pages/app_led.h"
 #include "pages/rotationreporter.h"

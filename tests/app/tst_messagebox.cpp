@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes the user really sees (the application's receiver, not a recording hook): a box
 // never ends the program, an identical box is never stacked on one still open, and a held
 // slider does not go on raising boxes.

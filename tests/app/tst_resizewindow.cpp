@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen scaling: the factor and what one pass does to a widget's children.
 #include "ui/resizewindow.h"
 #include "platform/screenmetrics.h"

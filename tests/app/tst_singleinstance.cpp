@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance guard between real processes.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers of the source tree, checked on the tree and on the built tool: an include that
 // runs upward, or a GUI library creeping into headsetctl, fails here rather than in review.
 #include <QDirIterator>

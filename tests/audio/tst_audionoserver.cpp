@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No sound server at start: PULSE_SERVER names a socket nobody listens on (set by CMake).
 // The program's own endpoints are used, as in the real program.
 #include "messagelog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The microphone and speaker page on an endpoint stand-in: what the dials and buttons write,
 // that opening the page writes nothing, and that it shows what the endpoints report.
 #include "fakeaudioendpoints.h"

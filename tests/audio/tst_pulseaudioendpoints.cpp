@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page and the libpulse endpoints against a real sound server (the test server that
 // scripts/test starts and names in PULSE_SERVER), with pactl as the observer and as the
 // "other mixer" whose changes the page follows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound server going away, coming back, stalling, or having no device: the page never
 // waits on it, failures are traced with their step, and once the server can be read again
 // the page shows what it really holds. Each test runs its own server

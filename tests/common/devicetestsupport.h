@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared by every suite that goes through the device link. Link `hc_test_support` (it brings

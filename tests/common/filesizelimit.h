@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While a FileSizeLimit lives, files of this process cannot grow beyond `bytes`: a disk that
 // refuses the rest of a write, as a full one does, also for root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What reached the virtual headset, as readable hex lines, for the suites that check a

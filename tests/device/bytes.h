@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Hex text <-> bytes for the tables of the device suites: "4F 30 80 18" reads as written.

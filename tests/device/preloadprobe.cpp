@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the real program in the preload test: it links the system hidapi and does
 // what the transport does, so the test sees whether LD_PRELOAD really puts the simulated
 // headset underneath. Arguments are steps:

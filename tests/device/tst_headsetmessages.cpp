@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bytes.h"
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"

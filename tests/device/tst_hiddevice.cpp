@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HidDevice against the virtual headset: what goes on the wire, how the headset is found
 // and opened, and what each failure leaves behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CMainControl's queue, its worker and the dispatcher, against the virtual headset.
 
 #include "bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated headset under a program that links the real hidapi, put in with LD_PRELOAD
 // and set up by environment variables, the way scripts/run and the end-to-end tests use it.
 

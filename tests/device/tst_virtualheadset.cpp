@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated headset itself: the report table it accepts, the words it logs, and the
 // hidapi behaviour the transport relies on. The end-to-end tests read its log, so a wrong
 // word here misleads every later reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under a real X server (or the offscreen platform where none is given),
 // with the virtual headset preloaded; what reached the headset is read from its decoded log.
 #include "common/wireframe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on Qt's wayland platform, shown by the headless weston that scripts/test
 // starts (scripts/wayland-test-compositor) and looked at through weston's screenshooter.
 #include "e2e/graphicsstack.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect page: each environment button shows its picture and sends its curve, checked
 // on the wire of the virtual headset; what is saved and loaded, and that loading is silent.
 

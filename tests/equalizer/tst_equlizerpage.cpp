@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equalizer page as a user meets it: sliders moved with keys and the mouse, buttons
 // clicked, settings files written and read. What the page sends is checked on the wire of
 // the virtual headset, frames and checksums included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // headsetctl's command line: the input is the argument list, NUL-separated as in argv.
 // Beyond the sanitizers, whatever the parser accepts to send must be what the headset
 // accepts: every message, framed as the transport frames it, goes through the virtual

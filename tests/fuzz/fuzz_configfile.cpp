@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // config.ini as the program meets it: any bytes are read, everything read is saved through
 // the save flow into a new file, and that file is read again. Beyond the sanitizers: the
 // save succeeds (the disk is fine, so a failure would be reported for the wrong reason) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual headset's report decoder on any stream of reports. Each report in the input
 // is one length byte and that many bytes, so that the decoder's memory of the equalizer
 // blocks before a closing frame is exercised, not only single frames.

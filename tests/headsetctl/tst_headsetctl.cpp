@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // headsetctl against the virtual headset. The main check: for every command, the frames on
 // the wire are byte for byte those the program writes for the same setting (the page's
 // message through the program's queue, worker and transport), and a few are also checked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interface languages: the menu, the ten switches, the start-up choice.
 #include "pages/app_led.h"
 #include "settings/configfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the translation files are looked for: only where the program was put, never the
 // working directory.
 

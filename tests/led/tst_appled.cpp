@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lighting page, end to end: widgets are clicked and moved as a user would, the
 // messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.

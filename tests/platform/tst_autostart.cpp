@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start at login: the XDG autostart entry, where it goes, what it runs, and failures.
 #include "platform/autostart.h"
 

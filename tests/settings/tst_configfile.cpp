@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file layer: the INI text stays QSettings' own, names match without regard
 // to letter case, config.ini goes where it can be written, a save that cannot be written
 // says so and keeps the old file, and garbage loads as nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surround page, end to end: buttons are clicked and speakers dragged as a user would,
 // the messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage geometry on its own, without a display: levels and distances, the start ring,
 // the position sequence told to the headset, and the stored "x, y" text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What headsetctl tells its caller. Scripts branch on these, so the numbers never change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The device link traces every step to Qt's debug stream, which is noise on a terminal:

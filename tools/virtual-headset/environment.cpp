@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up from the environment, for when the library is preloaded under the real program:
 //
 //   VHS_ATTACHED=1|0          headset plugged in at start (default 1)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidapi C functions, answered by the simulated headset. Signatures come from the
 // system's <hidapi/hidapi.h>, so the program compiles against the real header and links
 // (or is preloaded) against these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Control side of the simulated headset. The library also exports the hidapi C functions,
