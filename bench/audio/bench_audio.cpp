@@ -71,7 +71,8 @@ int main(int argc, char **argv)
     QByteArray server = qgetenv("PULSE_SERVER");
     QTemporaryDir privateDir(QDir::tempPath() + "/hc-bench-pulse-XXXXXX");
     bool startedPrivate = false;
-    if (server.isEmpty() || QProcess::execute("pactl", {"--server", QString::fromUtf8(server), "info"}) != 0) {
+    if (server.isEmpty()
+        || QProcess::execute("pactl", {"--server", QString::fromUtf8(server), "info"}) != 0) {
         QString started;
         if (!runScript("start", privateDir.path(), &started)) {
             return 1;
@@ -79,7 +80,8 @@ int main(int argc, char **argv)
         server = started.toUtf8();
         startedPrivate = true;
     }
-    std::printf("audio endpoints on %s%s\n", server.constData(), startedPrivate ? " (private server)" : "");
+    std::printf("audio endpoints on %s%s\n", server.constData(),
+                startedPrivate ? " (private server)" : "");
 
     bool ok = true;
     {
@@ -97,7 +99,8 @@ int main(int argc, char **argv)
         Clock::time_point start = Clock::now();
         endpoints.refresh();
         ok = waitFor([&] { return answers[0] > 0 && answers[1] > 0; });
-        std::printf("  %-40s %8.1f us\n", "first readings (connects)", micros(Clock::now() - start));
+        std::printf("  %-40s %8.1f us\n", "first readings (connects)",
+                    micros(Clock::now() - start));
 
         std::vector<double> requestCost;
         std::vector<double> roundTrip;
@@ -107,7 +110,8 @@ int main(int argc, char **argv)
             start = Clock::now();
             endpoints.setVolumePercent(1, percent);
             requestCost.push_back(micros(Clock::now() - start));
-            ok = waitFor([&] { return answers[1] > before && qRound(latest[1].volume * 100) == percent; });
+            ok = waitFor(
+                [&] { return answers[1] > before && qRound(latest[1].volume * 100) == percent; });
             roundTrip.push_back(micros(Clock::now() - start));
         }
         print("volume request (GUI thread)", requestCost);
@@ -124,9 +128,11 @@ int main(int argc, char **argv)
             dragCost.push_back(micros(Clock::now() - step));
         }
         const int last = 20 + 99 % 60;
-        ok = ok && waitFor([&] { return qRound(latest[1].volume * 100) == last && !latest[1].muted; });
+        ok = ok
+            && waitFor([&] { return qRound(latest[1].volume * 100) == last && !latest[1].muted; });
         print("drag step, volume + unmute (GUI thread)", dragCost);
-        std::printf("  %-40s %8.1f us\n", "100-step drag until the last is shown", micros(Clock::now() - start));
+        std::printf("  %-40s %8.1f us\n", "100-step drag until the last is shown",
+                    micros(Clock::now() - start));
         if (failures > 0) {
             std::fprintf(stderr, "%d requests failed\n", failures);
             ok = false;

@@ -57,11 +57,10 @@ void measure(const char *what, microphoneSpeakerPage &page, int ms, int actionEv
 {
     auto *micDial = page.findChild<QDial *>("microphoneAdjust");
     auto *speakerDial = page.findChild<QDial *>("speakerAdjust");
-    const QList<QPushButton *> buttons = {
-        page.findChild<QPushButton *>("microphoneDisableButton"),
-        page.findChild<QPushButton *>("microphoneEnableButton"),
-        page.findChild<QPushButton *>("speakerDisableButton"),
-        page.findChild<QPushButton *>("speakerEnableButton")};
+    const QList<QPushButton *> buttons = {page.findChild<QPushButton *>("microphoneDisableButton"),
+                                          page.findChild<QPushButton *>("microphoneEnableButton"),
+                                          page.findChild<QPushButton *>("speakerDisableButton"),
+                                          page.findChild<QPushButton *>("speakerEnableButton")};
 
     std::vector<double> lateness;
     double worst = 0.0;
@@ -116,9 +115,10 @@ void measure(const char *what, microphoneSpeakerPage &page, int ms, int actionEv
         std::printf("  %-34s no samples\n", what);
         return;
     }
-    std::printf("  %-34s longest stall %8.1f ms (at %5.0f ms)   p99 %6.2f ms   p50 %5.2f ms   (%zu ticks, %d actions)\n",
-                what, lateness.back(), double(worstAt - begin) / 1e6, lateness[std::min(n - 1, n * 99 / 100)],
-                lateness[n / 2], n, step);
+    std::printf("  %-34s longest stall %8.1f ms (at %5.0f ms)   p99 %6.2f ms   p50 %5.2f ms   (%zu "
+                "ticks, %d actions)\n",
+                what, lateness.back(), double(worstAt - begin) / 1e6,
+                lateness[std::min(n - 1, n * 99 / 100)], lateness[n / 2], n, step);
 }
 
 } // namespace
@@ -140,7 +140,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const qint64 pid = serverPid(dir.path());
-    std::printf("volume page on %s, %d ms per case, a 1 ms timer's lateness\n", qPrintable(server), ms);
+    std::printf("volume page on %s, %d ms per case, a 1 ms timer's lateness\n", qPrintable(server),
+                ms);
 
     {
         PulseAudioEndpoints endpoints(1000, server.toUtf8());

@@ -194,7 +194,8 @@ int main(int argc, char **argv)
     runSet(control, rounds);
     control->stopMsgTask();
     writerLock(control, rounds);
-    std::printf("budgets: enqueue p99 < 50 us (also while busy); enqueue -> last report p50 < 1000 us\n");
+    std::printf(
+        "budgets: enqueue p99 < 50 us (also while busy); enqueue -> last report p50 < 1000 us\n");
 
     return 0;
 }

@@ -37,7 +37,7 @@ struct Case
 
 struct Figures
 {
-    std::vector<double> latenessMs;   // per probe tick
+    std::vector<double> latenessMs; // per probe tick
     double longestClickMs = 0;
     double longestSliderStepMs = 0;
     int actions = 0;
@@ -58,7 +58,7 @@ double percentile(std::vector<double> values, double p)
 void freshLink(VirtualHeadset::ReplyMode reply)
 {
     CMainControl *control = CMainControl::getInstance();
-    control->stopMsgTask();   // empties the queue too
+    control->stopMsgTask(); // empties the queue too
     VirtualHeadset::reset();
     VirtualHeadset::attach();
     VirtualHeadset::setReplyMode(reply);
@@ -115,8 +115,8 @@ Figures run(const Case &c, int seconds, effectPage *effects, equlizerPage *equal
             const bool up = (step / 48) % 2 == 0;
             slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
                                      : QAbstractSlider::SliderSingleStepSub);
-            figures.longestSliderStepMs =
-                std::max(figures.longestSliderStepMs, action.nsecsElapsed() / 1e6);
+            figures.longestSliderStepMs
+                = std::max(figures.longestSliderStepMs, action.nsecsElapsed() / 1e6);
         }
         ++step;
         ++figures.actions;
@@ -174,8 +174,8 @@ int main(int argc, char *argv[])
                 "equalizer sliders dragged (one action every 25 ms), %d s per case; budget: "
                 "longest stall under 20 ms\n\n",
                 seconds);
-    std::printf("%-28s %7s %8s %9s %9s %9s %8s %6s %8s\n", "case", "ticks", "p99 ms",
-                "worst ms", "click ms", "slider ms", "actions", "boxes", "reports");
+    std::printf("%-28s %7s %8s %9s %9s %9s %8s %6s %8s\n", "case", "ticks", "p99 ms", "worst ms",
+                "click ms", "slider ms", "actions", "boxes", "reports");
     for (const Case &c : cases) {
         const Figures f = run(c, seconds, effects, equalizer, boxes);
         std::printf("%-28s %7zu %8.2f %9.2f %9.2f %9.2f %8d %6d %8zu\n", c.name,

@@ -10,28 +10,28 @@
 // it from fork/exec to
 //  - the child's report, written when the window's first paint has been processed, and
 //  - on X11, the first changed pixels of the screen where the window lands, as a user sees it.
-#include "ui/appstyle.h"
 #include "app/graphicsintegration.h"
 #include "app/mainwindow.h"
+#include "ui/appstyle.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 // Outside any namespace: the macro declares the resource collection's registration function.
 static void registerResources()
@@ -80,9 +80,11 @@ void printLargestMappings()
     for (auto it = kib.cbegin(); it != kib.cend(); ++it) {
         sorted.append({it.value(), it.key()});
     }
-    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
     for (int i = 0; i < sorted.size() && i < 25; ++i) {
-        std::fprintf(stderr, "%8.1f MiB  %s\n", sorted.at(i).first / 1024.0, sorted.at(i).second.constData());
+        std::fprintf(stderr, "%8.1f MiB  %s\n", sorted.at(i).first / 1024.0,
+                     sorted.at(i).second.constData());
     }
 }
 
@@ -248,8 +250,7 @@ void measureOne(const QString &self, Kind kind, const QString &dir, PixelWatch &
     }
 }
 
-template<typename T>
-T percentile(QVector<T> values, double p)
+template<typename T> T percentile(QVector<T> values, double p)
 {
     if (values.isEmpty()) {
         return T();
@@ -258,8 +259,7 @@ T percentile(QVector<T> values, double p)
     return values[std::min<int>(values.size() - 1, int(p * (values.size() - 1) + 0.5))];
 }
 
-template<typename T>
-QString spread(const QVector<T> &values, double scale = 1)
+template<typename T> QString spread(const QVector<T> &values, double scale = 1)
 {
     if (values.isEmpty()) {
         return QStringLiteral("n/a");
@@ -285,9 +285,8 @@ int main(int argc, char **argv)
     }
     // On a display the parent watches the screen too; it never shows anything itself.
     const bool display = !qEnvironmentVariableIsEmpty("DISPLAY")
-                         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                         && qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))
-                                == QLatin1String("xcb");
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb")) == QLatin1String("xcb");
     std::unique_ptr<QCoreApplication> app;
     if (display) {
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -300,11 +299,12 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     PixelWatch pixels;
     const QString platform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-                                 ? qEnvironmentVariable("QT_QPA_PLATFORM")
-                                 : !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland")
-                                 : !qEnvironmentVariableIsEmpty("DISPLAY")         ? QStringLiteral("xcb")
-                                                                                    : QStringLiteral("offscreen");
-    std::printf("start-up, %d runs of each, platform %s; p50 [min..max]\n", runs, qPrintable(platform));
+        ? qEnvironmentVariable("QT_QPA_PLATFORM")
+        : !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland")
+        : !qEnvironmentVariableIsEmpty("DISPLAY")         ? QStringLiteral("xcb")
+                                                          : QStringLiteral("offscreen");
+    std::printf("start-up, %d runs of each, platform %s; p50 [min..max]\n", runs,
+                qPrintable(platform));
     // The three alternate run by run, so that whatever else the machine does meanwhile weighs
     // on all alike.
     const Kind kinds[] = {Kind::Bare, Kind::BareWithoutGl, Kind::Program};
@@ -327,15 +327,17 @@ int main(int argc, char **argv)
     const Figures &program = figures[2];
     for (int k = 0; k < 2; ++k) {
         const Figures &bare = figures[k];
-        const double paint = percentile(program.paintedMs, 0.5) / std::max(1e-9, percentile(bare.paintedMs, 0.5));
+        const double paint
+            = percentile(program.paintedMs, 0.5) / std::max(1e-9, percentile(bare.paintedMs, 0.5));
         const double pixelRatio = bare.pixelsMs.isEmpty() || program.pixelsMs.isEmpty()
-                                      ? 0
-                                      : percentile(program.pixelsMs, 0.5) / percentile(bare.pixelsMs, 0.5);
-        std::printf("program / %-26s exec->paint p50 %.2f x, exec->pixels p50 %s, resident at 2 s "
-                    "%+.1f MiB\n",
-                    names[k], paint,
-                    pixelRatio > 0 ? qPrintable(QStringLiteral("%1 x").arg(pixelRatio, 0, 'f', 2)) : "n/a",
-                    (percentile(program.settledKib, 0.5) - percentile(bare.settledKib, 0.5)) / 1024.0);
+            ? 0
+            : percentile(program.pixelsMs, 0.5) / percentile(bare.pixelsMs, 0.5);
+        std::printf(
+            "program / %-26s exec->paint p50 %.2f x, exec->pixels p50 %s, resident at 2 s "
+            "%+.1f MiB\n",
+            names[k], paint,
+            pixelRatio > 0 ? qPrintable(QStringLiteral("%1 x").arg(pixelRatio, 0, 'f', 2)) : "n/a",
+            (percentile(program.settledKib, 0.5) - percentile(bare.settledKib, 0.5)) / 1024.0);
     }
     std::printf("goals: start-up <= 1.10 x the bare window with Qt's defaults; resident <= 60 MiB "
                 "(program at 2 s: %.1f MiB)\n",

@@ -17,10 +17,10 @@
 
 #include "app/graphicsintegration.h"
 #include "device/cmaincontrol.h"
-#include "platform/screenmetrics.h"
 #include "pages/soundsurround.h"
 #include "pages/surroundstage.h"
 #include "pages/surroundstagecontroller.h"
+#include "platform/screenmetrics.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QAbstractAnimation>
@@ -28,8 +28,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMap>
 #include <QGraphicsView>
+#include <QMap>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProcess>
@@ -52,7 +52,7 @@ namespace {
 
 double cpuSeconds(int who = RUSAGE_SELF)
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(who, &usage);
     auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
@@ -311,8 +311,8 @@ void print(const char *what, const Phase &p, const QString &yardstick = QString(
 {
     std::printf("  %-30s cpu %6.3f %% of a core (GUI thread %6.3f %%), %6.2f wakeups/s, "
                 "%5.1f frames/s, %zu position reports%s\n",
-                what, p.cpuPercent, p.guiPercent, p.wakeupsPerSecond, p.framesPerSecond,
-                p.reports, yardstick.isEmpty() ? "" : qPrintable(QStringLiteral("   | ") + yardstick));
+                what, p.cpuPercent, p.guiPercent, p.wakeupsPerSecond, p.framesPerSecond, p.reports,
+                yardstick.isEmpty() ? "" : qPrintable(QStringLiteral("   | ") + yardstick));
 }
 
 } // namespace
@@ -320,22 +320,25 @@ void print(const char *what, const Phase &p, const QString &yardstick = QString(
 int main(int argc, char **argv)
 {
     if (argc > 3 && qstrcmp(argv[1], "--bare") == 0) {
-        return bareChild(argc, argv, qstrcmp(argv[2], "nogl") == 0, std::max(2.0, std::atof(argv[3])));
+        return bareChild(argc, argv, qstrcmp(argv[2], "nogl") == 0,
+                         std::max(2.0, std::atof(argv[3])));
     }
     if (argc > 2 && qstrcmp(argv[1], "--page") == 0) {
         return pageChild(argc, argv, std::max(2.0, std::atof(argv[2])));
     }
     QCoreApplication app(argc, argv);
-    const double seconds =
-        argc > 1 ? std::max(2.0, QString::fromLocal8Bit(argv[1]).toDouble()) : 20.0;
+    const double seconds
+        = argc > 1 ? std::max(2.0, QString::fromLocal8Bit(argv[1]).toDouble()) : 20.0;
     const QString s = QString::number(seconds);
-    const ChildOutput defaults = runChild({QStringLiteral("--bare"), QStringLiteral("defaults"), s}, seconds);
-    const ChildOutput noGl = runChild({QStringLiteral("--bare"), QStringLiteral("nogl"), s}, seconds);
+    const ChildOutput defaults
+        = runChild({QStringLiteral("--bare"), QStringLiteral("defaults"), s}, seconds);
+    const ChildOutput noGl
+        = runChild({QStringLiteral("--bare"), QStringLiteral("nogl"), s}, seconds);
     const ChildOutput page = runChild({QStringLiteral("--page"), s}, seconds);
 
     const char *platform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-                               ? qgetenv("QT_QPA_PLATFORM").constData()
-                               : (qEnvironmentVariableIsEmpty("DISPLAY") ? "default" : "xcb");
+        ? qgetenv("QT_QPA_PLATFORM").constData()
+        : (qEnvironmentVariableIsEmpty("DISPLAY") ? "default" : "xcb");
     std::printf("surround page, platform %s, %.0f s per phase, animation %s when hidden\n",
                 platform, seconds, page.held ? "held" : "running");
     print("bare window shown, Qt defaults", defaults.phases.value("bare-shown"));
@@ -344,16 +347,19 @@ int main(int argc, char **argv)
     print("bare window hidden, no GL", noGl.phases.value("bare-hidden"));
     print("bare ring, Qt defaults", defaults.phases.value("ring"),
           QStringLiteral("the floor at this frame rate"));
-    print("bare ring, no GL", noGl.phases.value("ring"), QStringLiteral("the floor at this frame rate"));
+    print("bare ring, no GL", noGl.phases.value("ring"),
+          QStringLiteral("the floor at this frame rate"));
     const Phase shown = page.phases.value("shown");
-    print("shown, rotating", shown,
-          QStringLiteral("goal <= 1 %; bare window %1 / %2 %, bare ring %3 / %4 % (defaults / no GL)")
-              .arg(defaults.phases.value("bare-shown").cpuPercent, 0, 'f', 3)
-              .arg(noGl.phases.value("bare-shown").cpuPercent, 0, 'f', 3)
-              .arg(defaults.phases.value("ring").cpuPercent, 0, 'f', 3)
-              .arg(noGl.phases.value("ring").cpuPercent, 0, 'f', 3));
+    print(
+        "shown, rotating", shown,
+        QStringLiteral("goal <= 1 %; bare window %1 / %2 %, bare ring %3 / %4 % (defaults / no GL)")
+            .arg(defaults.phases.value("bare-shown").cpuPercent, 0, 'f', 3)
+            .arg(noGl.phases.value("bare-shown").cpuPercent, 0, 'f', 3)
+            .arg(defaults.phases.value("ring").cpuPercent, 0, 'f', 3)
+            .arg(noGl.phases.value("ring").cpuPercent, 0, 'f', 3));
     print("hidden, rotating", page.phases.value("hidden"),
-          QStringLiteral("goal: the 3000 ms report only (%1 reports/s); bare window %2 / %3 wakeups/s")
+          QStringLiteral(
+              "goal: the 3000 ms report only (%1 reports/s); bare window %2 / %3 wakeups/s")
               .arg(1.0 / 3, 0, 'f', 2)
               .arg(defaults.phases.value("bare-hidden").wakeupsPerSecond, 0, 'f', 2)
               .arg(noGl.phases.value("bare-hidden").wakeupsPerSecond, 0, 'f', 2));

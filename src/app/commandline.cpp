@@ -42,9 +42,22 @@ Qt's own options (-platform, -style, -reverse, ...) are passed on to Qt.
 // Qt's own options, read by QApplication and its platform plugin from the same argv. Qt
 // takes them with one dash or two.
 const char *const QtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet",
-    "display", "name", "visual",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "style",
+    "stylesheet",
+    "display",
+    "name",
+    "visual",
 };
 const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 const char *const QtOptionsJoined[] = {"style=", "stylesheet=", "qmljsdebugger="};
@@ -96,7 +109,8 @@ QString requestedPlatform(const QStringList &arguments)
 {
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("-platform") || arguments.at(i) == QLatin1String("--platform")) {
+        if (arguments.at(i) == QLatin1String("-platform")
+            || arguments.at(i) == QLatin1String("--platform")) {
             platform = arguments.at(i + 1);
         }
     }
@@ -124,10 +138,10 @@ bool waylandReachable()
         return false;
     }
     const QString path = name.startsWith(QLatin1Char('/'))
-                             ? name
-                             : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+        ? name
+        : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
     const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
+    sockaddr_un address {};
     if (encoded.size() >= static_cast<int>(sizeof address.sun_path)) {
         return false;
     }
@@ -137,7 +151,8 @@ bool waylandReachable()
     if (socket < 0) {
         return false;
     }
-    const bool reachable = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool reachable
+        = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::close(socket);
     return reachable;
 }
@@ -150,7 +165,8 @@ QString displayProblem(const QStringList &arguments)
     if (!platform.isEmpty()) {
         // Qt takes a list to try in turn ("wayland;xcb").
         for (const QString &name : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (!name.startsWith(QLatin1String("xcb")) && !name.startsWith(QLatin1String("wayland"))) {
+            if (!name.startsWith(QLatin1String("xcb"))
+                && !name.startsWith(QLatin1String("wayland"))) {
                 return QString();
             }
         }
@@ -190,8 +206,8 @@ Options parse(const QStringList &arguments)
         }
         if (argument == QLatin1String("--version")) {
             options.action = Options::Action::Print;
-            options.output = QStringLiteral("%1 %2\n").arg(QLatin1String(Program),
-                                                         QLatin1String(HC_VERSION));
+            options.output
+                = QStringLiteral("%1 %2\n").arg(QLatin1String(Program), QLatin1String(HC_VERSION));
             return options;
         }
         if (argument == QLatin1String("--hidden")) {

@@ -12,14 +12,14 @@ namespace CommandLine {
 struct Options
 {
     enum class Action {
-        Run,    // start the program
-        Print,  // print `output` on standard output, exit 0 (--help, --version)
-        Usage,  // print `output` on standard error, exit 2 (an unknown option)
+        Run, // start the program
+        Print, // print `output` on standard output, exit 0 (--help, --version)
+        Usage, // print `output` on standard error, exit 2 (an unknown option)
     };
 
     Action action = Action::Run;
-    bool hidden = false;    // start in the tray, or minimized without one
-    bool verbose = false;   // show the traces
+    bool hidden = false; // start in the tray, or minimized without one
+    bool verbose = false; // show the traces
     QString output;
 };
 

@@ -16,7 +16,9 @@
 #include <memory>
 
 ConfigFlows::ConfigFlows(equlizerPage *equalizer, effectPage *effects, soundSurround *surround)
-    : m_equalizer(equalizer), m_effects(effects), m_surround(surround)
+    : m_equalizer(equalizer)
+    , m_effects(effects)
+    , m_surround(surround)
 {
 }
 
@@ -52,12 +54,15 @@ bool ConfigFlows::saveQuietly(const QString &language, QString *savedTo, QString
         return false;
     }
     qDebug() << path;
-    return ConfigFile::save(path, [this, &language](QSettings *settings) {
-        m_equalizer->saveSettings(settings);
-        m_effects->saveSettings(settings);
-        m_surround->saveSettings(settings);
-        ConfigFile::setValue(settings, QStringLiteral("language"), language);
-    }, error, savedTo);
+    return ConfigFile::save(
+        path,
+        [this, &language](QSettings *settings) {
+            m_equalizer->saveSettings(settings);
+            m_effects->saveSettings(settings);
+            m_surround->saveSettings(settings);
+            ConfigFile::setValue(settings, QStringLiteral("language"), language);
+        },
+        error, savedTo);
 }
 
 void ConfigFlows::save(const QString &language)

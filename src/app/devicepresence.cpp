@@ -16,7 +16,8 @@ constexpr int MarkerLength = 17;
 } // namespace
 
 DevicePresence::DevicePresence(CMainControl *control, QObject *parent)
-    : QObject(parent), m_control(control)
+    : QObject(parent)
+    , m_control(control)
 {
 }
 

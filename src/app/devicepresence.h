@@ -5,9 +5,9 @@
 
 class CMainControl;
 
-#include <QObject>
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QStringList>
 
 // Keeps the connection flag and the status picture in step with the USB devices that come
@@ -34,7 +34,10 @@ public:
 
     // Messages for the first headset that arrives and opens (the saved settings, when the
     // program started without it); sent once, in order, then forgotten.
-    void setMessagesForFirstArrival(const QList<QByteArray> &messages) { m_firstArrival = messages; }
+    void setMessagesForFirstArrival(const QList<QByteArray> &messages)
+    {
+        m_firstArrival = messages;
+    }
 
     // Asks the headset for its hardware version: the last 17 characters of its reply text,
     // or `previous` unchanged when it cannot be asked.

@@ -51,8 +51,8 @@ const Languages::Language &startupLanguage(const QString &configPath)
 {
     qDebug() << configPath;
     const std::unique_ptr<QSettings> settings(ConfigFile::open(configPath));
-    const QString value =
-        ConfigFile::value(settings.get(), QStringLiteral("language"), QString()).toString();
+    const QString value
+        = ConfigFile::value(settings.get(), QStringLiteral("language"), QString()).toString();
 
     if (QFileInfo::exists(configPath) && !value.isEmpty()) {
         qDebug() << QString::fromUtf8("ini文件配置");

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/appstyle.h"
 #include "app/busservice.h"
 #include "app/commandline.h"
 #include "app/graphicsintegration.h"
@@ -8,6 +7,7 @@
 #include "app/singleinstance.h"
 #include "platform/autostart.h"
 #include "settings/filesafety.h"
+#include "ui/appstyle.h"
 
 #include "buildconfig.h"
 

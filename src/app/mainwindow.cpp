@@ -52,7 +52,6 @@ QSize backgroundSize(const QWidget *window)
 
 } // namespace
 
-
 MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
@@ -60,24 +59,24 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 {
     ui->setupUi(this);
     // Decoded on a worker while everything else is built; in place before the window shows.
-    BackgroundPicture background(QStringLiteral(":/resources/background.png"), backgroundSize(this));
+    BackgroundPicture background(QStringLiteral(":/resources/background.png"),
+                                 backgroundSize(this));
     connectFormSlots();
     // Searching the icon theme takes as long as building a page: the built-in icon until the
     // window is up.
     setWindowIcon(QIcon(QStringLiteral(":/resources/ZYR.ico")));
-    runAfterFirstPaint(this, [this] {
-        setWindowIcon(QIcon::fromTheme(QStringLiteral(HC_APP_ID), windowIcon()));
-    });
-    for (QPushButton *button : {ui->equlizerPageButton, ui->effectPageButton,
-                                ui->microphonePageButton, ui->surroundSoundButton,
-                                ui->saveConfigButton, ui->selectConfigButton, ui->aboutButton,
-                                ui->led_Button}) {
+    runAfterFirstPaint(
+        this, [this] { setWindowIcon(QIcon::fromTheme(QStringLiteral(HC_APP_ID), windowIcon())); });
+    for (QPushButton *button :
+         {ui->equlizerPageButton, ui->effectPageButton, ui->microphonePageButton,
+          ui->surroundSoundButton, ui->saveConfigButton, ui->selectConfigButton, ui->aboutButton,
+          ui->led_Button}) {
         button->setStyleSheet(QLatin1String(AppStyle::NavigationButton));
     }
     ui->stackedWidget->setStyleSheet(QLatin1String(AppStyle::TransparentStack));
-    for (QWidget *label : {static_cast<QWidget *>(ui->logoPicture),
-                           static_cast<QWidget *>(ui->languageText),
-                           static_cast<QWidget *>(ui->statusbar)}) {
+    for (QWidget *label :
+         {static_cast<QWidget *>(ui->logoPicture), static_cast<QWidget *>(ui->languageText),
+          static_cast<QWidget *>(ui->statusbar)}) {
         label->setStyleSheet(QLatin1String(AppStyle::WhiteText));
     }
     ui->languageButton->setStyleSheet(QLatin1String(AppStyle::TransparentButton));
@@ -213,8 +212,9 @@ void MainWindow::clearControlPressed()
 
 void MainWindow::setDeviceStatusPicture(bool connected)
 {
-    ui->deviceStatusPicture->setPixmap(QPixmap(connected ? QStringLiteral(":/resources/enConnect.jpg")
-                                                         : QStringLiteral(":/resources/enDisconnect.jpg")));
+    ui->deviceStatusPicture->setPixmap(
+        QPixmap(connected ? QStringLiteral(":/resources/enConnect.jpg")
+                          : QStringLiteral(":/resources/enDisconnect.jpg")));
     ui->deviceStatusPicture->setScaledContents(true);
 }
 
@@ -234,22 +234,35 @@ void MainWindow::buildNavigation()
     // window still until the next release on it.
     m_navigation = std::make_unique<PageNavigation>(
         ui->stackedWidget,
-        std::vector<PageNavigation::Row>{
-            {Page::Equalizer, equalizer, m_equalizerPage,
-             {effect, microphone, surround, save, select, led}, leaveSurround},
-            {Page::Effect, effect, m_effectPage,
+        std::vector<PageNavigation::Row> {
+            {Page::Equalizer,
+             equalizer,
+             m_equalizerPage,
+             {effect, microphone, surround, save, select, led},
+             leaveSurround},
+            {Page::Effect,
+             effect,
+             m_effectPage,
              {equalizer, microphone, surround, save, select, led},
              [this, stage] {
                  stage->closeRotationTimer();
                  m_buttonPressed = true;
              }},
-            {Page::Microphone, microphone, m_microphonePage,
-             {effect, equalizer, surround, save, select, led}, leaveSurround},
-            {Page::Surround, surround, m_surroundPage,
+            {Page::Microphone,
+             microphone,
+             m_microphonePage,
+             {effect, equalizer, surround, save, select, led},
+             leaveSurround},
+            {Page::Surround,
+             surround,
+             m_surroundPage,
              {effect, microphone, equalizer, save, select, about, led},
              [stage] { stage->startRotationTimer(); }},
-            {Page::Lighting, led, m_ledDialog,
-             {effect, equalizer, surround, save, select, microphone}, leaveSurround},
+            {Page::Lighting,
+             led,
+             m_ledDialog,
+             {effect, equalizer, surround, save, select, microphone},
+             leaveSurround},
         });
 }
 
@@ -258,11 +271,26 @@ void MainWindow::showPage(Page page)
     m_navigation->show(page);
 }
 
-void MainWindow::on_equlizerPageButton_clicked() { m_navigation->clicked(Page::Equalizer); }
-void MainWindow::on_effectPageButton_clicked() { m_navigation->clicked(Page::Effect); }
-void MainWindow::on_microphonePageButton_clicked() { m_navigation->clicked(Page::Microphone); }
-void MainWindow::on_surroundSoundButton_clicked() { m_navigation->clicked(Page::Surround); }
-void MainWindow::on_led_Button_clicked() { m_navigation->clicked(Page::Lighting); }
+void MainWindow::on_equlizerPageButton_clicked()
+{
+    m_navigation->clicked(Page::Equalizer);
+}
+void MainWindow::on_effectPageButton_clicked()
+{
+    m_navigation->clicked(Page::Effect);
+}
+void MainWindow::on_microphonePageButton_clicked()
+{
+    m_navigation->clicked(Page::Microphone);
+}
+void MainWindow::on_surroundSoundButton_clicked()
+{
+    m_navigation->clicked(Page::Surround);
+}
+void MainWindow::on_led_Button_clicked()
+{
+    m_navigation->clicked(Page::Lighting);
+}
 
 void MainWindow::on_closeButton_clicked()
 {
@@ -297,14 +325,38 @@ void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
-void MainWindow::on_effectPageButton_pressed() { m_buttonPressed = true; }
-void MainWindow::on_equlizerPageButton_pressed() { m_buttonPressed = true; }
-void MainWindow::on_microphonePageButton_pressed() { m_buttonPressed = true; }
-void MainWindow::on_surroundSoundButton_pressed() { m_buttonPressed = true; }
-void MainWindow::on_saveConfigButton_pressed() { m_buttonPressed = true; }
-void MainWindow::on_selectConfigButton_pressed() { m_buttonPressed = true; }
-void MainWindow::on_aboutButton_pressed() { m_buttonPressed = true; }
-void MainWindow::on_led_Button_pressed() { m_buttonPressed = true; }
+void MainWindow::on_effectPageButton_pressed()
+{
+    m_buttonPressed = true;
+}
+void MainWindow::on_equlizerPageButton_pressed()
+{
+    m_buttonPressed = true;
+}
+void MainWindow::on_microphonePageButton_pressed()
+{
+    m_buttonPressed = true;
+}
+void MainWindow::on_surroundSoundButton_pressed()
+{
+    m_buttonPressed = true;
+}
+void MainWindow::on_saveConfigButton_pressed()
+{
+    m_buttonPressed = true;
+}
+void MainWindow::on_selectConfigButton_pressed()
+{
+    m_buttonPressed = true;
+}
+void MainWindow::on_aboutButton_pressed()
+{
+    m_buttonPressed = true;
+}
+void MainWindow::on_led_Button_pressed()
+{
+    m_buttonPressed = true;
+}
 
 void MainWindow::getHardwareVersion(QString &strVersion)
 {
@@ -331,8 +383,8 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
     const bool blocked = m_buttonPressed || m_equalizerPage->m_controlPressed
-                         || m_effectPage->m_controlPressed || m_microphonePage->m_controlPressed
-                         || m_surroundPage->m_controlPressed || m_ledDialog->m_controlPressed;
+        || m_effectPage->m_controlPressed || m_microphonePage->m_controlPressed
+        || m_surroundPage->m_controlPressed || m_ledDialog->m_controlPressed;
     if ((event->buttons() & Qt::LeftButton) && !blocked) {
         if (m_compositorMoves) {
             return;
@@ -368,7 +420,8 @@ void MainWindow::resizeAllUI()
             if (auto *button = qobject_cast<QPushButton *>(grandChild)) {
                 // Traced with the caption it has now, whatever language it speaks later.
                 const QString caption = button->text();
-                connect(button, &QPushButton::clicked, this, [this, caption] { slotButton(caption); });
+                connect(button, &QPushButton::clicked, this,
+                        [this, caption] { slotButton(caption); });
             }
         }
     }
@@ -425,20 +478,51 @@ void MainWindow::switchLanguage(const Languages::Language &language)
     m_strLanguage = QString::fromLatin1(language.value);
 }
 
-void MainWindow::on_enLanguageButton_clicked() { switchLanguage(languageAt(0)); }
-void MainWindow::on_cnLanguageButton_clicked() { switchLanguage(languageAt(1)); }
-void MainWindow::chooseKoreanLanguage() { switchLanguage(languageAt(2)); }
-void MainWindow::chooseJanpanLanguage() { switchLanguage(languageAt(3)); }
-void MainWindow::chooseFrenchLanguage() { switchLanguage(languageAt(4)); }
-void MainWindow::chooseGermanLanguage() { switchLanguage(languageAt(5)); }
-void MainWindow::choosePortugueseLanguage() { switchLanguage(languageAt(6)); }
-void MainWindow::chooseItalianLanguage() { switchLanguage(languageAt(7)); }
-void MainWindow::chooseSpainLanguage() { switchLanguage(languageAt(8)); }
-void MainWindow::chooseArabicLanguage() { switchLanguage(languageAt(9)); }
+void MainWindow::on_enLanguageButton_clicked()
+{
+    switchLanguage(languageAt(0));
+}
+void MainWindow::on_cnLanguageButton_clicked()
+{
+    switchLanguage(languageAt(1));
+}
+void MainWindow::chooseKoreanLanguage()
+{
+    switchLanguage(languageAt(2));
+}
+void MainWindow::chooseJanpanLanguage()
+{
+    switchLanguage(languageAt(3));
+}
+void MainWindow::chooseFrenchLanguage()
+{
+    switchLanguage(languageAt(4));
+}
+void MainWindow::chooseGermanLanguage()
+{
+    switchLanguage(languageAt(5));
+}
+void MainWindow::choosePortugueseLanguage()
+{
+    switchLanguage(languageAt(6));
+}
+void MainWindow::chooseItalianLanguage()
+{
+    switchLanguage(languageAt(7));
+}
+void MainWindow::chooseSpainLanguage()
+{
+    switchLanguage(languageAt(8));
+}
+void MainWindow::chooseArabicLanguage()
+{
+    switchLanguage(languageAt(9));
+}
 
 void MainWindow::changeLanguage(QString strLanguage)
 {
-    if (strLanguage.contains(QString::fromUtf8("中文")) || strLanguage.contains(QLatin1String("CN"))) {
+    if (strLanguage.contains(QString::fromUtf8("中文"))
+        || strLanguage.contains(QLatin1String("CN"))) {
         on_cnLanguageButton_clicked();
     } else if (strLanguage.contains(QString::fromUtf8("英文"))
                || strLanguage.contains(QLatin1String("EN"))) {
@@ -479,9 +563,9 @@ void MainWindow::on_selectConfigButton_clicked()
     ui->saveConfigButton->setChecked(false);
     ui->aboutButton->setChecked(false);
 
-    const QString fileName = UserDialogs::getOpenFileName(
-        this, tr("select configuration file"), QCoreApplication::applicationDirPath(),
-        tr("ini Files(*.ini)"));
+    const QString fileName = UserDialogs::getOpenFileName(this, tr("select configuration file"),
+                                                          QCoreApplication::applicationDirPath(),
+                                                          tr("ini Files(*.ini)"));
     if (fileName.isEmpty()) {
         return;
     }

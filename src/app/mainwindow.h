@@ -119,7 +119,7 @@ private:
 
     Ui::MainWindow *ui;
     QPoint m_dragOffset;
-    bool m_compositorMoves = false;   // this drag was handed to the compositor
+    bool m_compositorMoves = false; // this drag was handed to the compositor
     bool m_buttonPressed = false;
     equlizerPage *m_equalizerPage = nullptr;
     microphoneSpeakerPage *m_microphonePage = nullptr;

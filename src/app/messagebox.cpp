@@ -5,16 +5,16 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPointer>
 #include <QSlider>
+#include <QTextEdit>
 #include <QVector>
 
 namespace {
 
-using BoxKey = QPair<QString, QString>;   // title, text
+using BoxKey = QPair<QString, QString>; // title, text
 
 // The boxes open right now (nested: each one's event loop runs inside the one before).
 QVector<BoxKey> &openBoxes()
@@ -66,9 +66,10 @@ void letGoOfSliders()
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         if (auto *slider = qobject_cast<QSlider *>(widget)) {
-            QCoreApplication::postEvent(
-                slider, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(), Qt::LeftButton,
-                                        Qt::NoButton, Qt::NoModifier));
+            QCoreApplication::postEvent(slider,
+                                        new QMouseEvent(QEvent::MouseButtonRelease, QPointF(),
+                                                        Qt::LeftButton, Qt::NoButton,
+                                                        Qt::NoModifier));
         }
     }
 }

@@ -41,9 +41,9 @@ bool SingleInstance::anotherCopyRuns()
                 continue;
             }
             QString problem;
-            if (!LockDirectory::isPrivate(dir, runtime ? LockDirectory::Create::No
-                                                       : LockDirectory::Create::Yes,
-                                          &problem)) {
+            if (!LockDirectory::isPrivate(
+                    dir, runtime ? LockDirectory::Create::No : LockDirectory::Create::Yes,
+                    &problem)) {
                 qWarning() << "single instance:" << problem;
                 continue;
             }

@@ -47,7 +47,7 @@ bool statusNotifierHostPresent(const QDBusConnection &bus)
     get << QLatin1String(WatcherService) << QStringLiteral("IsStatusNotifierHostRegistered");
     const QDBusMessage reply = bus.call(get, QDBus::Block, 1000);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-           && reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+        && reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
 // An XEmbed tray owns the selection _NET_SYSTEM_TRAY_S<screen> of the X display.
@@ -85,13 +85,14 @@ TrayIcon::TrayIcon(QWidget *window)
     } else {
         // Qt would settle on "no StatusNotifierItem tray" for good if asked now; so wait.
         qDebug() << "no system tray yet; the tray icon follows when one appears";
-        m_watcher = new QDBusServiceWatcher(QLatin1String(WatcherService), QDBusConnection::sessionBus(),
-                                            QDBusServiceWatcher::WatchForRegistration, this);
+        m_watcher
+            = new QDBusServiceWatcher(QLatin1String(WatcherService), QDBusConnection::sessionBus(),
+                                      QDBusServiceWatcher::WatchForRegistration, this);
         connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &TrayIcon::lookForTray);
-        QDBusConnection::sessionBus().connect(QLatin1String(WatcherService), QLatin1String(WatcherPath),
-                                              QLatin1String(WatcherService),
-                                              QStringLiteral("StatusNotifierHostRegistered"), this,
-                                              SLOT(lookForTray()));
+        QDBusConnection::sessionBus().connect(
+            QLatin1String(WatcherService), QLatin1String(WatcherPath),
+            QLatin1String(WatcherService), QStringLiteral("StatusNotifierHostRegistered"), this,
+            SLOT(lookForTray()));
         m_lookAgain = new QTimer(this);
         m_lookAgain->setInterval(LookAgainInterval);
         connect(m_lookAgain, &QTimer::timeout, this, &TrayIcon::lookForTray);
@@ -153,9 +154,9 @@ void TrayIcon::createIcon(Tray tray)
     }
     // The theme's icon carries a name that StatusNotifierItem trays look up themselves; the
     // embedded picture stands in where the icon is not installed (a build tree).
-    m_icon = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral(HC_APP_ID),
-                                                  QIcon(QStringLiteral(":/resources/ZYR.ico"))),
-                                 this);
+    m_icon = new QSystemTrayIcon(
+        QIcon::fromTheme(QStringLiteral(HC_APP_ID), QIcon(QStringLiteral(":/resources/ZYR.ico"))),
+        this);
     m_icon->setToolTip(QStringLiteral("My helper"));
     m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
@@ -179,17 +180,20 @@ void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
 void TrayIcon::rebuildMenu(bool chinese)
 {
     QMenu *oldMenu = m_menu;
-    const QList<QAction *> oldActions{m_minimizeAction, m_restoreAction, m_startAtLoginAction,
-                                      m_quitAction};
+    const QList<QAction *> oldActions {m_minimizeAction, m_restoreAction, m_startAtLoginAction,
+                                       m_quitAction};
 
-    m_minimizeAction = new QAction(chinese ? QString::fromUtf8("最小化") : QStringLiteral("MinWin"), this);
+    m_minimizeAction
+        = new QAction(chinese ? QString::fromUtf8("最小化") : QStringLiteral("MinWin"), this);
     connect(m_minimizeAction, &QAction::triggered, this, &TrayIcon::hideWindow);
-    m_restoreAction = new QAction(chinese ? QString::fromUtf8("恢复界面") : QStringLiteral("restore"), this);
+    m_restoreAction
+        = new QAction(chinese ? QString::fromUtf8("恢复界面") : QStringLiteral("restore"), this);
     connect(m_restoreAction, &QAction::triggered, m_window, &QWidget::showNormal);
     m_startAtLoginAction = new QAction(tr("登录时启动"), this);
     m_startAtLoginAction->setCheckable(true);
     connect(m_startAtLoginAction, &QAction::triggered, this, &TrayIcon::setStartAtLogin);
-    m_quitAction = new QAction(chinese ? QString::fromUtf8("退出程序") : QStringLiteral("exit"), this);
+    m_quitAction
+        = new QAction(chinese ? QString::fromUtf8("退出程序") : QStringLiteral("exit"), this);
     connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     m_menu = new QMenu(m_window);

@@ -2,11 +2,11 @@
 #include "device/cmaincontrol.h"
 
 #include "device/cmessagequeuethread.h"
+#include "device/devicetrace.h"
 #include "device/devicewriterlock.h"
 #include "device/headsetprotocol.h"
-#include "device/usermessage.h"
-#include "device/devicetrace.h"
 #include "device/threadsync.h"
+#include "device/usermessage.h"
 
 #include <hidapi.h>
 
@@ -113,8 +113,8 @@ bool CMainControl::openDevice(bool showMessage)
 bool CMainControl::openDeviceWithoutWaiting(bool showMessage)
 {
     HidDevice::OpenFailure failure;
-    const HidDevice::OpenAttempt attempt =
-        m_hidDevice.openDeviceUnlessBusy(showMessage, HidDevice::DefaultProductId, &failure);
+    const HidDevice::OpenAttempt attempt
+        = m_hidDevice.openDeviceUnlessBusy(showMessage, HidDevice::DefaultProductId, &failure);
     if (attempt == HidDevice::OpenAttempt::InUse) {
         // The worker is opening the headset, writing to it or waiting for a reply, for a
         // message that opened the handle first. A message queued now opens afresh before it
@@ -127,8 +127,8 @@ bool CMainControl::openDeviceWithoutWaiting(bool showMessage)
 
 bool CMainControl::openDeviceWithoutWaitingQuietly()
 {
-    const HidDevice::OpenAttempt attempt =
-        m_hidDevice.openDeviceUnlessBusy(false, HidDevice::DefaultProductId);
+    const HidDevice::OpenAttempt attempt
+        = m_hidDevice.openDeviceUnlessBusy(false, HidDevice::DefaultProductId);
     if (attempt == HidDevice::OpenAttempt::Opened) {
         m_deviceConnected = true;
     }
@@ -252,8 +252,8 @@ void CMainControl::slotAddQueueMessageData(QByteArray message)
 
 void CMainControl::slotParseMessageData(QByteArray message)
 {
-    qCDebug(deviceTrace).noquote() << "CMainControl::slotParseMessageData:================"
-                                   << message.toHex(' ');
+    qCDebug(deviceTrace).noquote()
+        << "CMainControl::slotParseMessageData:================" << message.toHex(' ');
     if (message.size() < 2) {
         traceDrop("shorter than its two header bytes");
         return;

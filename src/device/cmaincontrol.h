@@ -56,7 +56,7 @@ public:
     // the worker is told to stop (false).
     bool waitForNextMessage(QByteArray &message);
 
-    std::atomic<bool> m_deviceConnected{false};
+    std::atomic<bool> m_deviceConnected {false};
     HidDevice m_hidDevice;
 
 signals:

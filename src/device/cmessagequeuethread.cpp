@@ -9,7 +9,8 @@
 #include <sched.h>
 
 CMessageQueueThread::CMessageQueueThread(CMainControl *control, QObject *parent)
-    : QThread(parent), m_control(control)
+    : QThread(parent)
+    , m_control(control)
 {
     qCDebug(deviceTrace) << "CMessageQueueThread id:" << QThread::currentThreadId();
 }
@@ -21,14 +22,14 @@ void CMessageQueueThread::run()
     // slotAddQueueMessageData and run a whole dispatch first. As a batch thread it waits for
     // the window to yield (it does within milliseconds), which keeps enqueueing cheap on a
     // busy machine; the headset gets its setting a tick later at worst.
-    sched_param param{};
+    sched_param param {};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 #endif
     qCDebug(deviceTrace) << "CMessageQueueThread RUN======================";
     QByteArray message;
     while (m_control->waitForNextMessage(message)) {
-        qCDebug(deviceTrace).noquote() << "signalQueueWebSocketMessageData===="
-                                       << message.toHex(' ') << "\r\n";
+        qCDebug(deviceTrace).noquote()
+            << "signalQueueWebSocketMessageData====" << message.toHex(' ') << "\r\n";
         // Outside the queue lock: the dispatch takes the device lock and may wait 300 ms
         // per report, and the two locks are never held together.
         m_control->slotParseMessageData(message);

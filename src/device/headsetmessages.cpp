@@ -10,8 +10,8 @@ using namespace HeadsetProtocol;
 
 constexpr int BandsPerBlock = 5;
 constexpr int RecordSize = 5;
-constexpr int RecordsOffset = 6;      // within a block
-constexpr quint16 BandWidth = 2000;   // the same for every band; its meaning is the headset's
+constexpr int RecordsOffset = 6; // within a block
+constexpr quint16 BandWidth = 2000; // the same for every band; its meaning is the headset's
 
 QByteArray message(std::initializer_list<quint8> bytes)
 {
@@ -27,8 +27,8 @@ QByteArray message(std::initializer_list<quint8> bytes)
 
 const std::array<quint16, BandCount> &bandFrequencies()
 {
-    static const std::array<quint16, BandCount> frequencies = {32,   64,   125,  250,  500,
-                                                               1000, 2000, 4000, 8000, 16000};
+    static const std::array<quint16, BandCount> frequencies
+        = {32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
     return frequencies;
 }
 
@@ -57,8 +57,8 @@ QByteArray equalizer(const Gains &gains)
         }
         // The nine bytes after the records stay zero.
     }
-    const QByteArray closing =
-        message({SurroundCommand, Composite::ClosingPayload, 0x02, 0x01, 0x01, 0x02, 0x02, 0x01});
+    const QByteArray closing
+        = message({SurroundCommand, Composite::ClosingPayload, 0x02, 0x01, 0x01, 0x02, 0x02, 0x01});
     result.replace(Composite::ClosingBlock, closing.size(), closing);
     return result;
 }
@@ -85,7 +85,8 @@ QByteArray surroundReset()
 
 QByteArray noiseCancellation(bool on)
 {
-    return message({SurroundCommand, 0x07, 0x02, 0x01, 0x00, 0x00, quint8(on ? 0x01 : 0x00), 0x00, 0x00});
+    return message(
+        {SurroundCommand, 0x07, 0x02, 0x01, 0x00, 0x00, quint8(on ? 0x01 : 0x00), 0x00, 0x00});
 }
 
 QByteArray rotationPosition(quint8 position)

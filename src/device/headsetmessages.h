@@ -36,10 +36,10 @@ Gains environmentGains(Environment environment);
 
 // 7.1 virtual surround.
 QByteArray surroundSwitch(bool on);
-QByteArray surroundRotate();          // the clockwise and counter-clockwise buttons alike
+QByteArray surroundRotate(); // the clockwise and counter-clockwise buttons alike
 QByteArray surroundReset();
 QByteArray noiseCancellation(bool on);
-QByteArray rotationPosition(quint8 position);   // 0..7
+QByteArray rotationPosition(quint8 position); // 0..7
 
 // Lighting. `parameter` is the breathing parameter P (see breathingParameter).
 QByteArray ledSingleColour(quint8 red, quint8 green, quint8 blue);

@@ -42,10 +42,10 @@ quint16 parseProductId(const QByteArray &digits)
     }
     quint16 value = 0;
     for (char c : digits) {
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : -1;
+        const int digit = c >= '0' && c <= '9' ? c - '0'
+            : c >= 'a' && c <= 'f'             ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'             ? c - 'A' + 10
+                                               : -1;
         if (digit < 0) {
             return 0;
         }
@@ -90,7 +90,7 @@ HidDevice::~HidDevice()
 bool HidDevice::openDevice(bool showMessage, quint16 vendorId, quint16 productId,
                            OpenFailure *failure)
 {
-    Q_UNUSED(vendorId)   // the headset's vendor is fixed
+    Q_UNUSED(vendorId) // the headset's vendor is fixed
     OpenFailure text;
     bool opened = false;
     {
@@ -228,9 +228,9 @@ void HidDevice::sendAndReceive(QVector<quint8> &request, QVector<quint8> &reply)
 void HidDevice::writeAndRead(const quint8 *report, int size, QVector<quint8> *reply)
 {
     const int written = hid_write(m_handle, report, size_t(size));
-    qCDebug(deviceTrace) << "send data:"
-                         << QByteArray::fromRawData(reinterpret_cast<const char *>(report), size)
-                                .toHex(' ');
+    qCDebug(deviceTrace)
+        << "send data:"
+        << QByteArray::fromRawData(reinterpret_cast<const char *>(report), size).toHex(' ');
     if (written < 0) {
         ++m_failedWrites;
         qCDebug(deviceTrace) << "hid_write communication error...";

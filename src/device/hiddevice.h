@@ -32,9 +32,9 @@ public:
     // (CMainControl::openDevice).
     struct OpenFailure
     {
-        QString boxText;       // empty: nothing to tell
+        QString boxText; // empty: nothing to tell
         bool accessDenied = false;
-        QString nodePath;      // the device node that was refused, when known
+        QString nodePath; // the device node that was refused, when known
     };
 
     // True when a handle is held afterwards. `vendorId` is accepted for the callers'
@@ -71,7 +71,7 @@ public:
 
     // Product ID learnt from a device path; 0xFFFF until one was learnt. Written by the
     // transport on the worker and by device presence on the GUI thread.
-    std::atomic<quint16> targetDevicePID{0xFFFF};
+    std::atomic<quint16> targetDevicePID {0xFFFF};
 
     // How the most recent openDevice ended, and how many writes failed so far: the boxes
     // tell a person, these tell a caller that answers with an exit status (headsetctl).
@@ -86,7 +86,7 @@ private:
 
     mutable QMutex m_deviceMutex;
     hid_device *m_handle = nullptr;
-    QByteArray m_path;   // of the latest handle
-    std::atomic<OpenResult> m_lastOpenResult{OpenResult::NotTried};
-    std::atomic<int> m_failedWrites{0};
+    QByteArray m_path; // of the latest handle
+    std::atomic<OpenResult> m_lastOpenResult {OpenResult::NotTried};
+    std::atomic<int> m_failedWrites {0};
 };

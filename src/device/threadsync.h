@@ -32,15 +32,16 @@ inline void releasing(const void *token)
     __tsan_release(const_cast<void *>(token));
 }
 #else
-inline void acquired(const void *) {}
-inline void releasing(const void *) {}
+inline void acquired(const void *) { }
+inline void releasing(const void *) { }
 #endif
 
 // QMutexLocker, with the wait on a condition that belongs to the locked mutex.
 class Locker
 {
 public:
-    explicit Locker(QMutex &mutex) : m_mutex(mutex)
+    explicit Locker(QMutex &mutex)
+        : m_mutex(mutex)
     {
         m_mutex.lock();
         acquired(&m_mutex);
@@ -70,7 +71,9 @@ private:
 class TryLocker
 {
 public:
-    explicit TryLocker(QMutex &mutex) : m_mutex(mutex), m_locked(mutex.tryLock())
+    explicit TryLocker(QMutex &mutex)
+        : m_mutex(mutex)
+        , m_locked(mutex.tryLock())
     {
         if (m_locked) {
             acquired(&m_mutex);

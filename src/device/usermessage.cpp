@@ -34,7 +34,7 @@ void deliver(const Message &message)
 
 void information(const QString &title, const QString &text, const QString &detail)
 {
-    const Message message{title, text, detail};
+    const Message message {title, text, detail};
     QCoreApplication *app = QCoreApplication::instance();
     if (!app) {
         return;
@@ -44,7 +44,8 @@ void information(const QString &title, const QString &text, const QString &detai
         return;
     }
     // The worker does not wait for the answer; it only needs the user told.
-    QMetaObject::invokeMethod(app, [message] { deliver(message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [message] { deliver(message); }, Qt::QueuedConnection);
 }
 
 void setReceiver(Receiver r)

@@ -2,11 +2,11 @@
 #include "pages/app_led.h"
 #include "ui_app_led.h"
 
-#include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
-#include "ui/userdialogs.h"
 #include "pages/pagedevice.h"
+#include "ui/appstyle.h"
+#include "ui/userdialogs.h"
 
 #include <QDebug>
 #include <QPalette>

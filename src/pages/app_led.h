@@ -25,7 +25,8 @@ class app_led : public QDialog
 
 public:
     // `control` is the device link the page sends through.
-    explicit app_led(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
+    explicit app_led(QWidget *parent = nullptr,
+                     CMainControl *control = CMainControl::getInstance());
     ~app_led() override;
 
     void retranslate();

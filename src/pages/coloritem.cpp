@@ -98,8 +98,7 @@ QVariant ColorItem::itemChange(GraphicsItemChange change, const QVariant &value)
 
     // While the rotation runs the animations own the positions; constraining them would
     // bend the revolution.
-    if (!m_positionsAnimated || m_positionsAnimated() || change != ItemPositionChange
-        || !scene()) {
+    if (!m_positionsAnimated || m_positionsAnimated() || change != ItemPositionChange || !scene()) {
         return QGraphicsObject::itemChange(change, value);
     }
 

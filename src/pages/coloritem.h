@@ -22,8 +22,7 @@ public:
     void setPositionsAnimated(std::function<bool()> animated);
 
     QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-               QWidget *widget) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // Puts newPos on the circle of `radius` around the head, keeping its direction.
     void calculateNewPos(QPointF &newPos, int radius);

@@ -2,13 +2,13 @@
 #include "pages/effectpage.h"
 #include "ui_effectpage.h"
 
-#include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
-#include "settings/configfile.h"
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
 #include "pages/pagedevice.h"
+#include "settings/configfile.h"
 #include "settings/soundsettingskeys.h"
+#include "ui/appstyle.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -113,7 +113,8 @@ void effectPage::selectEnvironment(int index)
 
 void effectPage::sendEnvironment(int index)
 {
-    m_control->slotAddQueueMessageData(HeadsetMessages::equalizer(Environments[size_t(index)].gains));
+    m_control->slotAddQueueMessageData(
+        HeadsetMessages::equalizer(Environments[size_t(index)].gains));
 }
 
 OperationResult effectPage::chooseEnvironment(HeadsetMessages::Environment environment,
@@ -158,11 +159,26 @@ void effectPage::noticeChange()
     }
 }
 
-void effectPage::on_theaterEffectButton_clicked() { selectEnvironment(Theater); }
-void effectPage::on_bathRoomEffectButton_clicked() { selectEnvironment(Bathroom); }
-void effectPage::on_outdoorEffectButton_clicked() { selectEnvironment(Outdoor); }
-void effectPage::on_livingRoomEffectButton_clicked() { selectEnvironment(LivingRoom); }
-void effectPage::on_noEffectButton_clicked() { selectEnvironment(NoEffect); }
+void effectPage::on_theaterEffectButton_clicked()
+{
+    selectEnvironment(Theater);
+}
+void effectPage::on_bathRoomEffectButton_clicked()
+{
+    selectEnvironment(Bathroom);
+}
+void effectPage::on_outdoorEffectButton_clicked()
+{
+    selectEnvironment(Outdoor);
+}
+void effectPage::on_livingRoomEffectButton_clicked()
+{
+    selectEnvironment(LivingRoom);
+}
+void effectPage::on_noEffectButton_clicked()
+{
+    selectEnvironment(NoEffect);
+}
 
 void effectPage::saveSettings(QSettings *pSettings)
 {
@@ -190,7 +206,8 @@ void effectPage::loadSettings(QSettings *pSettings)
         return;
     }
     ConfigFile::beginGroup(pSettings, QString::fromLatin1(Group));
-    const QString stored = ConfigFile::value(pSettings, QString::fromLatin1(Key), QString()).toString();
+    const QString stored
+        = ConfigFile::value(pSettings, QString::fromLatin1(Key), QString()).toString();
     qDebug() << "currentEffect" << stored;
     // Only the selection comes back: the picture waits for the next click and nothing is
     // sent, since the equalizer page has just restored its own curve.
@@ -210,8 +227,23 @@ void effectPage::retranslate()
     ui->effectPicture->setText(QString());
 }
 
-void effectPage::on_theaterEffectButton_pressed() { m_controlPressed = true; }
-void effectPage::on_bathRoomEffectButton_pressed() { m_controlPressed = true; }
-void effectPage::on_outdoorEffectButton_pressed() { m_controlPressed = true; }
-void effectPage::on_livingRoomEffectButton_pressed() { m_controlPressed = true; }
-void effectPage::on_noEffectButton_pressed() { m_controlPressed = true; }
+void effectPage::on_theaterEffectButton_pressed()
+{
+    m_controlPressed = true;
+}
+void effectPage::on_bathRoomEffectButton_pressed()
+{
+    m_controlPressed = true;
+}
+void effectPage::on_outdoorEffectButton_pressed()
+{
+    m_controlPressed = true;
+}
+void effectPage::on_livingRoomEffectButton_pressed()
+{
+    m_controlPressed = true;
+}
+void effectPage::on_noEffectButton_pressed()
+{
+    m_controlPressed = true;
+}

@@ -24,7 +24,8 @@ class effectPage : public QDialog
 
 public:
     // `control` is the device link the page sends through.
-    explicit effectPage(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
+    explicit effectPage(QWidget *parent = nullptr,
+                        CMainControl *control = CMainControl::getInstance());
     ~effectPage() override;
 
     // Group "Effect", key "currentEffect".

@@ -2,12 +2,12 @@
 #include "pages/equlizerpage.h"
 #include "ui_equlizerpage.h"
 
-#include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
-#include "settings/configfile.h"
 #include "device/headsetmessages.h"
-#include "settings/soundsettingskeys.h"
 #include "pages/pagedevice.h"
+#include "settings/configfile.h"
+#include "settings/soundsettingskeys.h"
+#include "ui/appstyle.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -80,16 +80,46 @@ void equlizerPage::bandChanged(int band, int value)
     noticeChange();
 }
 
-void equlizerPage::on_verticalSlider1_valueChanged(int value) { bandChanged(0, value); }
-void equlizerPage::on_verticalSlider2_valueChanged(int value) { bandChanged(1, value); }
-void equlizerPage::on_verticalSlider3_valueChanged(int value) { bandChanged(2, value); }
-void equlizerPage::on_verticalSlider4_valueChanged(int value) { bandChanged(3, value); }
-void equlizerPage::on_verticalSlider5_valueChanged(int value) { bandChanged(4, value); }
-void equlizerPage::on_verticalSlider6_valueChanged(int value) { bandChanged(5, value); }
-void equlizerPage::on_verticalSlider7_valueChanged(int value) { bandChanged(6, value); }
-void equlizerPage::on_verticalSlider8_valueChanged(int value) { bandChanged(7, value); }
-void equlizerPage::on_verticalSlider9_valueChanged(int value) { bandChanged(8, value); }
-void equlizerPage::on_verticalSlider10_valueChanged(int value) { bandChanged(9, value); }
+void equlizerPage::on_verticalSlider1_valueChanged(int value)
+{
+    bandChanged(0, value);
+}
+void equlizerPage::on_verticalSlider2_valueChanged(int value)
+{
+    bandChanged(1, value);
+}
+void equlizerPage::on_verticalSlider3_valueChanged(int value)
+{
+    bandChanged(2, value);
+}
+void equlizerPage::on_verticalSlider4_valueChanged(int value)
+{
+    bandChanged(3, value);
+}
+void equlizerPage::on_verticalSlider5_valueChanged(int value)
+{
+    bandChanged(4, value);
+}
+void equlizerPage::on_verticalSlider6_valueChanged(int value)
+{
+    bandChanged(5, value);
+}
+void equlizerPage::on_verticalSlider7_valueChanged(int value)
+{
+    bandChanged(6, value);
+}
+void equlizerPage::on_verticalSlider8_valueChanged(int value)
+{
+    bandChanged(7, value);
+}
+void equlizerPage::on_verticalSlider9_valueChanged(int value)
+{
+    bandChanged(8, value);
+}
+void equlizerPage::on_verticalSlider10_valueChanged(int value)
+{
+    bandChanged(9, value);
+}
 
 void equlizerPage::zyr_slider_freq_value()
 {
@@ -102,7 +132,7 @@ void equlizerPage::zyr_slider_freq_value()
 
 HeadsetMessages::Gains equlizerPage::gains() const
 {
-    HeadsetMessages::Gains gains{};
+    HeadsetMessages::Gains gains {};
     const auto bands = sliders();
     for (int band = 0; band < BandCount; ++band) {
         gains[size_t(band)] = bands[size_t(band)]->value();
@@ -284,16 +314,55 @@ void equlizerPage::retranslate()
     }
 }
 
-void equlizerPage::on_verticalSlider1_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider2_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider3_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider4_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider5_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider6_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider7_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider8_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider9_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_verticalSlider10_sliderPressed() { m_controlPressed = true; }
-void equlizerPage::on_setting1Button_pressed() { m_controlPressed = true; }
-void equlizerPage::on_setting2Button_pressed() { m_controlPressed = true; }
-void equlizerPage::on_resetButton_pressed() { m_controlPressed = true; }
+void equlizerPage::on_verticalSlider1_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider2_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider3_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider4_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider5_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider6_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider7_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider8_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider9_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_verticalSlider10_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_setting1Button_pressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_setting2Button_pressed()
+{
+    m_controlPressed = true;
+}
+void equlizerPage::on_resetButton_pressed()
+{
+    m_controlPressed = true;
+}

@@ -27,7 +27,8 @@ public:
     static constexpr int BandCount = 10;
 
     // `control` is the device link the page sends through.
-    explicit equlizerPage(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
+    explicit equlizerPage(QWidget *parent = nullptr,
+                          CMainControl *control = CMainControl::getInstance());
     ~equlizerPage() override;
 
     // Into / from the group the preset buttons select: "Equalizer" (neither preset
@@ -108,8 +109,8 @@ private:
 
     Ui::equlizerPage *ui;
     // A value label reads "0 db" until its slider first moves; it shows the value after.
-    std::array<bool, BandCount> m_labelShowsValue{};
+    std::array<bool, BandCount> m_labelShowsValue {};
     CMainControl *m_control;
-    HeadsetMessages::Gains m_seenGains{};
+    HeadsetMessages::Gains m_seenGains {};
     int m_seenPreset = 0;
 };

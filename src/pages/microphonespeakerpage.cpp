@@ -5,8 +5,8 @@
 #include "ui/appstyle.h"
 
 #include <QAbstractSlider>
-#include <QDial>
 #include <QDebug>
+#include <QDial>
 #include <QPixmap>
 #include <QSignalBlocker>
 
@@ -58,7 +58,8 @@ microphoneSpeakerPage::microphoneSpeakerPage(QWidget *parent, AudioEndpoints *en
     connect(&m_endpoints, &AudioEndpoints::stateChanged, this, &microphoneSpeakerPage::showState);
     connect(&m_endpoints, &AudioEndpoints::requestFailed, this,
             &microphoneSpeakerPage::traceRequestFailure);
-    connect(&m_endpoints, &AudioEndpoints::readFailed, this, &microphoneSpeakerPage::traceReadFailure);
+    connect(&m_endpoints, &AudioEndpoints::readFailed, this,
+            &microphoneSpeakerPage::traceReadFailure);
     intializeVolume();
 }
 
@@ -69,14 +70,24 @@ microphoneSpeakerPage::~microphoneSpeakerPage()
 
 microphoneSpeakerPage::Endpoint microphoneSpeakerPage::microphone() const
 {
-    return {Microphone, ui->microphoneAdjust, ui->microphoneLcdNumber, ui->micPhoneMutePicture,
-            ui->microphoneEnableButton, ui->microphoneDisableButton, ":/resources/micPhoneMute.png"};
+    return {Microphone,
+            ui->microphoneAdjust,
+            ui->microphoneLcdNumber,
+            ui->micPhoneMutePicture,
+            ui->microphoneEnableButton,
+            ui->microphoneDisableButton,
+            ":/resources/micPhoneMute.png"};
 }
 
 microphoneSpeakerPage::Endpoint microphoneSpeakerPage::speaker() const
 {
-    return {Speaker, ui->speakerAdjust, ui->speakerLcdNumber, ui->speakerMutePicture,
-            ui->speakerEnableButton, ui->speakerDisableButton, ":/resources/speakerMute.png"};
+    return {Speaker,
+            ui->speakerAdjust,
+            ui->speakerLcdNumber,
+            ui->speakerMutePicture,
+            ui->speakerEnableButton,
+            ui->speakerDisableButton,
+            ":/resources/speakerMute.png"};
 }
 
 microphoneSpeakerPage::Endpoint microphoneSpeakerPage::endpointOf(AudioTarget target) const
@@ -84,10 +95,9 @@ microphoneSpeakerPage::Endpoint microphoneSpeakerPage::endpointOf(AudioTarget ta
     return target == AudioTarget::Microphone ? microphone() : speaker();
 }
 
-OperationResult microphoneSpeakerPage::setVolume(AudioTarget target, int percent,
-                                                 Feedback feedback)
+OperationResult microphoneSpeakerPage::setVolume(AudioTarget target, int percent, Feedback feedback)
 {
-    Q_UNUSED(feedback)   // failures are traced, never shown
+    Q_UNUSED(feedback) // failures are traced, never shown
     if (percent < 0 || percent > 100) {
         return OperationResult::Invalid;
     }
@@ -103,8 +113,7 @@ OperationResult microphoneSpeakerPage::setVolume(AudioTarget target, int percent
     return OperationResult::Sent;
 }
 
-OperationResult microphoneSpeakerPage::setMuted(AudioTarget target, bool muted,
-                                                Feedback feedback)
+OperationResult microphoneSpeakerPage::setMuted(AudioTarget target, bool muted, Feedback feedback)
 {
     Q_UNUSED(feedback)
     const Endpoint endpoint = endpointOf(target);
@@ -131,7 +140,7 @@ void microphoneSpeakerPage::noticeChange()
     bool differs = false;
     for (int capture = 0; capture < 2; ++capture) {
         differs = differs || m_volume[capture] != m_seenVolume[capture]
-                  || m_muted[capture] != m_seenMuted[capture];
+            || m_muted[capture] != m_seenMuted[capture];
         m_seenVolume[capture] = m_volume[capture];
         m_seenMuted[capture] = m_muted[capture];
     }
@@ -171,7 +180,8 @@ AudioStatus microphoneSpeakerPage::getVolume(int deviceType, float &volume)
     return status;
 }
 
-void microphoneSpeakerPage::traceRequestFailure(int deviceType, int position, const AudioStatus &status)
+void microphoneSpeakerPage::traceRequestFailure(int deviceType, int position,
+                                                const AudioStatus &status)
 {
     traceFailure(QStringLiteral("adjustVolume(%1, %2)").arg(deviceType).arg(position), status);
 }
@@ -321,7 +331,7 @@ void microphoneSpeakerPage::on_speakerAdjust_valueChanged(int value)
     applyDialPosition(speaker(), value);
 }
 
-void microphoneSpeakerPage::on_speakerAdjust_sliderReleased() {}
+void microphoneSpeakerPage::on_speakerAdjust_sliderReleased() { }
 
 void microphoneSpeakerPage::on_microphoneDisableButton_clicked()
 {

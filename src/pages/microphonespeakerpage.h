@@ -116,7 +116,7 @@ private:
 
     Ui::microphoneSpeakerPage *ui;
     AudioEndpoints &m_endpoints;
-    bool m_shown[2] = {false, false};   // a reading was shown: [0] speaker, [1] microphone
+    bool m_shown[2] = {false, false}; // a reading was shown: [0] speaker, [1] microphone
     // What volume() and muted() answer, and what changed() was last emitted for; same order.
     std::optional<int> m_volume[2];
     std::optional<bool> m_muted[2];

@@ -61,8 +61,10 @@ soundSurround::soundSurround(QWidget *parent, CMainControl *control)
     ui->setupUi(this);
     const auto &table = SurroundGeometry::channels();
     for (int channel = 0; channel < SurroundGeometry::ChannelCount; ++channel) {
-        m_sliders[size_t(channel)] = findChild<QSlider *>(QLatin1String(table[size_t(channel)].slider));
-        m_valueLabels[size_t(channel)] = findChild<QLabel *>(QLatin1String(table[size_t(channel)].label));
+        m_sliders[size_t(channel)]
+            = findChild<QSlider *>(QLatin1String(table[size_t(channel)].slider));
+        m_valueLabels[size_t(channel)]
+            = findChild<QLabel *>(QLatin1String(table[size_t(channel)].label));
     }
     styleControls();
     initChannelControls();
@@ -99,10 +101,14 @@ soundSurround::~soundSurround()
 void soundSurround::styleControls()
 {
     const QList<QPushButton *> actionButtons = {
-        ui->switchSoundSurroundButton, ui->counterClockwiseSurroundButton,
-        ui->clockwiseSurroundButton,   ui->resetSurroundButton,
-        ui->enc_control_2,             ui->enc_control_3,
-        ui->dragAdjustVolumeButton,    ui->ledColorButton_2,
+        ui->switchSoundSurroundButton,
+        ui->counterClockwiseSurroundButton,
+        ui->clockwiseSurroundButton,
+        ui->resetSurroundButton,
+        ui->enc_control_2,
+        ui->enc_control_3,
+        ui->dragAdjustVolumeButton,
+        ui->ledColorButton_2,
     };
     for (QPushButton *button : actionButtons) {
         button->setStyleSheet(QString::fromLatin1(AppStyle::ActionButton));
@@ -381,34 +387,109 @@ void soundSurround::levelChanged(int channel, int value)
     noticeChange();
 }
 
-void soundSurround::on_horizontalSliderLeft_valueChanged(int value) { levelChanged(1, value); }
-void soundSurround::on_horizontalSliderRight_valueChanged(int value) { levelChanged(7, value); }
-void soundSurround::on_horizontalSliderLS_valueChanged(int value) { levelChanged(2, value); }
-void soundSurround::on_horizontalSliderRS_valueChanged(int value) { levelChanged(6, value); }
-void soundSurround::on_horizontalSliderLB_valueChanged(int value) { levelChanged(3, value); }
-void soundSurround::on_horizontalSliderRB_valueChanged(int value) { levelChanged(5, value); }
-void soundSurround::on_horizontalSliderCenter_valueChanged(int value) { levelChanged(0, value); }
-void soundSurround::on_horizontalSliderW_valueChanged(int value) { levelChanged(4, value); }
+void soundSurround::on_horizontalSliderLeft_valueChanged(int value)
+{
+    levelChanged(1, value);
+}
+void soundSurround::on_horizontalSliderRight_valueChanged(int value)
+{
+    levelChanged(7, value);
+}
+void soundSurround::on_horizontalSliderLS_valueChanged(int value)
+{
+    levelChanged(2, value);
+}
+void soundSurround::on_horizontalSliderRS_valueChanged(int value)
+{
+    levelChanged(6, value);
+}
+void soundSurround::on_horizontalSliderLB_valueChanged(int value)
+{
+    levelChanged(3, value);
+}
+void soundSurround::on_horizontalSliderRB_valueChanged(int value)
+{
+    levelChanged(5, value);
+}
+void soundSurround::on_horizontalSliderCenter_valueChanged(int value)
+{
+    levelChanged(0, value);
+}
+void soundSurround::on_horizontalSliderW_valueChanged(int value)
+{
+    levelChanged(4, value);
+}
 
 // ---------------------------------------------------------------- pressed: keep the window still
 
-void soundSurround::on_switchSoundSurroundButton_pressed() { m_controlPressed = true; }
-void soundSurround::on_counterClockwiseSurroundButton_pressed() { m_controlPressed = true; }
-void soundSurround::on_clockwiseSurroundButton_pressed() { m_controlPressed = true; }
-void soundSurround::on_resetSurroundButton_pressed() { m_controlPressed = true; }
-void soundSurround::on_enc_control_2_pressed() { m_controlPressed = true; }
-void soundSurround::on_enc_control_3_pressed() { m_controlPressed = true; }
-void soundSurround::on_dragAdjustVolumeButton_pressed() { m_controlPressed = true; }
-void soundSurround::on_increaseButton_pressed() { m_controlPressed = true; }
-void soundSurround::on_minusButton_pressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderLeft_sliderPressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderRight_sliderPressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderLS_sliderPressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderRS_sliderPressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderLB_sliderPressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderRB_sliderPressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderCenter_sliderPressed() { m_controlPressed = true; }
-void soundSurround::on_horizontalSliderW_sliderPressed() { m_controlPressed = true; }
+void soundSurround::on_switchSoundSurroundButton_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_counterClockwiseSurroundButton_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_clockwiseSurroundButton_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_resetSurroundButton_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_enc_control_2_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_enc_control_3_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_dragAdjustVolumeButton_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_increaseButton_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_minusButton_pressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderLeft_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderRight_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderLS_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderRS_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderLB_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderRB_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderCenter_sliderPressed()
+{
+    m_controlPressed = true;
+}
+void soundSurround::on_horizontalSliderW_sliderPressed()
+{
+    m_controlPressed = true;
+}
 
 // ---------------------------------------------------------------- settings
 

@@ -40,7 +40,8 @@ class soundSurround : public QDialog
 
 public:
     // `control` is the device link the page sends through.
-    explicit soundSurround(QWidget *parent = nullptr, CMainControl *control = CMainControl::getInstance());
+    explicit soundSurround(QWidget *parent = nullptr,
+                           CMainControl *control = CMainControl::getInstance());
     ~soundSurround() override;
 
     // Called by the main window when the surround page is navigated to / away from. One
@@ -76,7 +77,8 @@ public:
     // button does; the stage and the buttons show the result.
     enum class Rotation { Clockwise, CounterClockwise };
     static constexpr int MinLevel = SurroundGeometry::LowestLevel;
-    static constexpr int MaxLevel = SurroundGeometry::LowestLevel + SurroundGeometry::LevelCount - 1;
+    static constexpr int MaxLevel
+        = SurroundGeometry::LowestLevel + SurroundGeometry::LevelCount - 1;
     // Switched on: the speakers turn and their position is reported every 3 s.
     OperationResult setSurround(bool on, Feedback feedback = Feedback::TellUser);
     // "Rotate" to the headset; the direction only shows in the position reports.
@@ -172,8 +174,8 @@ private:
 
     Ui::soundSurround *ui;
     CMainControl *m_control;
-    std::array<QSlider *, SurroundGeometry::ChannelCount> m_sliders{};
-    std::array<QLabel *, SurroundGeometry::ChannelCount> m_valueLabels{};
+    std::array<QSlider *, SurroundGeometry::ChannelCount> m_sliders {};
+    std::array<QLabel *, SurroundGeometry::ChannelCount> m_valueLabels {};
     std::unique_ptr<SurroundStageController> m_stage;
     std::unique_ptr<RotationReporter> m_reporter;
     QMap<ColorItem *, QSlider *> m_itemSliders;

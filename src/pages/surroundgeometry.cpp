@@ -16,7 +16,6 @@ namespace {
 // level distances they read back depend on these exact points.
 constexpr double RingAngleStep = 6.28 * 0.125;
 
-
 } // namespace
 
 int levelStep(float scale)
@@ -33,8 +32,8 @@ double levelBaseDistance(float scale)
 
 double distanceOfLevel(int level, float scale)
 {
-    const int index =
-        (level >= LowestLevel && level < LowestLevel + LevelCount) ? level - LowestLevel : 0;
+    const int index
+        = (level >= LowestLevel && level < LowestLevel + LevelCount) ? level - LowestLevel : 0;
     return index * levelStep(scale) + levelBaseDistance(scale);
 }
 

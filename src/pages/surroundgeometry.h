@@ -10,7 +10,8 @@
 // The surround stage's geometry as plain numbers: where a level puts a speaker, which level a
 // distance reads as, the ring the speakers start on, the 0..7 position the headset is told,
 // and the "x, y" text a speaker's position is stored as. `scale` is the screen scaling
-// factor, in the single precision the stage's lengths were first computed in; nothing here needs a display.
+// factor, in the single precision the stage's lengths were first computed in; nothing here needs a
+// display.
 namespace SurroundGeometry {
 
 constexpr int LevelCount = 18;

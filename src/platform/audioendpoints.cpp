@@ -105,7 +105,9 @@ void AudioEndpoints::reportReadFailure(bool capture, const AudioStatus &status, 
 
 void AudioEndpoints::reportRequestFailure(bool capture, int position, const AudioStatus &status)
 {
-    post([this, capture, position, status] { emit requestFailed(capture ? 1 : 0, position, status); });
+    post([this, capture, position, status] {
+        emit requestFailed(capture ? 1 : 0, position, status);
+    });
 }
 
 void AudioEndpoints::deliverState(bool capture, const AudioEndpointState &state, quint64 covered)

@@ -15,7 +15,7 @@ class QSocketNotifier;
 // (the only thing callers act on) and, for the trace, why.
 struct AudioStatus
 {
-    QString failedStep;   // empty on success
+    QString failedStep; // empty on success
     QString detail;
 
     bool ok() const { return failedStep.isEmpty(); }
@@ -30,9 +30,9 @@ struct AudioStatus
 // What the system holds for one default endpoint.
 struct AudioEndpointState
 {
-    float volume = 0.0f;   // master level 0.0..1.0; an amplified device reads 1.0
+    float volume = 0.0f; // master level 0.0..1.0; an amplified device reads 1.0
     bool muted = false;
-    QString description;   // the device's name as the desktop's sound settings show it
+    QString description; // the device's name as the desktop's sound settings show it
 };
 
 Q_DECLARE_METATYPE(AudioStatus)
@@ -55,13 +55,13 @@ class AudioEndpoints : public QObject
 
 public:
     // Step names a failure carries.
-    static const char *const StepConnect;          // "ConnectSoundServer"
-    static const char *const StepDefaultEndpoint;  // "GetDefaultAudioEndpoint"
-    static const char *const StepSetVolume;        // "SetMasterVolumeLevelScalar"
-    static const char *const StepMute;             // "SetMute"
-    static const char *const StepUnmute;           // "SetUnMute"
-    static const char *const StepGetVolume;        // "GetMasterVolumeLevelScalar"
-    static const char *const StepInvalidArg;       // "Invalid Arg"
+    static const char *const StepConnect; // "ConnectSoundServer"
+    static const char *const StepDefaultEndpoint; // "GetDefaultAudioEndpoint"
+    static const char *const StepSetVolume; // "SetMasterVolumeLevelScalar"
+    static const char *const StepMute; // "SetMute"
+    static const char *const StepUnmute; // "SetUnMute"
+    static const char *const StepGetVolume; // "GetMasterVolumeLevelScalar"
+    static const char *const StepInvalidArg; // "Invalid Arg"
 
     // Request positions in requestFailed besides a volume 0..100.
     static constexpr int MutePosition = -1;
@@ -113,12 +113,12 @@ private:
 
     struct Known
     {
-        quint64 serial = 0;   // the newest write requested
+        quint64 serial = 0; // the newest write requested
         bool read = false;
         AudioEndpointState state;
         AudioStatus lastFailure;
     };
-    Known m_known[2];   // [0] speaker, [1] microphone
+    Known m_known[2]; // [0] speaker, [1] microphone
 
     // Reports from other threads reach this object's thread through a mailbox that a socket
     // notifier watches.

@@ -55,11 +55,20 @@ QString escapedValue(const QString &value)
     QString result;
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '\\': result += QLatin1String("\\\\"); break;
-        case '\n': result += QLatin1String("\\n"); break;
-        case '\t': result += QLatin1String("\\t"); break;
-        case '\r': result += QLatin1String("\\r"); break;
-        default: result += c;
+        case '\\':
+            result += QLatin1String("\\\\");
+            break;
+        case '\n':
+            result += QLatin1String("\\n");
+            break;
+        case '\t':
+            result += QLatin1String("\\t");
+            break;
+        case '\r':
+            result += QLatin1String("\\r");
+            break;
+        default:
+            result += c;
         }
     }
     return result;
@@ -89,8 +98,8 @@ QString entryText(const QString &program, const QStringList &switchedOff = QStri
                                   "X-LXQt-Need-Tray=true\n")
                        .arg(execValue(program), escapedValue(program));
     text += switchedOff.contains(QLatin1String("X-GNOME-Autostart-enabled=false"))
-                ? QStringLiteral("X-GNOME-Autostart-enabled=false\n")
-                : QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+        ? QStringLiteral("X-GNOME-Autostart-enabled=false\n")
+        : QStringLiteral("X-GNOME-Autostart-enabled=true\n");
     if (switchedOff.contains(QLatin1String("Hidden=true"))) {
         text += QStringLiteral("Hidden=true\n");
     }
@@ -99,7 +108,8 @@ QString entryText(const QString &program, const QStringList &switchedOff = QStri
 
 QString legacyEntryPath()
 {
-    return QFileInfo(entryPath()).absolutePath() + QLatin1Char('/') + QLatin1String(LegacyEntryName);
+    return QFileInfo(entryPath()).absolutePath() + QLatin1Char('/')
+        + QLatin1String(LegacyEntryName);
 }
 
 bool exists(const QString &path)
@@ -147,7 +157,7 @@ QString entryPath()
 {
     // $XDG_CONFIG_HOME when it is set (and absolute), else ~/.config.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/autostart/") + QLatin1String(EntryName);
+        + QStringLiteral("/autostart/") + QLatin1String(EntryName);
 }
 
 bool isEnabled()

@@ -9,13 +9,13 @@
 namespace ScreenMetrics {
 namespace {
 
-std::atomic<int> widthOverride{0};
+std::atomic<int> widthOverride {0};
 
 QScreen *primary()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-               ? QGuiApplication::primaryScreen()
-               : nullptr;
+        ? QGuiApplication::primaryScreen()
+        : nullptr;
 }
 
 } // namespace

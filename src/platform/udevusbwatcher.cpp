@@ -13,10 +13,12 @@
 
 namespace {
 
-struct EnumerateDeleter {
+struct EnumerateDeleter
+{
     void operator()(udev_enumerate *enumerate) const { udev_enumerate_unref(enumerate); }
 };
-struct DeviceDeleter {
+struct DeviceDeleter
+{
     void operator()(udev_device *device) const { udev_device_unref(device); }
 };
 using DevicePtr = std::unique_ptr<udev_device, DeviceDeleter>;
@@ -25,7 +27,8 @@ UsbDeviceRecord recordOf(udev_device *device)
 {
     UsbDeviceRecord record;
     udev_list_entry *entry;
-    udev_list_entry_foreach(entry, udev_device_get_properties_list_entry(device)) {
+    udev_list_entry_foreach(entry, udev_device_get_properties_list_entry(device))
+    {
         const char *value = udev_list_entry_get_value(entry);
         record.properties.insert(udev_list_entry_get_name(entry), value ? value : "");
     }
@@ -70,8 +73,8 @@ udev *UdevUsbWatcher::context()
 bool UdevUsbWatcher::scanUsbDevices(QStringList &paths, QString &error)
 {
     udev *ctx = context();
-    const std::unique_ptr<udev_enumerate, EnumerateDeleter> enumerate(
-        ctx ? udev_enumerate_new(ctx) : nullptr);
+    const std::unique_ptr<udev_enumerate, EnumerateDeleter> enumerate(ctx ? udev_enumerate_new(ctx)
+                                                                          : nullptr);
     // Only a missing udev fails here; on a machine with no USB bus libudev lists nothing.
     if (!enumerate || udev_enumerate_add_match_subsystem(enumerate.get(), "usb") < 0
         || udev_enumerate_add_match_property(enumerate.get(), "DEVTYPE", "usb_device") < 0
@@ -81,7 +84,8 @@ bool UdevUsbWatcher::scanUsbDevices(QStringList &paths, QString &error)
     }
 
     udev_list_entry *entry;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get())) {
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get()))
+    {
         // A device can go between listing and opening; it is then simply not reported.
         const DevicePtr device(udev_device_new_from_syspath(ctx, udev_list_entry_get_name(entry)));
         if (!device) {
@@ -109,8 +113,8 @@ bool UdevUsbWatcher::startMonitoring()
         qWarning() << "USB hot-plug unavailable: cannot open the udev monitor:" << strerror(errno);
         return false;
     }
-    if (const int r = udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), "usb",
-                                                                      "usb_device");
+    if (const int r
+        = udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), "usb", "usb_device");
         r < 0) {
         qWarning() << "USB hot-plug unavailable: cannot filter udev events:" << strerror(-r);
         return false;
@@ -134,7 +138,7 @@ bool UdevUsbWatcher::startMonitoring()
 void UdevUsbWatcher::readEvents()
 {
     // Drain the socket: a hub plugged in brings several devices in one burst.
-    while (const DevicePtr device{udev_monitor_receive_device(m_monitor.get())}) {
+    while (const DevicePtr device {udev_monitor_receive_device(m_monitor.get())}) {
         const UsbDeviceRecord record = recordOf(device.get());
         if (isUsbDevice(record)) {
             emit deviceChanged(usbChangeForAction(record.properties.value("ACTION")),

@@ -23,8 +23,14 @@ public:
     bool startMonitoring() override;
 
 private:
-    struct UdevDeleter { void operator()(udev *context) const; };
-    struct MonitorDeleter { void operator()(udev_monitor *monitor) const; };
+    struct UdevDeleter
+    {
+        void operator()(udev *context) const;
+    };
+    struct MonitorDeleter
+    {
+        void operator()(udev_monitor *monitor) const;
+    };
 
     udev *context();
     void readEvents();

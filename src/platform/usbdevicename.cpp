@@ -37,7 +37,7 @@ std::optional<UsbId> parseIdPair(const QByteArray &vendor, const QByteArray &pro
     const auto v = parseHexId(vendor);
     const auto p = parseHexId(product);
     if (v && p) {
-        return UsbId{*v, *p};
+        return UsbId {*v, *p};
     }
     return std::nullopt;
 }
@@ -50,8 +50,8 @@ UsbId usbId(const UsbDeviceRecord &record)
                               record.properties.value("ID_MODEL_ID"))) {
         return *id;
     }
-    if (auto id = parseIdPair(record.sysattrs.value("idVendor"),
-                              record.sysattrs.value("idProduct"))) {
+    if (auto id
+        = parseIdPair(record.sysattrs.value("idVendor"), record.sysattrs.value("idProduct"))) {
         return *id;
     }
     // "vendor/product/bcdDevice", hex without leading zeros.
@@ -80,8 +80,8 @@ QByteArray sanitizedInstance(const QByteArray &text)
 
 QByteArray instanceId(const UsbDeviceRecord &record)
 {
-    for (const QByteArray &serial : {record.properties.value("ID_SERIAL_SHORT"),
-                                     record.sysattrs.value("serial")}) {
+    for (const QByteArray &serial :
+         {record.properties.value("ID_SERIAL_SHORT"), record.sysattrs.value("serial")}) {
         QByteArray clean = sanitizedInstance(serial);
         if (!clean.isEmpty()) {
             return clean;
@@ -97,7 +97,7 @@ QByteArray instanceId(const UsbDeviceRecord &record)
 bool isUsbDevice(const UsbDeviceRecord &record)
 {
     return record.properties.value("SUBSYSTEM") == "usb"
-           && record.properties.value("DEVTYPE") == "usb_device";
+        && record.properties.value("DEVTYPE") == "usb_device";
 }
 
 UsbWatcher::Change usbChangeForAction(const QByteArray &action)

@@ -70,8 +70,8 @@ QSettings::Format format()
 {
     // Case-sensitive on purpose: Qt on Linux ignores Qt::CaseInsensitive here anyway, and
     // the folding of beginGroup()/value()/setValue() then behaves the same everywhere.
-    static const QSettings::Format registered =
-        QSettings::registerFormat(QStringLiteral("ini"), readIni, writeIni, Qt::CaseSensitive);
+    static const QSettings::Format registered
+        = QSettings::registerFormat(QStringLiteral("ini"), readIni, writeIni, Qt::CaseSensitive);
     return registered;
 }
 

@@ -28,8 +28,8 @@ namespace ConfigFile {
 
 // Reading any file the user names goes through FileSafety.
 using FileSafety::MaxFileSize;
-using FileSafety::readFile;
 using FileSafety::ReadError;
+using FileSafety::readFile;
 using FileSafety::Source;
 
 // The reason in words for the user, naming the file.

@@ -32,7 +32,7 @@ bool readToEnd(int fd, QByteArray &text, ReadError &error)
             }
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 // Standard input may come non-blocking from the caller: wait for the writer.
-                pollfd wait{fd, POLLIN, 0};
+                pollfd wait {fd, POLLIN, 0};
                 ::poll(&wait, 1, -1);
                 continue;
             }
@@ -51,7 +51,7 @@ bool readToEnd(int fd, QByteArray &text, ReadError &error)
     }
 }
 
-std::atomic<StepHook> stepHook{nullptr};
+std::atomic<StepHook> stepHook {nullptr};
 
 // Before each file call of a save: false, with errno set, where a test fails it.
 bool step(const char *name)
@@ -101,7 +101,9 @@ bool writeAll(int fd, const QByteArray &text, qint64 offset = -1, qint64 *done =
 
 bool readAt(int fd, QByteArray &text)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0) {
         return false;
     }
@@ -133,7 +135,7 @@ const char *const JournalPrefix = "rollback.";
 QByteArray journalName(const struct stat &st)
 {
     return JournalPrefix + QByteArray::number(quint64(st.st_dev)) + '.'
-           + QByteArray::number(quint64(st.st_ino));
+        + QByteArray::number(quint64(st.st_ino));
 }
 
 // Puts `old` back into the open file: the first `overwritten` bytes (all of them for -1)
@@ -141,10 +143,10 @@ QByteArray journalName(const struct stat &st)
 // that stopped it lets this through.
 bool putBack(int fd, const QByteArray &old, qint64 overwritten)
 {
-    const QByteArray part =
-        overwritten < 0 || overwritten >= old.size() ? old : old.left(int(overwritten));
+    const QByteArray part
+        = overwritten < 0 || overwritten >= old.size() ? old : old.left(int(overwritten));
     return writeAll(fd, part, 0) && step("ftruncate") && ::ftruncate(fd, off_t(old.size())) == 0
-           && step("fsync") && ::fsync(fd) == 0;
+        && step("fsync") && ::fsync(fd) == 0;
 }
 
 // Rolls `target` back to the old text a killed in-place save kept in `folder`. True when
@@ -152,7 +154,8 @@ bool putBack(int fd, const QByteArray &old, qint64 overwritten)
 bool rollBack(const QString &folder, const QString &target)
 {
     const QStringList journals = QDir(folder).entryList(
-        QStringList{QString::fromLatin1(JournalPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+        QStringList {QString::fromLatin1(JournalPrefix) + QLatin1Char('*')},
+        QDir::Files | QDir::Hidden);
     if (journals.isEmpty()) {
         return true;
     }
@@ -160,7 +163,9 @@ bool rollBack(const QString &folder, const QString &target)
     if (fd < 0) {
         return errno == ENOENT; // the file is gone: nothing to put back into
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     bool ok = ::fstat(fd, &st) == 0;
     const QString expected = QString::fromLatin1(journalName(st));
     if (ok && S_ISREG(st.st_mode) && journals.contains(expected)) {
@@ -186,7 +191,9 @@ bool readFile(const QString &path, QByteArray &text, ReadError &error, Source so
     if (!standardInput) {
         const QByteArray name = QFile::encodeName(path);
         // Devices are refused before they are opened: opening some does something.
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(name.constData(), &st) == 0
             && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
             error = {ReadError::NotAFile, 0};
@@ -206,7 +213,9 @@ bool readFile(const QString &path, QByteArray &text, ReadError &error, Source so
         }
         return ok;
     };
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0) {
         error = {ReadError::System, errno};
         return done(false);
@@ -234,7 +243,9 @@ bool resolveLinks(const QString &path, QString &target, int &code)
 {
     target = QFileInfo(path).absoluteFilePath();
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::lstat(QFile::encodeName(target).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             return true;
         }
@@ -263,8 +274,8 @@ bool resolveLinks(const QString &path, QString &target, int &code)
 
 ScratchDir::ScratchDir(const QString &dir, const QString &name)
 {
-    QByteArray pattern =
-        QFile::encodeName(dir + QLatin1Char('/') + name + QLatin1String(ScratchInfix)) + "XXXXXX";
+    QByteArray pattern
+        = QFile::encodeName(dir + QLatin1Char('/') + name + QLatin1String(ScratchInfix)) + "XXXXXX";
     if (!::mkdtemp(pattern.data())) {
         m_error = errno;
         return;
@@ -289,8 +300,8 @@ ScratchDir::~ScratchDir()
 void clearStaleScratch(const QString &dir, const QString &name)
 {
     const QString prefix = name + QLatin1String(ScratchInfix);
-    const QStringList entries =
-        QDir(dir).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries
+        = QDir(dir).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (!entry.startsWith(prefix) || entry.size() != prefix.size() + 6) {
             continue;
@@ -301,7 +312,9 @@ void clearStaleScratch(const QString &dir, const QString &name)
         if (fd < 0) {
             continue;
         }
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0
             && rollBack(path, dir + QLatin1Char('/') + name)) {
             qDebug() << "config: clearing what an interrupted save left:" << path;
@@ -316,18 +329,22 @@ bool replaceByRename(const QString &scratch, const QString &target, const QByteA
 {
     const QByteArray scratchName = QFile::encodeName(scratch);
     // A new file gets what the umask leaves of rw-rw-rw-, as any file the user makes.
-    const int fd = step("open") ? ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                         existing ? 0600 : 0666)
-                                : -1;
+    const int fd = step("open")
+        ? ::open(scratchName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                 existing ? 0600 : 0666)
+        : -1;
     if (fd < 0) {
         code = errno;
         return false;
     }
     bool ok = writeAll(fd, text);
     if (ok && existing) {
-        struct stat made {};
+        struct stat made
+        {
+        };
         ok = ::fstat(fd, &made) == 0;
-        if (ok && ::geteuid() == 0 && (existing->st_uid != made.st_uid || existing->st_gid != made.st_gid)) {
+        if (ok && ::geteuid() == 0
+            && (existing->st_uid != made.st_uid || existing->st_gid != made.st_gid)) {
             // A save run as root keeps the user's file the user's.
             ok = step("fchown") && ::fchown(fd, existing->st_uid, existing->st_gid) == 0;
         } else if (ok && existing->st_gid != made.st_gid) {
@@ -346,7 +363,9 @@ bool replaceByRename(const QString &scratch, const QString &target, const QByteA
         code = errno;
         ok = false;
     }
-    if (ok && !(step("rename") && ::rename(scratchName.constData(), QFile::encodeName(target).constData()) == 0)) {
+    if (ok
+        && !(step("rename")
+             && ::rename(scratchName.constData(), QFile::encodeName(target).constData()) == 0)) {
         code = errno;
         ok = false;
     }
@@ -367,12 +386,15 @@ bool writeInPlace(const QString &target, const QByteArray &text, ScratchDir *jou
     };
     // Read-write: the old text is read through the same descriptor, and where the file
     // system has no fallocate, nothing stands in for it.
-    const int fd = step("open") ? ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)
-                                : -1;
+    const int fd = step("open")
+        ? ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)
+        : -1;
     if (fd < 0) {
         return failed(fd);
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     QByteArray old;
     if (::fstat(fd, &st) != 0 || !step("read") || !readAt(fd, old)) {
         return failed(fd);
@@ -385,16 +407,17 @@ bool writeInPlace(const QString &target, const QByteArray &text, ScratchDir *jou
         const QByteArray partial = QFile::encodeName(journal->filePath(QStringLiteral("partial")));
         journalPath = QFile::encodeName(journal->filePath(QString::fromLatin1(journalName(st))));
         const int jfd = step("journal open")
-                            ? ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
-                            : -1;
+            ? ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+            : -1;
         bool ok = jfd >= 0 && writeAll(jfd, old) && step("journal fsync") && ::fsync(jfd) == 0;
         if (jfd >= 0) {
             const int saved = errno;
             ok = ::close(jfd) == 0 && ok;
             errno = ok ? errno : saved;
         }
-        ok = ok && step("journal rename") && ::rename(partial.constData(), journalPath.constData()) == 0
-             && step("journal folder fsync") && ::fsync(journal->fd()) == 0;
+        ok = ok && step("journal rename")
+            && ::rename(partial.constData(), journalPath.constData()) == 0
+            && step("journal folder fsync") && ::fsync(journal->fd()) == 0;
         if (!ok) {
             return failed(fd);
         }
@@ -402,15 +425,16 @@ bool writeInPlace(const QString &target, const QByteArray &text, ScratchDir *jou
 
     // Claimed, not written: the size stays, so nothing shows if the disk says no.
     if (!text.isEmpty()) {
-        if (!step("fallocate") || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(text.size())) != 0) {
+        if (!step("fallocate")
+            || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(text.size())) != 0) {
             if (errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
                 return failed(fd);
             }
         }
     }
     qint64 written = 0;
-    if (!writeAll(fd, text, 0, &written) || !step("ftruncate") || ::ftruncate(fd, off_t(text.size())) != 0
-        || !step("fsync") || ::fsync(fd) != 0) {
+    if (!writeAll(fd, text, 0, &written) || !step("ftruncate")
+        || ::ftruncate(fd, off_t(text.size())) != 0 || !step("fsync") || ::fsync(fd) != 0) {
         code = errno;
         if (!putBack(fd, old, text.size() < old.size() ? -1 : written) && journal) {
             // The journal stays for the next save to put the old text back.

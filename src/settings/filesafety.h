@@ -20,19 +20,19 @@ struct ReadError
 {
     enum Kind {
         None,
-        Missing,       // no such file
-        Folder,        // a directory
-        NotAFile,      // a FIFO, device or socket
-        TooLarge,      // above MaxFileSize
-        System,        // any other failure; `code` is the errno
+        Missing, // no such file
+        Folder, // a directory
+        NotAFile, // a FIFO, device or socket
+        TooLarge, // above MaxFileSize
+        System, // any other failure; `code` is the errno
     };
     Kind kind = None;
     int code = 0;
 };
 
 enum class Source {
-    RegularFile,       // a settings file: anything but a regular file is refused
-    FileOrPipe,        // also a pipe (standard input, /dev/stdin, <(...)), read to its end
+    RegularFile, // a settings file: anything but a regular file is refused
+    FileOrPipe, // also a pipe (standard input, /dev/stdin, <(...)), read to its end
 };
 
 // Reads the whole file at `path` (for FileOrPipe, "-" is standard input). The file is

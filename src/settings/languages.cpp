@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 namespace Languages {
 namespace {
 
@@ -66,7 +65,8 @@ QStringList searchDirs()
     // folder, say) is nobody's, and a damaged one crashed the translator at every start.
     if (!appDir.isEmpty()) {
         dirs << appDir << appDir + QStringLiteral("/translations")
-             << QDir::cleanPath(appDir + QStringLiteral("/../share/headset-companion/translations"));
+             << QDir::cleanPath(appDir
+                                + QStringLiteral("/../share/headset-companion/translations"));
     }
     dirs << QStringLiteral(HC_DATA_DIR "/translations");
     dirs.removeDuplicates();

@@ -10,10 +10,10 @@ namespace Languages {
 
 struct Language
 {
-    const char *menuCaption;   // "EN", "CN" and "KR" pass through the translator
-    const char *qmFile;        // translation file, by bare name
-    const char *value;         // label text and the value saved as "language"
-    bool chineseTray;          // the tray menu speaks Chinese only for Chinese
+    const char *menuCaption; // "EN", "CN" and "KR" pass through the translator
+    const char *qmFile; // translation file, by bare name
+    const char *value; // label text and the value saved as "language"
+    bool chineseTray; // the tray menu speaks Chinese only for Chinese
 };
 
 const QVector<Language> &all();

@@ -43,16 +43,16 @@ SurroundSettings SurroundSettings::read(QSettings *settings)
     }
     for (int channel = 0; channel < SoundSettingsKeys::SurroundChannelCount; ++channel) {
         // An unquoted "x, y" written by hand comes back from the INI reader as a list.
-        const QVariant stored =
-            ConfigFile::value(settings, channelKey(channel), QStringLiteral("0, 0"));
+        const QVariant stored
+            = ConfigFile::value(settings, channelKey(channel), QStringLiteral("0, 0"));
         result.positions.append(parsePosition(stored.type() == QVariant::StringList
                                                   ? stored.toStringList().join(QLatin1Char(','))
                                                   : stored.toString()));
         result.levels.append(ConfigFile::readInt(settings, levelKey(channel), 0));
     }
-    result.switchedOn = ConfigFile::value(
-                            settings, QString::fromLatin1(SoundSettingsKeys::SurroundSwitchKey), 0)
-                            .toBool();
+    result.switchedOn
+        = ConfigFile::value(settings, QString::fromLatin1(SoundSettingsKeys::SurroundSwitchKey), 0)
+              .toBool();
     settings->endGroup();
     return result;
 }
@@ -82,5 +82,5 @@ QPointF SurroundSettings::parsePosition(const QString &text)
 QString SurroundSettings::positionText(const QPointF &position)
 {
     return QString::number(position.x(), 'g', 6) + QStringLiteral(", ")
-           + QString::number(position.y(), 'g', 6);
+        + QString::number(position.y(), 'g', 6);
 }

@@ -20,8 +20,8 @@ QString getOpenFileName(QWidget *parent, const QString &caption, const QString &
                         const QString &filter);
 
 using ColorHook = std::function<QColor(const QColor &initial)>;
-using FileHook = std::function<QString(const QString &caption, const QString &dir,
-                                       const QString &filter)>;
+using FileHook
+    = std::function<QString(const QString &caption, const QString &dir, const QString &filter)>;
 void setColorHook(ColorHook hook);
 void setFileHook(FileHook hook);
 

@@ -11,7 +11,8 @@ class FakeUsbWatcher : public UsbWatcher
 
 public:
     explicit FakeUsbWatcher(QStringList present = {}, QObject *parent = nullptr)
-        : UsbWatcher(parent), m_present(std::move(present))
+        : UsbWatcher(parent)
+        , m_present(std::move(present))
     {
     }
 
@@ -25,7 +26,10 @@ public:
         monitoring = true;
         return true;
     }
-    void inject(UsbWatcher::Change change, const QString &name) { emit deviceChanged(change, name); }
+    void inject(UsbWatcher::Change change, const QString &name)
+    {
+        emit deviceChanged(change, name);
+    }
 
     bool monitoring = false;
 

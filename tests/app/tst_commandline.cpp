@@ -32,47 +32,47 @@ void TestCommandLine::parse_data()
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<bool>("verbose");
-    QTest::addColumn<QString>("output");   // a part of what is printed
+    QTest::addColumn<QString>("output"); // a part of what is printed
 
     const int run = int(Action::Run);
     const int print = int(Action::Print);
     const int usage = int(Action::Usage);
-    QTest::newRow("nothing") << QStringList{} << run << false << false << "";
-    QTest::newRow("hidden") << QStringList{"--hidden"} << run << true << false << "";
-    QTest::newRow("both") << QStringList{"--verbose", "--hidden"} << run << true << true << "";
-    QTest::newRow("version") << QStringList{"--version"} << print << false << false
+    QTest::newRow("nothing") << QStringList {} << run << false << false << "";
+    QTest::newRow("hidden") << QStringList {"--hidden"} << run << true << false << "";
+    QTest::newRow("both") << QStringList {"--verbose", "--hidden"} << run << true << true << "";
+    QTest::newRow("version") << QStringList {"--version"} << print << false << false
                              << "headset-companion " HC_VERSION "\n";
-    QTest::newRow("help") << QStringList{"--help"} << print << false << false << "--hidden";
-    QTest::newRow("-h") << QStringList{"-h"} << print << false << false << "--verbose";
+    QTest::newRow("help") << QStringList {"--help"} << print << false << false << "--hidden";
+    QTest::newRow("-h") << QStringList {"-h"} << print << false << false << "--verbose";
     // The first of --help and --version wins, whatever follows it.
-    QTest::newRow("help before a bad one") << QStringList{"--help", "--bogus"} << print << false
-                                           << false << "Usage:";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << usage << false << false
-                                    << "unknown option '--bogus'";
-    QTest::newRow("one dash") << QStringList{"-hidden"} << usage << false << false
+    QTest::newRow("help before a bad one")
+        << QStringList {"--help", "--bogus"} << print << false << false << "Usage:";
+    QTest::newRow("unknown option")
+        << QStringList {"--bogus"} << usage << false << false << "unknown option '--bogus'";
+    QTest::newRow("one dash") << QStringList {"-hidden"} << usage << false << false
                               << "unknown option '-hidden'";
-    QTest::newRow("triple dash") << QStringList{"---hidden"} << usage << false << false
+    QTest::newRow("triple dash") << QStringList {"---hidden"} << usage << false << false
                                  << "unknown option '---hidden'";
-    QTest::newRow("with a value") << QStringList{"--hidden=yes"} << usage << false << false
+    QTest::newRow("with a value") << QStringList {"--hidden=yes"} << usage << false << false
                                   << "unknown option '--hidden=yes'";
-    QTest::newRow("stray word") << QStringList{"hidden"} << usage << false << false
+    QTest::newRow("stray word") << QStringList {"hidden"} << usage << false << false
                                 << "unexpected argument 'hidden'";
-    QTest::newRow("lone dash") << QStringList{"-"} << usage << false << false
+    QTest::newRow("lone dash") << QStringList {"-"} << usage << false << false
                                << "unexpected argument '-'";
-    QTest::newRow("bad one after a good one") << QStringList{"--hidden", "--bogus"} << usage
+    QTest::newRow("bad one after a good one") << QStringList {"--hidden", "--bogus"} << usage
                                               << true << false << "Try 'headset-companion --help'";
 
     // Qt's own options are left to QApplication, with their values.
-    QTest::newRow("qt platform") << QStringList{"-platform", "offscreen", "--hidden"} << run << true
-                                 << false << "";
-    QTest::newRow("qt style, two dashes") << QStringList{"--style", "fusion"} << run << false << false
-                                          << "";
-    QTest::newRow("qt style=") << QStringList{"-style=fusion", "-reverse"} << run << false << false
+    QTest::newRow("qt platform") << QStringList {"-platform", "offscreen", "--hidden"} << run
+                                 << true << false << "";
+    QTest::newRow("qt style, two dashes")
+        << QStringList {"--style", "fusion"} << run << false << false << "";
+    QTest::newRow("qt style=") << QStringList {"-style=fusion", "-reverse"} << run << false << false
                                << "";
     // The value of a Qt option is never read as one of ours.
-    QTest::newRow("qt value looks like ours") << QStringList{"-qwindowtitle", "--hidden"} << run
-                                              << false << false << "";
-    QTest::newRow("qt option without its value") << QStringList{"-platform"} << usage << false
+    QTest::newRow("qt value looks like ours")
+        << QStringList {"-qwindowtitle", "--hidden"} << run << false << false << "";
+    QTest::newRow("qt option without its value") << QStringList {"-platform"} << usage << false
                                                  << false << "option '-platform' needs a value";
 }
 
@@ -103,14 +103,15 @@ namespace {
 int listenAt(const QString &path)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (encoded.size() >= int(sizeof address.sun_path)) {
         return -1;
     }
     std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0) {
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::listen(fd, 1) != 0) {
         if (fd >= 0) {
             ::close(fd);
         }
@@ -123,25 +124,31 @@ int listenAt(const QString &path)
 
 void TestCommandLine::displayProblem_data()
 {
-    QTest::addColumn<QStringList>("environment");   // NAME=value; the rest of the display
-                                                      // variables are unset
+    QTest::addColumn<QStringList>("environment"); // NAME=value; the rest of the display
+                                                  // variables are unset
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("problem");   // a part of the line; empty: none
+    QTest::addColumn<QString>("problem"); // a part of the line; empty: none
 
-    QTest::newRow("nothing set") << QStringList() << QStringList() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    QTest::newRow("X display not there") << QStringList{"DISPLAY=:93517"} << QStringList()
+    QTest::newRow("nothing set") << QStringList() << QStringList()
+                                 << "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    QTest::newRow("X display not there") << QStringList {"DISPLAY=:93517"} << QStringList()
                                          << "the X display \":93517\" cannot be opened";
-    QTest::newRow("Wayland display not there")
-        << QStringList{"WAYLAND_DISPLAY=gone-0"} << QStringList() << "the Wayland display \"gone-0\"";
-    QTest::newRow("a listening compositor") << QStringList{"WAYLAND_DISPLAY=@socket"} << QStringList() << "";
-    QTest::newRow("WAYLAND_SOCKET handed over") << QStringList{"WAYLAND_SOCKET=3"} << QStringList() << "";
+    QTest::newRow("Wayland display not there") << QStringList {"WAYLAND_DISPLAY=gone-0"}
+                                               << QStringList() << "the Wayland display \"gone-0\"";
+    QTest::newRow("a listening compositor")
+        << QStringList {"WAYLAND_DISPLAY=@socket"} << QStringList() << "";
+    QTest::newRow("WAYLAND_SOCKET handed over")
+        << QStringList {"WAYLAND_SOCKET=3"} << QStringList() << "";
     // Other platforms are Qt's business.
-    QTest::newRow("QT_QPA_PLATFORM=offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << "";
-    QTest::newRow("-platform offscreen") << QStringList() << QStringList{"-platform", "offscreen"} << "";
+    QTest::newRow("QT_QPA_PLATFORM=offscreen")
+        << QStringList {"QT_QPA_PLATFORM=offscreen"} << QStringList() << "";
+    QTest::newRow("-platform offscreen")
+        << QStringList() << QStringList {"-platform", "offscreen"} << "";
     QTest::newRow("-platform wins over the variable")
-        << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"-platform", "xcb"} << "neither DISPLAY";
-    QTest::newRow("a list of X11 and Wayland") << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << QStringList()
-                                               << "neither DISPLAY";
+        << QStringList {"QT_QPA_PLATFORM=offscreen"} << QStringList {"-platform", "xcb"}
+        << "neither DISPLAY";
+    QTest::newRow("a list of X11 and Wayland")
+        << QStringList {"QT_QPA_PLATFORM=wayland;xcb"} << QStringList() << "neither DISPLAY";
 }
 
 void TestCommandLine::displayProblem()
@@ -152,7 +159,8 @@ void TestCommandLine::displayProblem()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const char *const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"};
+    const char *const names[]
+        = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"};
     QList<QByteArray> saved;
     for (const char *name : names) {
         saved << qgetenv(name);
@@ -170,7 +178,7 @@ void TestCommandLine::displayProblem()
         qputenv(entry.left(eq).toLatin1().constData(), entry.mid(eq + 1).toLocal8Bit());
     }
 
-    const QString line = CommandLine::displayProblem(QStringList{"headset-companion"} + arguments);
+    const QString line = CommandLine::displayProblem(QStringList {"headset-companion"} + arguments);
 
     if (compositor >= 0) {
         ::close(compositor);
@@ -186,7 +194,8 @@ void TestCommandLine::displayProblem()
         QCOMPARE(line, QString());
     } else {
         QVERIFY2(line.contains(problem), qPrintable(line));
-        QVERIFY2(line.endsWith(QLatin1String("see 'headset-companion --help'\n")) && line.count(QLatin1Char('\n')) == 1,
+        QVERIFY2(line.endsWith(QLatin1String("see 'headset-companion --help'\n"))
+                     && line.count(QLatin1Char('\n')) == 1,
                  qPrintable(line));
     }
 }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's configuration flows: the start-up load, save and select.
+#include "app/devicepresence.h"
+#include "app/mainwindow.h"
 #include "common/filesizelimit.h"
-#include "settings/configfile.h"
+#include "common/wire.h"
+#include "device/usermessage.h"
+#include "fakeusbwatcher.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
-#include "fakeusbwatcher.h"
-#include "app/mainwindow.h"
+#include "settings/configfile.h"
 #include "ui/userdialogs.h"
-#include "device/usermessage.h"
-#include "app/devicepresence.h"
-#include "common/wire.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QPushButton>
@@ -164,7 +164,9 @@ void TestConfigFlows::selectLoadsSoundSettingsOnly()
 {
     QTemporaryDir elsewhere;
     const QString picked = elsewhere.filePath("mine.ini");
-    writeFile(picked, "[General]\nlanguage=Arabic\n[Equalizer]\nslider64Hz=6\n[Effect]\ncurrentEffect=livingRoom\n");
+    writeFile(picked,
+              "[General]\nlanguage=Arabic\n[Equalizer]\nslider64Hz=6\n[Effect]\ncurrentEffect="
+              "livingRoom\n");
     makeWindow();
     const QString languageBefore = m_window->m_strLanguage;
     QString askedCaption;
@@ -180,7 +182,8 @@ void TestConfigFlows::selectLoadsSoundSettingsOnly()
     QCOMPARE(band(2)->value(), 6);
     QVERIFY(m_window->findChild<QPushButton *>("livingRoomEffectButton")->isChecked());
     QCOMPARE(m_window->m_strLanguage, languageBefore);
-    // One equalizer message (three reports) for the one band that changed; the effect sends nothing.
+    // One equalizer message (three reports) for the one band that changed; the effect sends
+    // nothing.
     QVERIFY(VirtualHeadset::waitForReports(3, 3000));
     QTest::qWait(200);
     QCOMPARE(VirtualHeadset::reportCount(), std::size_t(3));
@@ -190,7 +193,8 @@ void TestConfigFlows::selectLoadsSoundSettingsOnly()
 void TestConfigFlows::cancelledSelectDoesNothing()
 {
     makeWindow();
-    UserDialogs::setFileHook([](const QString &, const QString &, const QString &) { return QString(); });
+    UserDialogs::setFileHook(
+        [](const QString &, const QString &, const QString &) { return QString(); });
     band(3)->setValue(2);
     QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
     QCOMPARE(band(3)->value(), 2);
@@ -202,9 +206,12 @@ void TestConfigFlows::selectingWhatCannotBeReadChangesNothing_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("FIFO") << "fifo" << "not a regular file";
-    QTest::newRow("device") << "device" << "not a regular file";
-    QTest::newRow("100 MB file") << "huge" << "larger than 1 MiB";
+    QTest::newRow("FIFO") << "fifo"
+                          << "not a regular file";
+    QTest::newRow("device") << "device"
+                            << "not a regular file";
+    QTest::newRow("100 MB file") << "huge"
+                                 << "larger than 1 MiB";
 }
 
 void TestConfigFlows::selectingWhatCannotBeReadChangesNothing()
@@ -224,7 +231,8 @@ void TestConfigFlows::selectingWhatCannotBeReadChangesNothing()
     }
     makeWindow();
     band(3)->setValue(2);
-    UserDialogs::setFileHook([&](const QString &, const QString &, const QString &) { return picked; });
+    UserDialogs::setFileHook(
+        [&](const QString &, const QString &, const QString &) { return picked; });
     QVERIFY(VirtualHeadset::waitForReports(3, 3000));
     QTest::qWait(200);
     VirtualHeadset::clearReports();
@@ -248,7 +256,8 @@ void TestConfigFlows::presetsReadProgramConfigWhateverWasSelected()
     const QString picked = elsewhere.filePath("other.ini");
     writeFile(picked, "[EqualizerSetting1]\nslider500Hz=9\n[Equalizer]\nslider32Hz=1\n");
     makeWindow();
-    UserDialogs::setFileHook([&](const QString &, const QString &, const QString &) { return picked; });
+    UserDialogs::setFileHook(
+        [&](const QString &, const QString &, const QString &) { return picked; });
     QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
     QCOMPARE(band(1)->value(), 1);
 

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shell: page buttons, window dragging, the tray, the background and device presence.
-#include "pages/app_led.h"
-#include "pages/rotationreporter.h"
-#include "device/cmaincontrol.h"
 #include "app/devicepresence.h"
+#include "app/mainwindow.h"
+#include "device/cmaincontrol.h"
+#include "device/usermessage.h"
+#include "fakeusbwatcher.h"
+#include "pages/app_led.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
-#include "fakeusbwatcher.h"
-#include "app/mainwindow.h"
+#include "pages/rotationreporter.h"
+#include "pages/soundsurround.h"
 #include "platform/autostart.h"
 #include "platform/screenmetrics.h"
-#include "pages/soundsurround.h"
-#include "device/usermessage.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -173,9 +173,9 @@ void TestMainWindow::startsOnEqualizerWithNothingChecked()
 {
     makeWindow();
     QCOMPARE(currentPage(), static_cast<QWidget *>(m_window->equalizerPage()));
-    for (const char *name : {"equlizerPageButton", "effectPageButton", "microphonePageButton",
-                             "surroundSoundButton", "saveConfigButton", "selectConfigButton",
-                             "aboutButton"}) {
+    for (const char *name :
+         {"equlizerPageButton", "effectPageButton", "microphonePageButton", "surroundSoundButton",
+          "saveConfigButton", "selectConfigButton", "aboutButton"}) {
         QVERIFY2(!button(name)->isChecked(), name);
     }
     // The lighting page is reachable like the others.
@@ -214,20 +214,24 @@ void TestMainWindow::pageButtonsShowTheirPages_data()
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("pageClass");
     QTest::addColumn<QStringList>("unchecked");
-    const QStringList all{"equlizerPageButton", "effectPageButton", "microphonePageButton",
-                          "surroundSoundButton", "saveConfigButton", "selectConfigButton",
-                          "led_Button"};
+    const QStringList all {"equlizerPageButton",  "effectPageButton", "microphonePageButton",
+                           "surroundSoundButton", "saveConfigButton", "selectConfigButton",
+                           "led_Button"};
     auto others = [&](const QString &self) {
         QStringList rest = all;
         rest.removeAll(self);
         return rest;
     };
-    QTest::newRow("equalizer") << "equlizerPageButton" << "equlizerPage" << others("equlizerPageButton");
-    QTest::newRow("effect") << "effectPageButton" << "effectPage" << others("effectPageButton");
-    QTest::newRow("microphone") << "microphonePageButton" << "microphoneSpeakerPage"
-                                << others("microphonePageButton");
-    QTest::newRow("surround") << "surroundSoundButton" << "soundSurround" << others("surroundSoundButton");
-    QTest::newRow("lighting") << "led_Button" << "app_led" << others("led_Button");
+    QTest::newRow("equalizer") << "equlizerPageButton"
+                               << "equlizerPage" << others("equlizerPageButton");
+    QTest::newRow("effect") << "effectPageButton"
+                            << "effectPage" << others("effectPageButton");
+    QTest::newRow("microphone") << "microphonePageButton"
+                                << "microphoneSpeakerPage" << others("microphonePageButton");
+    QTest::newRow("surround") << "surroundSoundButton"
+                              << "soundSurround" << others("surroundSoundButton");
+    QTest::newRow("lighting") << "led_Button"
+                              << "app_led" << others("led_Button");
 }
 
 void TestMainWindow::pageButtonsShowTheirPages()
@@ -252,15 +256,16 @@ void TestMainWindow::pageButtonsShowTheirPages()
 QString TestMainWindow::navigationState() const
 {
     QStringList checked;
-    for (const char *name : {"equlizerPageButton", "effectPageButton", "microphonePageButton",
-                             "surroundSoundButton", "saveConfigButton", "selectConfigButton",
-                             "aboutButton", "led_Button"}) {
+    for (const char *name :
+         {"equlizerPageButton", "effectPageButton", "microphonePageButton", "surroundSoundButton",
+          "saveConfigButton", "selectConfigButton", "aboutButton", "led_Button"}) {
         if (button(name)->isChecked()) {
             checked << QLatin1String(name);
         }
     }
     return QStringLiteral("%1 [%2] reports %3")
-        .arg(QLatin1String(currentPage()->metaObject()->className()), checked.join(QLatin1Char(' ')),
+        .arg(QLatin1String(currentPage()->metaObject()->className()),
+             checked.join(QLatin1Char(' ')),
              m_window->surroundPage()->rotationReporter()->timer()->isActive() ? "on" : "off");
 }
 
@@ -268,14 +273,19 @@ void TestMainWindow::showPageIsAClick_data()
 {
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<MainWindow::Page>("page");
-    QTest::addColumn<bool>("allChecked");   // every button checked before, or none
+    QTest::addColumn<bool>("allChecked"); // every button checked before, or none
     for (bool allChecked : {false, true}) {
         const char *before = allChecked ? ", all checked" : "";
-        QTest::addRow("equalizer%s", before) << "equlizerPageButton" << MainWindow::Page::Equalizer << allChecked;
-        QTest::addRow("effect%s", before) << "effectPageButton" << MainWindow::Page::Effect << allChecked;
-        QTest::addRow("microphone%s", before) << "microphonePageButton" << MainWindow::Page::Microphone << allChecked;
-        QTest::addRow("surround%s", before) << "surroundSoundButton" << MainWindow::Page::Surround << allChecked;
-        QTest::addRow("lighting%s", before) << "led_Button" << MainWindow::Page::Lighting << allChecked;
+        QTest::addRow("equalizer%s", before)
+            << "equlizerPageButton" << MainWindow::Page::Equalizer << allChecked;
+        QTest::addRow("effect%s", before)
+            << "effectPageButton" << MainWindow::Page::Effect << allChecked;
+        QTest::addRow("microphone%s", before)
+            << "microphonePageButton" << MainWindow::Page::Microphone << allChecked;
+        QTest::addRow("surround%s", before)
+            << "surroundSoundButton" << MainWindow::Page::Surround << allChecked;
+        QTest::addRow("lighting%s", before)
+            << "led_Button" << MainWindow::Page::Lighting << allChecked;
     }
 }
 
@@ -328,7 +338,8 @@ void TestMainWindow::drag(QWidget *from, Qt::MouseButton mouseButton, const QPoi
     QTest::mousePress(from, mouseButton, {}, from->rect().center());
     if (from != m_window) {
         // What the window sees of a press that began on a child: nothing but the flags.
-        QMouseEvent press(QEvent::MouseButtonPress, start, globalStart, mouseButton, mouseButton, {});
+        QMouseEvent press(QEvent::MouseButtonPress, start, globalStart, mouseButton, mouseButton,
+                          {});
         QCoreApplication::sendEvent(m_window, &press);
     }
     for (int step = 1; step <= 4; ++step) {
@@ -341,9 +352,9 @@ void TestMainWindow::drag(QWidget *from, Qt::MouseButton mouseButton, const QPoi
 
 void TestMainWindow::dragMovesWindow_data()
 {
-    QTest::addColumn<QString>("startOn");   // "" = the window's background
+    QTest::addColumn<QString>("startOn"); // "" = the window's background
     QTest::addColumn<int>("mouseButton");
-    QTest::addColumn<QString>("pressedFlag");   // a page whose control is held, "" = none
+    QTest::addColumn<QString>("pressedFlag"); // a page whose control is held, "" = none
     QTest::addColumn<bool>("moves");
 
     QTest::newRow("background, left") << "" << int(Qt::LeftButton) << "" << true;
@@ -366,10 +377,14 @@ void TestMainWindow::dragMovesWindow()
     m_window->move(100, 100);
     const QPoint before = m_window->pos();
 
-    if (pressedFlag == "equalizer") m_window->equalizerPage()->m_controlPressed = true;
-    if (pressedFlag == "effect") m_window->effectsPage()->m_controlPressed = true;
-    if (pressedFlag == "surround") m_window->surroundPage()->m_controlPressed = true;
-    if (pressedFlag == "led") m_window->ledDialog()->m_controlPressed = true;
+    if (pressedFlag == "equalizer")
+        m_window->equalizerPage()->m_controlPressed = true;
+    if (pressedFlag == "effect")
+        m_window->effectsPage()->m_controlPressed = true;
+    if (pressedFlag == "surround")
+        m_window->surroundPage()->m_controlPressed = true;
+    if (pressedFlag == "led")
+        m_window->ledDialog()->m_controlPressed = true;
 
     QWidget *from = startOn.isEmpty() ? static_cast<QWidget *>(m_window)
                                       : button(startOn.toLatin1().constData());
@@ -423,9 +438,9 @@ void TestMainWindow::trayMenuEntries()
     makeWindow();
     QStringList captions;
     for (QAction *action : m_window->trayMenu()->actions()) {
-        captions << (action->isSeparator() ? QStringLiteral("-")
-                     : action->isCheckable() ? QStringLiteral("[start at login]")
-                                             : action->text());
+        captions << (action->isSeparator()       ? QStringLiteral("-")
+                         : action->isCheckable() ? QStringLiteral("[start at login]")
+                                                 : action->text());
     }
     // The start-up language here is English (no config.ini, a C locale).
     QCOMPARE(captions, QStringList({"MinWin", "restore", "-", "[start at login]", "-", "exit"}));
@@ -446,7 +461,7 @@ static QAction *startAtLoginAction(MainWindow *window)
 void TestMainWindow::startAtLogin_data()
 {
     QTest::addColumn<bool>("entryBefore");
-    QTest::addColumn<bool>("blocked");   // the entry cannot be written or removed
+    QTest::addColumn<bool>("blocked"); // the entry cannot be written or removed
     QTest::addColumn<bool>("entryAfter");
 
     QTest::newRow("turned on") << false << false << true;
@@ -478,7 +493,7 @@ void TestMainWindow::startAtLogin()
     makeWindow();
     QAction *action = startAtLoginAction(m_window);
     QCOMPARE(action->isChecked(), entryBefore);
-    action->trigger();   // as a click does: toggles, then reports the new state
+    action->trigger(); // as a click does: toggles, then reports the new state
 
     QCOMPARE(Autostart::isEnabled(), entryAfter);
     QCOMPARE(startAtLoginAction(m_window)->isChecked(), entryAfter);
@@ -492,7 +507,8 @@ void TestMainWindow::startAtLogin()
         QFile entry(Autostart::entryPath());
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains(
-            "\nExec=" + QFile::encodeName(QCoreApplication::applicationFilePath()) + " --hidden\n"));
+            "\nExec=" + QFile::encodeName(QCoreApplication::applicationFilePath())
+            + " --hidden\n"));
     }
     QDir(folder).removeRecursively();
     QFile::remove(folder);
@@ -586,7 +602,8 @@ void TestMainWindow::formButtonsWiredWithoutWarnings()
     QVERIFY(m_window->isMinimized());
     m_window->showNormal();
     QTest::mouseClick(button("closeButton"), Qt::LeftButton);
-    QVERIFY(QSystemTrayIcon::isSystemTrayAvailable() ? !m_window->isVisible() : m_window->isMinimized());
+    QVERIFY(QSystemTrayIcon::isSystemTrayAvailable() ? !m_window->isVisible()
+                                                     : m_window->isMinimized());
 }
 
 void TestMainWindow::backgroundIsScaledToWindow()
@@ -615,16 +632,16 @@ void TestMainWindow::statusPictureFollowsStartupScan_data()
     QTest::addColumn<int>("pid");
 
     QTest::newRow("nothing") << QStringList() << false << false << false << 0xFFFF;
-    QTest::newRow("other vendor") << QStringList{"usb#vid_046d&pid_c52b#1-3"} << false << false
+    QTest::newRow("other vendor") << QStringList {"usb#vid_046d&pid_c52b#1-3"} << false << false
                                   << false << 0xFFFF;
     // Seen by the scan but gone by the time the settings load: the picture stays, the flag goes.
     QTest::newRow("seen, not openable")
-        << QStringList{"usb#vid_3206&pid_4001#ABC"} << false << true << false << 0x4001;
-    QTest::newRow("seen and open") << QStringList{"usb#vid_3206&pid_4001#ABC"} << true << true
-                                   << true << 0x4001;
+        << QStringList {"usb#vid_3206&pid_4001#ABC"} << false << true << false << 0x4001;
+    QTest::newRow("seen and open")
+        << QStringList {"usb#vid_3206&pid_4001#ABC"} << true << true << true << 0x4001;
     // Upper case shows the headset, but only the exact lower-case marker yields the ID.
-    QTest::newRow("upper-case name") << QStringList{"USB#VID_3206&PID_4002#ABC"} << false << true
-                                     << false << 0xFFFF;
+    QTest::newRow("upper-case name")
+        << QStringList {"USB#VID_3206&PID_4002#ABC"} << false << true << false << 0xFFFF;
 }
 
 void TestMainWindow::statusPictureFollowsStartupScan()
@@ -639,7 +656,8 @@ void TestMainWindow::statusPictureFollowsStartupScan()
         VirtualHeadset::attach({0x4001, VirtualHeadset::PathStyle::Hidraw, {}, 0x3206});
     }
     makeWindow(present);
-    const QImage expected(connectedPicture ? ":/resources/enConnect.jpg" : ":/resources/enDisconnect.jpg");
+    const QImage expected(connectedPicture ? ":/resources/enConnect.jpg"
+                                           : ":/resources/enDisconnect.jpg");
     QCOMPARE(statusPicture().size(), expected.size());
     QCOMPARE(statusPicture(), expected.convertToFormat(statusPicture().format()));
     QCOMPARE(CMainControl::getInstance()->m_deviceConnected.load(), connected);
@@ -653,20 +671,25 @@ void TestMainWindow::hotplug_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("connectedAfter");
     QTest::addColumn<int>("pidAfter");
-    QTest::addColumn<int>("opens");   // searches for the headset
+    QTest::addColumn<int>("opens"); // searches for the headset
 
     const int arrival = int(UsbWatcher::Change::Arrival);
     const int removal = int(UsbWatcher::Change::Removal);
     const int other = int(UsbWatcher::Change::Other);
     // Start state for every row: disconnected, product ID 0x4000 learnt earlier.
-    QTest::newRow("headset arrives") << arrival << "USB#VID_3206&PID_4001#S1" << true << 0x4001 << 1;
+    QTest::newRow("headset arrives")
+        << arrival << "USB#VID_3206&PID_4001#S1" << true << 0x4001 << 1;
     QTest::newRow("lower-case marker keeps the id")
         << arrival << "usb#vid_3206&pid_4001#S1" << true << 0x4000 << 1;
     // 0 lists every product of the vendor; the open then learns the ID from the device record.
-    QTest::newRow("id that does not parse") << arrival << "USB#VID_3206&PID_ZZZZ#S1" << true << 0x4001 << 1;
-    QTest::newRow("other vendor arrives") << arrival << "USB#VID_046D&PID_C52B#S2" << false << 0x4000 << 0;
-    QTest::newRow("other vendor leaves") << removal << "USB#VID_046D&PID_C52B#S2" << true << 0x4000 << 0;
-    QTest::newRow("any 3206 device leaves") << removal << "USB#VID_3206&PID_9999#X" << false << 0x4000 << 0;
+    QTest::newRow("id that does not parse")
+        << arrival << "USB#VID_3206&PID_ZZZZ#S1" << true << 0x4001 << 1;
+    QTest::newRow("other vendor arrives")
+        << arrival << "USB#VID_046D&PID_C52B#S2" << false << 0x4000 << 0;
+    QTest::newRow("other vendor leaves")
+        << removal << "USB#VID_046D&PID_C52B#S2" << true << 0x4000 << 0;
+    QTest::newRow("any 3206 device leaves")
+        << removal << "USB#VID_3206&PID_9999#X" << false << 0x4000 << 0;
     QTest::newRow("other change") << other << "USB#VID_3206&PID_4000#S1" << true << 0x4000 << 0;
 }
 
@@ -693,7 +716,8 @@ void TestMainWindow::hotplug()
     QCOMPARE(control->m_deviceConnected.load(), connectedAfter);
     QCOMPARE(int(control->m_hidDevice.targetDevicePID), pidAfter);
     QCOMPARE(VirtualHeadset::enumerateCalls() - opensBefore, opens);
-    const QImage expected(connectedAfter ? ":/resources/enConnect.jpg" : ":/resources/enDisconnect.jpg");
+    const QImage expected(connectedAfter ? ":/resources/enConnect.jpg"
+                                         : ":/resources/enDisconnect.jpg");
     QCOMPARE(statusPicture(), expected.convertToFormat(statusPicture().format()));
     // Nothing is ever re-sent to a headset that comes back.
     QTest::qWait(20);

@@ -47,7 +47,8 @@ class BoxWatcher : public QObject
 public:
     using Condition = std::function<bool(QMessageBox *newest)>;
 
-    explicit BoxWatcher(Condition answerWhen) : m_answerWhen(std::move(answerWhen))
+    explicit BoxWatcher(Condition answerWhen)
+        : m_answerWhen(std::move(answerWhen))
     {
         connect(&m_timer, &QTimer::timeout, this, &BoxWatcher::look);
         m_timer.start(5);
@@ -95,9 +96,8 @@ int runLoop(const std::function<void()> &act)
     QTimer::singleShot(0, [act] {
         act();
         // Two rounds, so that a quit Qt posted when the box closed is handled first.
-        QTimer::singleShot(0, [] {
-            QTimer::singleShot(0, [] { QCoreApplication::exit(StillRunning); });
-        });
+        QTimer::singleShot(
+            0, [] { QTimer::singleShot(0, [] { QCoreApplication::exit(StillRunning); }); });
     });
     return QCoreApplication::exec();
 }
@@ -160,8 +160,8 @@ void tst_MessageBox::boxWhileHiddenKeepsProgram_data()
     QTest::addColumn<bool>("fromWorker");
 
     QTest::newRow("plain box") << QString() << false;
-    QTest::newRow("box with details") << CMainControl::accessDeniedHelp(QStringLiteral("/dev/hidraw3"))
-                                      << false;
+    QTest::newRow("box with details")
+        << CMainControl::accessDeniedHelp(QStringLiteral("/dev/hidraw3")) << false;
     QTest::newRow("box asked for by the queue worker") << QString() << true;
 }
 
@@ -188,7 +188,7 @@ void tst_MessageBox::boxWhileHiddenKeepsProgram()
         QTRY_COMPARE_WITH_TIMEOUT(watcher.shown(), 1, 5000);
         QTRY_COMPARE(visibleBoxes().size(), 0);
     });
-    QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Info: open device fail..")});
+    QCOMPARE(watcher.texts(), QStringList {QStringLiteral("Info: open device fail..")});
     QCOMPARE(code, StillRunning);
 }
 
@@ -232,7 +232,8 @@ void tst_MessageBox::programStillEnds()
                 QCoreApplication::sendEvent(qApp, &quit);
             }
         });
-        UserMessage::information(QStringLiteral("Info"), QStringLiteral("device is not connected.."));
+        UserMessage::information(QStringLiteral("Info"),
+                                 QStringLiteral("device is not connected.."));
     });
     // Only a program that failed to end gets here.
     QTimer guard;
@@ -269,9 +270,8 @@ void tst_MessageBox::identicalBoxNotStacked()
     // second call has either returned or opened its own box.
     bool asked = false;
     bool secondReturned = false;
-    BoxWatcher watcher([&](QMessageBox *) {
-        return asked && (secondReturned || visibleBoxes().size() == 2);
-    });
+    BoxWatcher watcher(
+        [&](QMessageBox *) { return asked && (secondReturned || visibleBoxes().size() == 2); });
     QTimer::singleShot(0, [&] {
         asked = true;
         UserMessage::information(title, text, detail);
@@ -281,7 +281,6 @@ void tst_MessageBox::identicalBoxNotStacked()
     QCOMPARE(watcher.shown(), shown);
     QCOMPARE(watcher.mostOpenAtOnce(), shown);
     QVERIFY(visibleBoxes().isEmpty());
-
 }
 
 void tst_MessageBox::repeatAfterAnswer_data()
@@ -343,7 +342,7 @@ void tst_MessageBox::heldSliderRaisesOneBox()
     QCOMPARE(slider->value(), 0);
 
     BoxWatcher watcher([&](QMessageBox *) { return watcher.newestOpenFor() >= 300; });
-    const QPoint groove(slider->width() / 2, 5);   // above the handle: towards +12 dB
+    const QPoint groove(slider->width() / 2, 5); // above the handle: towards +12 dB
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, groove);
     // Time for an auto-repeat to show itself: it starts 500 ms after the click's own step and
     // steps every 50 ms. Nothing here depends on it not coming sooner.
@@ -352,7 +351,7 @@ void tst_MessageBox::heldSliderRaisesOneBox()
     QTRY_VERIFY(visibleBoxes().isEmpty());
 
     QCOMPARE(watcher.mostOpenAtOnce(), 1);
-    QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Info: device is not connected..")});
+    QCOMPARE(watcher.texts(), QStringList {QStringLiteral("Info: device is not connected..")});
     QCOMPARE(slider->value(), slider->pageStep());
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screen scaling: the factor and what one pass does to a widget's children.
-#include "ui/resizewindow.h"
 #include "platform/screenmetrics.h"
+#include "ui/resizewindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,12 +54,12 @@ void TestResizeWindow::childGeometryAndFont_data()
     QTest::addColumn<double>("pointSize");
 
     // Truncated, never rounded: 20 * 0.7114583 = 14.23 -> 14, 50 * 0.7114583 = 35.57 -> 35.
-    QTest::newRow("1366") << 1366 << QRect(10, 20, 100, 50) << QRect(7, 14, 71, 35) << QSize(790, 371)
-                          << 12.0 * 1366 / 1920;
-    QTest::newRow("1280") << 1280 << QRect(10, 20, 100, 50) << QRect(6, 13, 66, 33) << QSize(740, 348)
-                          << 8.0;
-    QTest::newRow("1920 changes nothing") << 1920 << QRect(10, 20, 100, 50) << QRect(10, 20, 100, 50)
-                                          << QSize(1111, 522) << 12.0;
+    QTest::newRow("1366") << 1366 << QRect(10, 20, 100, 50) << QRect(7, 14, 71, 35)
+                          << QSize(790, 371) << 12.0 * 1366 / 1920;
+    QTest::newRow("1280") << 1280 << QRect(10, 20, 100, 50) << QRect(6, 13, 66, 33)
+                          << QSize(740, 348) << 8.0;
+    QTest::newRow("1920 changes nothing")
+        << 1920 << QRect(10, 20, 100, 50) << QRect(10, 20, 100, 50) << QSize(1111, 522) << 12.0;
 }
 
 void TestResizeWindow::childGeometryAndFont()
@@ -94,7 +94,7 @@ void TestResizeWindow::pictureIsScaledIgnoringAspect()
     QPixmap picture(48, 52);
     picture.fill(Qt::red);
     label->setPixmap(picture);
-    auto *empty = new QLabel(&page);   // no picture: left alone
+    auto *empty = new QLabel(&page); // no picture: left alone
 
     resizeWindow::resizeUI(&page);
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(34, 36));

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -58,7 +58,8 @@ private slots:
     void sameMarkerWithAndWithoutRuntimeVariable();
 
 private:
-    QProcess *start(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+    QProcess *start(const QProcessEnvironment &environment
+                    = QProcessEnvironment::systemEnvironment(),
                     bool asOrdinaryUser = false, const QString &runtimeRoot = QString());
     static QString answer(QProcess *p);
 
@@ -78,7 +79,9 @@ void TestSingleInstance::initTestCase()
 void TestSingleInstance::init()
 {
     // A key of the test's own, so a running copy of the program is not disturbed.
-    m_key = QStringLiteral("hc_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate());
+    m_key = QStringLiteral("hc_test_%1_%2")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QRandomGenerator::global()->generate());
 }
 
 void TestSingleInstance::cleanup()
@@ -106,9 +109,9 @@ QProcess *TestSingleInstance::start(const QProcessEnvironment &environment, bool
     arguments << m_key;
     if (asOrdinaryUser) {
         p->start(QStringLiteral("setpriv"),
-                 QStringList{QStringLiteral("--reuid=%1").arg(OrdinaryUid),
-                             QStringLiteral("--regid=%1").arg(OrdinaryUid),
-                             QStringLiteral("--clear-groups"), QStringLiteral("--"), probe}
+                 QStringList {QStringLiteral("--reuid=%1").arg(OrdinaryUid),
+                              QStringLiteral("--regid=%1").arg(OrdinaryUid),
+                              QStringLiteral("--clear-groups"), QStringLiteral("--"), probe}
                      + arguments);
     } else {
         p->start(probe, arguments);
@@ -237,10 +240,10 @@ void TestSingleInstance::markerOnlyWhereNobodyElseCanHoldIt()
 
 void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable_data()
 {
-    QTest::addColumn<int>("sessionDirMode");      // of /run/user/<uid>; 0: there is none
-    QTest::addColumn<QString>("firstVariable");   // XDG_RUNTIME_DIR of the first copy
+    QTest::addColumn<int>("sessionDirMode"); // of /run/user/<uid>; 0: there is none
+    QTest::addColumn<QString>("firstVariable"); // XDG_RUNTIME_DIR of the first copy
     QTest::addColumn<bool>("secondRefused");
-    QTest::addColumn<QString>("firstPlace");      // where the first copy's marker is
+    QTest::addColumn<QString>("firstPlace"); // where the first copy's marker is
 
     QTest::newRow("desktop session, then a start without the variable")
         << 0700 << "session" << true << "session";

@@ -22,12 +22,14 @@ void TestLayers::includesRunDownward_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("mayInclude");
 
-    QTest::newRow("app") << "app" << QStringList{"app", "pages", "ui", "settings", "device", "platform"};
-    QTest::newRow("pages") << "pages" << QStringList{"pages", "ui", "settings", "device", "platform"};
-    QTest::newRow("ui") << "ui" << QStringList{"ui", "platform"};
-    QTest::newRow("settings") << "settings" << QStringList{"settings"};
-    QTest::newRow("device") << "device" << QStringList{"device"};
-    QTest::newRow("platform") << "platform" << QStringList{"platform"};
+    QTest::newRow("app") << "app"
+                         << QStringList {"app", "pages", "ui", "settings", "device", "platform"};
+    QTest::newRow("pages") << "pages"
+                           << QStringList {"pages", "ui", "settings", "device", "platform"};
+    QTest::newRow("ui") << "ui" << QStringList {"ui", "platform"};
+    QTest::newRow("settings") << "settings" << QStringList {"settings"};
+    QTest::newRow("device") << "device" << QStringList {"device"};
+    QTest::newRow("platform") << "platform" << QStringList {"platform"};
 }
 
 void TestLayers::includesRunDownward()
@@ -42,8 +44,8 @@ void TestLayers::includesRunDownward()
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
                                             QRegularExpression::MultilineOption);
     QStringList offences;
-    QDirIterator files(root + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                       QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
     int seen = 0;
     while (files.hasNext()) {
         QFile file(files.next());
@@ -55,7 +57,8 @@ void TestLayers::includesRunDownward()
             const QString header = matches.next().captured(1);
             const int slash = header.indexOf(QLatin1Char('/'));
             if (slash < 0) {
-                if (!header.startsWith(QLatin1String("ui_")) && header != QLatin1String("buildconfig.h")) {
+                if (!header.startsWith(QLatin1String("ui_"))
+                    && header != QLatin1String("buildconfig.h")) {
                     offences << QStringLiteral("%1: \"%2\" does not name its folder")
                                     .arg(QFileInfo(file).fileName(), header);
                 }

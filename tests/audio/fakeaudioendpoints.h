@@ -25,8 +25,8 @@ public:
         QString description;
     };
 
-    Device microphone{0.5f, false, "Fake Microphone"};
-    Device speaker{0.5f, false, "Fake Speaker"};
+    Device microphone {0.5f, false, "Fake Microphone"};
+    Device speaker {0.5f, false, "Fake Speaker"};
     QStringList writes;
     int reads = 0;
 
@@ -63,7 +63,8 @@ protected:
     {
         carryOut([=] {
             if (!failVolume.isEmpty()) {
-                reportRequestFailure(capture, percent, AudioStatus::failure(failVolume, "the fake refuses"));
+                reportRequestFailure(capture, percent,
+                                     AudioStatus::failure(failVolume, "the fake refuses"));
             } else {
                 writes << QString("volume %1 %2").arg(name(capture)).arg(percent);
                 device(capture).volume = percent / 100.0f;
@@ -109,7 +110,8 @@ private:
     void answerRead(bool capture)
     {
         if (!failRead.isEmpty()) {
-            reportReadFailure(capture, AudioStatus::failure(failRead, "the fake refuses"), m_covered[capture]);
+            reportReadFailure(capture, AudioStatus::failure(failRead, "the fake refuses"),
+                              m_covered[capture]);
             return;
         }
         const Device &d = device(capture);

@@ -39,10 +39,7 @@ public:
         return m_debug;
     }
 
-    bool hasWarning(const QString &part) const
-    {
-        return !warnings().filter(part).isEmpty();
-    }
+    bool hasWarning(const QString &part) const { return !warnings().filter(part).isEmpty(); }
 
     void clear()
     {
@@ -69,7 +66,7 @@ private:
             (type == QtDebugMsg ? log->m_debug : log->m_warnings) << text;
         }
         if (log->m_previous) {
-            log->m_previous(type, context, text);   // still shown in the test's output
+            log->m_previous(type, context, text); // still shown in the test's output
         }
     }
 

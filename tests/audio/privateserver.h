@@ -67,7 +67,7 @@ private:
         return ok;
     }
 
-    QTemporaryDir m_dir{QDir::tempPath() + "/hc-pulse-XXXXXX"};
+    QTemporaryDir m_dir {QDir::tempPath() + "/hc-pulse-XXXXXX"};
     QString m_error;
     bool m_started = false;
 };

@@ -29,7 +29,7 @@ struct EndpointWidgets
     QLabel *picture;
     QPushButton *enable;
     QPushButton *disable;
-    QString name;   // as FakeAudioEndpoints writes it
+    QString name; // as FakeAudioEndpoints writes it
 };
 
 // Marks every caption so a test sees that it went through the translator.
@@ -37,8 +37,7 @@ class MarkingTranslator : public QTranslator
 {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (QByteArray(context) != "microphoneSpeakerPage") {
             return QString();
@@ -81,12 +80,15 @@ private:
                     p->findChild<QLCDNumber *>("microphoneLcdNumber"),
                     p->findChild<QLabel *>("micPhoneMutePicture"),
                     p->findChild<QPushButton *>("microphoneEnableButton"),
-                    p->findChild<QPushButton *>("microphoneDisableButton"), "mic"};
+                    p->findChild<QPushButton *>("microphoneDisableButton"),
+                    "mic"};
         }
-        return {p->findChild<QDial *>("speakerAdjust"), p->findChild<QLCDNumber *>("speakerLcdNumber"),
+        return {p->findChild<QDial *>("speakerAdjust"),
+                p->findChild<QLCDNumber *>("speakerLcdNumber"),
                 p->findChild<QLabel *>("speakerMutePicture"),
                 p->findChild<QPushButton *>("speakerEnableButton"),
-                p->findChild<QPushButton *>("speakerDisableButton"), "speaker"};
+                p->findChild<QPushButton *>("speakerDisableButton"),
+                "speaker"};
     }
 
     QPushButton *button(const QString &name) const
@@ -102,20 +104,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(resources);
-    }
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
 
-    void init()
-    {
-        m_fake = std::make_unique<FakeAudioEndpoints>();
-    }
+    void init() { m_fake = std::make_unique<FakeAudioEndpoints>(); }
 
-    void cleanup()
-    {
-        m_page.reset();
-    }
+    void cleanup() { m_page.reset(); }
 
     void formMatchesItsTable()
     {
@@ -145,7 +138,8 @@ private slots:
             auto *caption = m_page->findChild<QLabel *>(name);
             QCOMPARE(caption->font().family(), QString("Bahnschrift Condensed"));
             QCOMPARE(caption->font().pointSize(), 14);
-            QCOMPARE(caption->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+            QCOMPARE(caption->palette().color(QPalette::Active, QPalette::WindowText),
+                     QColor(Qt::white));
             QCOMPARE(caption->palette().color(QPalette::Disabled, QPalette::WindowText),
                      QColor(120, 120, 120));
         }
@@ -218,7 +212,7 @@ private slots:
         QCOMPARE(widgets(false).dial->value(), 0);
 
         QTest::mouseClick(button("speakerDisableButton"), Qt::LeftButton);
-        QCOMPARE(m_fake->writes, QStringList{"mute speaker"});
+        QCOMPARE(m_fake->writes, QStringList {"mute speaker"});
     }
 
     // A value the dial takes (wheel, keys, release after a drag) sets that volume, shows it and
@@ -241,7 +235,7 @@ private slots:
 
         w.dial->setValue(40);
 
-        QCOMPARE(m_fake->writes, (QStringList{"volume " + w.name + " 40", "unmute " + w.name}));
+        QCOMPARE(m_fake->writes, (QStringList {"volume " + w.name + " 40", "unmute " + w.name}));
         QCOMPARE(m_fake->device(microphone).volume, 0.4f);
         QVERIFY(!m_fake->device(microphone).muted);
         QCOMPARE(w.lcd->intValue(), 40);
@@ -279,7 +273,7 @@ private slots:
             dragTo(w.dial, p);
         }
         QCOMPARE(m_fake->writes.last(), "unmute " + w.name);
-        QCOMPARE(m_fake->writes.count(volume.arg(end)), 1);   // moved; no value change after it
+        QCOMPARE(m_fake->writes.count(volume.arg(end)), 1); // moved; no value change after it
         QCOMPARE(m_fake->device(microphone).volume, end / 100.0f);
         QCOMPARE(w.lcd->intValue(), end);
         QCOMPARE(w.dial->sliderPosition(), end);
@@ -292,11 +286,12 @@ private slots:
         // more on release.
         m_fake->writes.clear();
         dragTo(w.dial, 30);
-        QCOMPARE(m_fake->writes, (QStringList{volume.arg(30), "unmute " + w.name}));
+        QCOMPARE(m_fake->writes, (QStringList {volume.arg(30), "unmute " + w.name}));
         dragTo(w.dial, 31);
         w.dial->setSliderDown(false);
-        QCOMPARE(m_fake->writes, (QStringList{volume.arg(30), "unmute " + w.name, volume.arg(31),
-                                             "unmute " + w.name, volume.arg(31), "unmute " + w.name}));
+        QCOMPARE(m_fake->writes,
+                 (QStringList {volume.arg(30), "unmute " + w.name, volume.arg(31),
+                               "unmute " + w.name, volume.arg(31), "unmute " + w.name}));
         QCOMPARE(w.dial->value(), 31);
         QVERIFY(!w.dial->hasTracking());
     }
@@ -351,19 +346,21 @@ private slots:
         QTest::addColumn<bool>("speakerPicture");
 
         QTest::newRow("mute microphone")
-            << QStringList{"microphoneDisableButton"} << "microphoneDisableButton"
-            << QStringList{"mute mic"} << true << false;
+            << QStringList {"microphoneDisableButton"} << "microphoneDisableButton"
+            << QStringList {"mute mic"} << true << false;
         QTest::newRow("mute microphone, then speaker")
-            << QStringList{"microphoneDisableButton", "speakerDisableButton"} << "speakerDisableButton"
-            << QStringList{"mute mic", "mute speaker"} << true << true;
+            << QStringList {"microphoneDisableButton", "speakerDisableButton"}
+            << "speakerDisableButton" << QStringList {"mute mic", "mute speaker"} << true << true;
         QTest::newRow("mute and unmute microphone")
-            << QStringList{"microphoneDisableButton", "microphoneEnableButton"}
-            << "microphoneEnableButton" << QStringList{"mute mic", "unmute mic"} << false << false;
+            << QStringList {"microphoneDisableButton", "microphoneEnableButton"}
+            << "microphoneEnableButton" << QStringList {"mute mic", "unmute mic"} << false << false;
         QTest::newRow("mute speaker, unmute microphone")
-            << QStringList{"speakerDisableButton", "microphoneEnableButton"} << "microphoneEnableButton"
-            << QStringList{"mute speaker", "unmute mic"} << false << true;
-        QTest::newRow("unmute speaker") << QStringList{"speakerEnableButton"} << "speakerEnableButton"
-                                        << QStringList{"unmute speaker"} << false << false;
+            << QStringList {"speakerDisableButton", "microphoneEnableButton"}
+            << "microphoneEnableButton" << QStringList {"mute speaker", "unmute mic"} << false
+            << true;
+        QTest::newRow("unmute speaker")
+            << QStringList {"speakerEnableButton"} << "speakerEnableButton"
+            << QStringList {"unmute speaker"} << false << false;
     }
 
     void muteButtons()
@@ -411,11 +408,12 @@ private slots:
         QTest::newRow("-3") << 0 << -3 << "Invalid Arg" << QStringList();
         QTest::newRow("INT_MIN") << 1 << INT_MIN << "Invalid Arg" << QStringList();
         QTest::newRow("INT_MAX") << 0 << INT_MAX << "Invalid Arg" << QStringList();
-        QTest::newRow("0") << 1 << 0 << "" << QStringList{"volume mic 0"};
-        QTest::newRow("100") << 0 << 100 << "" << QStringList{"volume speaker 100"};
-        QTest::newRow("-1 mutes") << 1 << -1 << "" << QStringList{"mute mic"};
-        QTest::newRow("-2 unmutes") << 0 << -2 << "" << QStringList{"unmute speaker"};
-        QTest::newRow("any non-zero type is the microphone") << 7 << 33 << "" << QStringList{"volume mic 33"};
+        QTest::newRow("0") << 1 << 0 << "" << QStringList {"volume mic 0"};
+        QTest::newRow("100") << 0 << 100 << "" << QStringList {"volume speaker 100"};
+        QTest::newRow("-1 mutes") << 1 << -1 << "" << QStringList {"mute mic"};
+        QTest::newRow("-2 unmutes") << 0 << -2 << "" << QStringList {"unmute speaker"};
+        QTest::newRow("any non-zero type is the microphone")
+            << 7 << 33 << "" << QStringList {"volume mic 33"};
     }
 
     void adjustVolumeArguments()
@@ -446,12 +444,15 @@ private slots:
         QTest::addColumn<bool>("mutePicture");
 
         // Before the dial moves the microphone is muted at 50 %.
-        QTest::newRow("volume refused") << "SetMasterVolumeLevelScalar" << ""
-                                        << QStringList{"SetMasterVolumeLevelScalar"} << 50 << false;
-        QTest::newRow("no sound server") << "ConnectSoundServer" << "ConnectSoundServer"
-                                         << QStringList{"ConnectSoundServer", "ConnectSoundServer"}
-                                         << 50 << true;
-        QTest::newRow("unmute refused") << "" << "SetUnMute" << QStringList{"SetUnMute"} << 70 << true;
+        QTest::newRow("volume refused")
+            << "SetMasterVolumeLevelScalar"
+            << "" << QStringList {"SetMasterVolumeLevelScalar"} << 50 << false;
+        QTest::newRow("no sound server")
+            << "ConnectSoundServer"
+            << "ConnectSoundServer" << QStringList {"ConnectSoundServer", "ConnectSoundServer"}
+            << 50 << true;
+        QTest::newRow("unmute refused") << ""
+                                        << "SetUnMute" << QStringList {"SetUnMute"} << 70 << true;
     }
 
     void failedWriteKeepsThePageUsable()
@@ -469,7 +470,7 @@ private slots:
         m_fake->failMute = failMute;
 
         w.dial->setValue(70);
-        QCOMPARE(w.lcd->intValue(), 70);   // what the user did, until the answer comes
+        QCOMPARE(w.lcd->intValue(), 70); // what the user did, until the answer comes
         settle();
 
         for (const QString &step : steps) {
@@ -487,7 +488,7 @@ private slots:
         m_fake->failMute.clear();
         m_fake->writes.clear();
         w.dial->setValue(71);
-        QCOMPARE(m_fake->writes, (QStringList{"volume mic 71", "unmute mic"}));
+        QCOMPARE(m_fake->writes, (QStringList {"volume mic 71", "unmute mic"}));
     }
 
     void pressingAButtonHoldsTheWindow_data()
@@ -505,7 +506,7 @@ private slots:
         QVERIFY(!m_page->m_controlPressed);
         QTest::mousePress(button(name), Qt::LeftButton);
         QVERIFY(m_page->m_controlPressed);
-        QCOMPARE(m_fake->writes, QStringList());   // pressing alone changes nothing
+        QCOMPARE(m_fake->writes, QStringList()); // pressing alone changes nothing
         QTest::mouseRelease(button(name), Qt::LeftButton);
     }
 
@@ -538,7 +539,8 @@ private slots:
         dial->triggerAction(QAbstractSlider::SliderAction(action));
         QVERIFY2(log.debug().contains(trace), qPrintable(log.debug().join('|')));
         // The microphone's value change traces the value.
-        QVERIFY2(log.debug().contains(QString::number(dial->value())), qPrintable(log.debug().join('|')));
+        QVERIFY2(log.debug().contains(QString::number(dial->value())),
+                 qPrintable(log.debug().join('|')));
         dial->setSliderDown(true);
         dial->setSliderDown(false);
         QVERIFY(log.debug().contains("sliderReleased"));
@@ -602,8 +604,9 @@ private slots:
 
         m_fake->release();
         settle();
-        QCOMPARE(m_fake->writes, (QStringList{"mute speaker", "volume speaker 30", "unmute speaker",
-                                             "volume speaker 35", "unmute speaker"}));
+        QCOMPARE(m_fake->writes,
+                 (QStringList {"mute speaker", "volume speaker 30", "unmute speaker",
+                               "volume speaker 35", "unmute speaker"}));
         QCOMPARE(w.dial->value(), 35);
         QVERIFY(!showsMutePicture(w.picture));
     }
@@ -620,7 +623,6 @@ private slots:
         QVERIFY(showsMutePicture(w.picture));
         w.dial->setSliderDown(false);
     }
-
 
     void retranslateAppliesTheCaptionsAgain()
     {

@@ -3,8 +3,8 @@
 // scripts/test starts and names in PULSE_SERVER), with pactl as the observer and as the
 // "other mixer" whose changes the page follows.
 #include "messagelog.h"
-#include "pages/microphonespeakerpage.h"
 #include "pactl.h"
+#include "pages/microphonespeakerpage.h"
 #include "platform/audioendpoints.h"
 
 #include <QDial>
@@ -52,8 +52,8 @@ private:
     {
         m_page = std::make_unique<microphoneSpeakerPage>();
         m_page->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!dial(true)->toolTip().isEmpty() && !dial(false)->toolTip().isEmpty(),
-                                 SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !dial(true)->toolTip().isEmpty() && !dial(false)->toolTip().isEmpty(), SettleMs);
     }
 
     QDial *dial(bool microphone) const
@@ -63,13 +63,14 @@ private:
 
     QLCDNumber *lcd(bool microphone) const
     {
-        return m_page->findChild<QLCDNumber *>(microphone ? "microphoneLcdNumber" : "speakerLcdNumber");
+        return m_page->findChild<QLCDNumber *>(microphone ? "microphoneLcdNumber"
+                                                          : "speakerLcdNumber");
     }
 
     bool showsMute(bool microphone) const
     {
-        const auto *picture =
-            m_page->findChild<QLabel *>(microphone ? "micPhoneMutePicture" : "speakerMutePicture");
+        const auto *picture = m_page->findChild<QLabel *>(microphone ? "micPhoneMutePicture"
+                                                                     : "speakerMutePicture");
         return !picture->isHidden() && !picture->pixmap(Qt::ReturnByValue).isNull();
     }
 
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(m_pactl.run({"set-default-sink", "test_sink"}));
         QVERIFY(m_pactl.run({"set-default-source", "test_source"}));
         const QString start = QString::number(rawFor(StartPercent));
-        for (const auto &[k, device] : {std::pair<QString, QString>{"sink", "test_sink"},
+        for (const auto &[k, device] : {std::pair<QString, QString> {"sink", "test_sink"},
                                         {"sink", "test_sink2"},
                                         {"source", "test_source"},
                                         {"source", "test_source_mono"}}) {
@@ -108,10 +109,7 @@ private slots:
         }
     }
 
-    void cleanup()
-    {
-        m_page.reset();
-    }
+    void cleanup() { m_page.reset(); }
 
     // The percentage maps linearly onto the server's scale (56 % is 65536 * 56 / 100), on
     // every channel of the default device, and moving a dial unmutes it.
@@ -135,11 +133,12 @@ private slots:
 
         dial(microphone)->setValue(percent);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.muted(kind(microphone), defaultDevice(microphone)), 0, SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.muted(kind(microphone), defaultDevice(microphone)), 0,
+                                  SettleMs);
         QCOMPARE(m_pactl.volumes(kind(microphone), defaultDevice(microphone)),
-                 (QVector<int>{rawFor(percent), rawFor(percent)}));
+                 (QVector<int> {rawFor(percent), rawFor(percent)}));
         QCOMPARE(m_pactl.percents(kind(microphone), defaultDevice(microphone)),
-                 (QVector<int>{percent, percent}));
+                 (QVector<int> {percent, percent}));
         QTRY_VERIFY_WITH_TIMEOUT(!showsMute(microphone), SettleMs);
         QCOMPARE(lcd(microphone)->intValue(), percent);
     }
@@ -184,8 +183,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(showsMute(false), muted, SettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(dial(true)->toolTip(), QString("Test Microphone"), SettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(dial(false)->toolTip(), QString("Test Speaker"), SettleMs);
-        QCOMPARE(m_pactl.volumes("source", "test_source"), (QVector<int>{micRaw, micRaw}));
-        QCOMPARE(m_pactl.volumes("sink", "test_sink"), (QVector<int>{speakerRaw, speakerRaw}));
+        QCOMPARE(m_pactl.volumes("source", "test_source"), (QVector<int> {micRaw, micRaw}));
+        QCOMPARE(m_pactl.volumes("sink", "test_sink"), (QVector<int> {speakerRaw, speakerRaw}));
         QCOMPARE(m_pactl.muted("source", "test_source"), int(muted));
         QCOMPARE(m_pactl.muted("sink", "test_sink"), int(muted));
     }
@@ -206,8 +205,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, microphone);
         QFETCH(int, muted);
-        QVERIFY(m_pactl.run({"set-" + kind(microphone) + "-mute", defaultDevice(microphone),
-                             muted ? "0" : "1"}));
+        QVERIFY(m_pactl.run(
+            {"set-" + kind(microphone) + "-mute", defaultDevice(microphone), muted ? "0" : "1"}));
         openPage();
 
         QTest::mouseClick(m_page->findChild<QPushButton *>(button), Qt::LeftButton);
@@ -217,7 +216,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(showsMute(microphone), muted == 1, SettleMs);
         // The volume is not touched by a mute.
         QCOMPARE(m_pactl.percents(kind(microphone), defaultDevice(microphone)),
-                 (QVector<int>{StartPercent, StartPercent}));
+                 (QVector<int> {StartPercent, StartPercent}));
     }
 
     // Another mixer (here pactl) changes volume and mute: the page follows each change and
@@ -250,7 +249,7 @@ private slots:
         QVERIFY(m_pactl.run({"set-" + k + "-volume", device, QString::number(rawFor(83))}));
         QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), 83, SettleMs);
 
-        QCOMPARE(m_pactl.volumes(k, device), (QVector<int>{rawFor(83), rawFor(83)}));
+        QCOMPARE(m_pactl.volumes(k, device), (QVector<int> {rawFor(83), rawFor(83)}));
         QCOMPARE(m_pactl.muted(k, device), 0);
         QCOMPARE(lcd(!microphone)->intValue(), StartPercent);
     }
@@ -263,9 +262,10 @@ private slots:
         QTest::addColumn<QString>("newDefault");
         QTest::addColumn<QString>("oldDefault");
         QTest::addColumn<QVector<int>>("expected");
-        QTest::newRow("speaker") << false << "test_sink2" << "test_sink" << QVector<int>{30, 30};
-        QTest::newRow("mono microphone") << true << "test_source_mono" << "test_source"
-                                         << QVector<int>{30};
+        QTest::newRow("speaker") << false << "test_sink2"
+                                 << "test_sink" << QVector<int> {30, 30};
+        QTest::newRow("mono microphone") << true << "test_source_mono"
+                                         << "test_source" << QVector<int> {30};
     }
 
     void newDefaultDeviceIsFollowed()
@@ -289,7 +289,7 @@ private slots:
         dial(microphone)->setValue(30);
         QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents(k, newDefault), expected, SettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_pactl.muted(k, newDefault), 0, SettleMs);
-        QCOMPARE(m_pactl.percents(k, oldDefault), (QVector<int>{StartPercent, StartPercent}));
+        QCOMPARE(m_pactl.percents(k, oldDefault), (QVector<int> {StartPercent, StartPercent}));
 
         QTest::mouseClick(m_page->findChild<QPushButton *>(microphone ? "microphoneDisableButton"
                                                                       : "speakerDisableButton"),
@@ -307,8 +307,9 @@ private slots:
         QVERIFY(m_pactl.run({"set-sink-volume", "test_sink", "100%", "50%"}));
         AudioEndpoints &endpoints = AudioEndpoints::shared();
         QVERIFY(endpoints.setVolumePercent(0, 60).ok());
-        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents("sink", "test_sink"), (QVector<int>{60, 30}), SettleMs);
-        QTRY_COMPARE_WITH_TIMEOUT(shownPercent(endpoints, 0), 60, SettleMs);   // the louder channel
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents("sink", "test_sink"), (QVector<int> {60, 30}),
+                                  SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPercent(endpoints, 0), 60, SettleMs); // the louder channel
     }
 
     void readingIsLinear_data()
@@ -344,8 +345,10 @@ private slots:
     void invalidPercentSendsNothing()
     {
         QFETCH(int, percent);
-        QCOMPARE(AudioEndpoints::shared().setVolumePercent(1, percent).failedStep, QString("Invalid Arg"));
-        QCOMPARE(m_pactl.percents("source", "test_source"), (QVector<int>{StartPercent, StartPercent}));
+        QCOMPARE(AudioEndpoints::shared().setVolumePercent(1, percent).failedStep,
+                 QString("Invalid Arg"));
+        QCOMPARE(m_pactl.percents("source", "test_source"),
+                 (QVector<int> {StartPercent, StartPercent}));
     }
 
     // A burst of requests, faster than the server answers: carried out in order, so the
@@ -358,8 +361,8 @@ private slots:
             QVERIFY(endpoints.setVolumePercent(1, 20 + i).ok());
             QVERIFY(endpoints.setMute(1, i % 2 == 1).ok());
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents("source", "test_source"), (QVector<int>{80, 80}),
-                                  SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pactl.percents("source", "test_source"),
+                                  (QVector<int> {80, 80}), SettleMs);
         QCOMPARE(m_pactl.muted("source", "test_source"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty(), SettleMs);
         // Readings taken before the last request are never delivered.

@@ -4,10 +4,10 @@
 // the page shows what it really holds. Each test runs its own server
 // (scripts/pulse-test-server), so stopping or freezing it disturbs nobody else.
 #include "messagelog.h"
-#include "pages/microphonespeakerpage.h"
 #include "pactl.h"
-#include "privateserver.h"
+#include "pages/microphonespeakerpage.h"
 #include "platform/pulseaudioendpoints.h"
+#include "privateserver.h"
 
 #include <QDial>
 #include <QLCDNumber>
@@ -85,13 +85,14 @@ struct PageWidgets
     }
     int shown(bool microphone) const
     {
-        return page.findChild<QLCDNumber *>(microphone ? "microphoneLcdNumber" : "speakerLcdNumber")
+        return page
+            .findChild<QLCDNumber *>(microphone ? "microphoneLcdNumber" : "speakerLcdNumber")
             ->intValue();
     }
     bool showsMute(bool microphone) const
     {
-        const auto *picture =
-            page.findChild<QLabel *>(microphone ? "micPhoneMutePicture" : "speakerMutePicture");
+        const auto *picture
+            = page.findChild<QLabel *>(microphone ? "micPhoneMutePicture" : "speakerMutePicture");
         return !picture->isHidden() && !picture->pixmap(Qt::ReturnByValue).isNull();
     }
     void click(const char *button) const
@@ -121,15 +122,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(resources);
-    }
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
 
     void cleanup()
     {
         if (m_server && m_server->pid() > 0) {
-            ::kill(pid_t(m_server->pid()), SIGCONT);   // never leave a frozen server behind
+            ::kill(pid_t(m_server->pid()), SIGCONT); // never leave a frozen server behind
         }
         m_server.reset();
     }
@@ -144,7 +142,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), 100, SettleMs);
 
         w.dial(false)->setValue(40);
-        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("sink", "@DEFAULT_SINK@"), (QVector<int>{40, 40}), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("sink", "@DEFAULT_SINK@"), (QVector<int> {40, 40}),
+                                  SettleMs);
 
         QVERIFY(m_server->stop());
         {
@@ -162,7 +161,8 @@ private slots:
                 qPrintable(log.warnings().join('\n')), SettleMs);
             QTRY_VERIFY2_WITH_TIMEOUT(
                 !log.warnings()
-                     .filter(QRegularExpression(R"(adjustVolume\(1, -1\) failed at (ConnectSoundServer|SetMute))"))
+                     .filter(QRegularExpression(
+                         R"(adjustVolume\(1, -1\) failed at (ConnectSoundServer|SetMute))"))
                      .isEmpty(),
                 qPrintable(log.warnings().join('\n')), SettleMs);
         }
@@ -173,7 +173,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), 100, SettleMs);
         MessageLog log;
         w.dial(true)->setValue(33);
-        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"), (QVector<int>{33, 33}), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"),
+                                  (QVector<int> {33, 33}), SettleMs);
         w.click("speakerDisableButton");
         QTRY_COMPARE_WITH_TIMEOUT(pactl.muted("sink", "@DEFAULT_SINK@"), 1, SettleMs);
         QTRY_VERIFY_WITH_TIMEOUT(w.showsMute(false), SettleMs);
@@ -230,7 +231,8 @@ private slots:
 
         QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
         QTRY_COMPARE_WITH_TIMEOUT(pactl.muted("source", "@DEFAULT_SOURCE@"), 1, SettleMs);
-        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("sink", "@DEFAULT_SINK@"), (QVector<int>{30, 30}), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("sink", "@DEFAULT_SINK@"), (QVector<int> {30, 30}),
+                                  SettleMs);
         QTRY_VERIFY_WITH_TIMEOUT(w.showsMute(true), SettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), 30, SettleMs);
     }
@@ -257,16 +259,18 @@ private slots:
                                                  "server did not answer within 300 ms"),
                                   qPrintable(log.warnings().join('\n')), SettleMs);
         w.click("speakerDisableButton");
-        QTRY_VERIFY2_WITH_TIMEOUT(log.hasWarning("adjustVolume(0, -1) failed at ConnectSoundServer"),
-                                  qPrintable(log.warnings().join('\n')), SettleMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            log.hasWarning("adjustVolume(0, -1) failed at ConnectSoundServer"),
+            qPrintable(log.warnings().join('\n')), SettleMs);
         QVERIFY(w.showsMute(false));
 
         {
             PulseAudioEndpoints fresh(TimeoutMs, m_server->server().toUtf8());
             microphoneSpeakerPage second(nullptr, &fresh);
-            QTRY_VERIFY2_WITH_TIMEOUT(log.hasWarning("getVolume(1) failed at ConnectSoundServer")
-                                          && log.hasWarning("getVolume(0) failed at ConnectSoundServer"),
-                                      qPrintable(log.warnings().join('\n')), SettleMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                log.hasWarning("getVolume(1) failed at ConnectSoundServer")
+                    && log.hasWarning("getVolume(0) failed at ConnectSoundServer"),
+                qPrintable(log.warnings().join('\n')), SettleMs);
             QCOMPARE(PageWidgets(second).shown(true), 0);
         }
 
@@ -279,7 +283,8 @@ private slots:
         QVERIFY(w.showsMute(true));
 
         w.dial(true)->setValue(20);
-        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"), (QVector<int>{20, 20}), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"),
+                                  (QVector<int> {20, 20}), SettleMs);
         QTRY_VERIFY_WITH_TIMEOUT(!w.showsMute(true), SettleMs);
     }
 
@@ -291,8 +296,8 @@ private slots:
         QTest::addColumn<QStringList>("unload");
         QTest::addColumn<bool>("microphoneMissing");
         QTest::addColumn<bool>("speakerMissing");
-        QTest::newRow("no sink") << QStringList{"sink"} << false << true;
-        QTest::newRow("no sink, no source") << QStringList{"sink", "source"} << true << true;
+        QTest::newRow("no sink") << QStringList {"sink"} << false << true;
+        QTest::newRow("no sink, no source") << QStringList {"sink", "source"} << true << true;
     }
 
     void noDefaultDevice()
@@ -311,10 +316,12 @@ private slots:
         microphoneSpeakerPage page(nullptr, &endpoints);
         const PageWidgets w(page);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!microphoneMissing || log.hasWarning("getVolume(1) failed at GetDefaultAudioEndpoint"),
-                                 SettleMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!speakerMissing || log.hasWarning("getVolume(0) failed at GetDefaultAudioEndpoint"),
-                                 SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !microphoneMissing || log.hasWarning("getVolume(1) failed at GetDefaultAudioEndpoint"),
+            SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !speakerMissing || log.hasWarning("getVolume(0) failed at GetDefaultAudioEndpoint"),
+            SettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(w.shown(true), microphoneMissing ? 0 : 100, SettleMs);
 
         QSignalSpy failures(&endpoints, &AudioEndpoints::requestFailed);
@@ -325,18 +332,20 @@ private slots:
         const int expected = 2 * (int(microphoneMissing) + int(speakerMissing));
         QTRY_COMPARE_WITH_TIMEOUT(failures.size(), expected, SettleMs);
         for (const QList<QVariant> &failure : failures) {
-            QCOMPARE(failure.at(2).value<AudioStatus>().failedStep, QString("GetDefaultAudioEndpoint"));
+            QCOMPARE(failure.at(2).value<AudioStatus>().failedStep,
+                     QString("GetDefaultAudioEndpoint"));
         }
         if (!microphoneMissing) {
-            QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"), (QVector<int>{10, 10}),
-                                      SettleMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pactl.percents("source", "@DEFAULT_SOURCE@"),
+                                      (QVector<int> {10, 10}), SettleMs);
         }
 
         // Plugged in: the server makes the new sink the default.
         QVERIFY(pactl.run({"load-module", "module-null-sink", "sink_name=plugged",
                            "sink_properties=device.description=Plugged"}));
         QTRY_COMPARE_WITH_TIMEOUT(w.dial(false)->toolTip(), QString("Plugged"), SettleMs);
-        QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), pactl.percents("sink", "plugged").value(0), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), pactl.percents("sink", "plugged").value(0),
+                                  SettleMs);
     }
 };
 

@@ -46,7 +46,8 @@ int main(int argc, char **argv)
         }
         std::vector<unsigned char> report;
         for (std::size_t at = 0; at + 1 < step.size(); at += 2) {
-            report.push_back(static_cast<unsigned char>(std::strtoul(step.substr(at, 2).c_str(), nullptr, 16)));
+            report.push_back(
+                static_cast<unsigned char>(std::strtoul(step.substr(at, 2).c_str(), nullptr, 16)));
         }
         const int written = dev ? hid_write(dev, report.data(), report.size()) : -1;
         std::printf("write %d\n", written);

@@ -90,13 +90,13 @@ void TestHidDevice::framing_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QByteArray>("wire");
 
-    QTest::newRow("empty payload is seven bytes") << 0x35 << QByteArray()
-                                                  << bytesFromHex("4F 30 80 18 35 00 4C");
+    QTest::newRow("empty payload is seven bytes")
+        << 0x35 << QByteArray() << bytesFromHex("4F 30 80 18 35 00 4C");
     QTest::newRow("surround off sums to 57")
         << 0x31 << bytesFromHex("02 01 01 02 02 01")
         << bytesFromHex("4F 30 80 18 31 06 02 01 01 02 02 01 57");
-    QTest::newRow("payload kept in order") << 0x33 << bytesFromHex("02 00 07")
-                                           << bytesFromHex("4F 30 80 18 33 03 02 00 07 56");
+    QTest::newRow("payload kept in order")
+        << 0x33 << bytesFromHex("02 00 07") << bytesFromHex("4F 30 80 18 33 03 02 00 07 56");
     // The header alone sums to 0x117; a full payload wraps the sum many times over.
     QTest::newRow("sum wraps, low byte kept")
         << 0x33 << QByteArray(100, char(0xFF))
@@ -139,8 +139,8 @@ void TestHidDevice::noHeadset_data()
     QTest::addColumn<bool>("showMessage");
     QTest::addColumn<QStringList>("boxes");
 
-    QTest::newRow("with message") << true << QStringList{"device is not connected.."};
-    QTest::newRow("silent") << false << QStringList{};
+    QTest::newRow("with message") << true << QStringList {"device is not connected.."};
+    QTest::newRow("silent") << false << QStringList {};
 }
 
 void TestHidDevice::noHeadset()
@@ -183,8 +183,8 @@ void TestHidDevice::openFailures()
 
     // Shown whatever showMessage says.
     QVERIFY(!open(false));
-    QCOMPARE(recorder.texts(), QStringList{"open device fail.."});
-    QCOMPARE(recorder.titles(), QStringList{"Info"});
+    QCOMPARE(recorder.texts(), QStringList {"open device fail.."});
+    QCOMPARE(recorder.titles(), QStringList {"Info"});
     QCOMPARE(TraceRecorder::matching("open device fail..").size(), 1);
     // A denied node is the missing udev rule: the box says so, names the node and gives the
     // two commands that install the rule, instead of leaving it to a terminal nobody reads.
@@ -197,7 +197,8 @@ void TestHidDevice::openFailures()
         QCOMPARE(detail, QString());
     }
 
-    const QStringList warnings = TraceRecorder::matching("70-headset-companion.rules", QtWarningMsg);
+    const QStringList warnings
+        = TraceRecorder::matching("70-headset-companion.rules", QtWarningMsg);
     QCOMPARE(warnings.size(), permissionTrace ? 1 : 0);
     if (permissionTrace) {
         QVERIFY2(warnings[0].contains(QString::fromStdString(node)), qPrintable(warnings[0]));
@@ -229,7 +230,7 @@ void TestHidDevice::deniedNodeWithoutErrno()
     VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Refuse);
 
     QVERIFY(!open());
-    QCOMPARE(recorder.texts(), QStringList{"open device fail.."});
+    QCOMPARE(recorder.texts(), QStringList {"open device fail.."});
     QCOMPARE(TraceRecorder::matching(node, QtWarningMsg).size(), 1);
 }
 
@@ -256,13 +257,14 @@ void TestHidDevice::openSetsConnectedFlag()
 void TestHidDevice::productIdLearning_data()
 {
     QTest::addColumn<int>("learntBefore");
-    QTest::addColumn<int>("productId");      // in the device record
+    QTest::addColumn<int>("productId"); // in the device record
     QTest::addColumn<PathStyle>("style");
-    QTest::addColumn<QString>("path");       // overrides the style when not empty
+    QTest::addColumn<QString>("path"); // overrides the style when not empty
     QTest::addColumn<int>("learnt");
-    QTest::addColumn<int>("enumerated");     // product ID asked of hid_enumerate
+    QTest::addColumn<int>("enumerated"); // product ID asked of hid_enumerate
 
-    QTest::newRow("marker path") << 0xFFFF << 0x4000 << PathStyle::Windows << QString() << 0x4000 << 0x4000;
+    QTest::newRow("marker path") << 0xFFFF << 0x4000 << PathStyle::Windows << QString() << 0x4000
+                                 << 0x4000;
     QTest::newRow("marker path, every product listed")
         << 0 << 0x4ABC << PathStyle::Windows << QString() << 0x4ABC << 0;
     QTest::newRow("hidraw path: product from the record")
@@ -364,9 +366,9 @@ void TestHidDevice::writeFailureLeavesReplyUnchanged()
     QVERIFY(open());
     VirtualHeadset::setWritesFail(true);
     QVector<quint8> request = HeadsetMessages::versionRequest();
-    QVector<quint8> reply{0xAA};
+    QVector<quint8> reply {0xAA};
     m_device->sendAndReceive(request, reply);
-    QCOMPARE(reply, QVector<quint8>{0xAA});
+    QCOMPARE(reply, QVector<quint8> {0xAA});
     QCOMPARE(VirtualHeadset::readCalls(), 0);
 }
 
@@ -378,8 +380,10 @@ void TestHidDevice::replyModes_data()
 
     QTest::newRow("at once") << VirtualHeadset::ReplyMode::Now << 0 << "success reading";
     QTest::newRow("short") << VirtualHeadset::ReplyMode::Short << 0 << "success reading";
-    QTest::newRow("late, within the timeout") << VirtualHeadset::ReplyMode::Late << 100 << "success reading";
-    QTest::newRow("later than the timeout") << VirtualHeadset::ReplyMode::Late << 800 << "reading time out..";
+    QTest::newRow("late, within the timeout")
+        << VirtualHeadset::ReplyMode::Late << 100 << "success reading";
+    QTest::newRow("later than the timeout")
+        << VirtualHeadset::ReplyMode::Late << 800 << "reading time out..";
     QTest::newRow("never") << VirtualHeadset::ReplyMode::Never << 0 << "reading time out..";
 }
 
@@ -412,11 +416,11 @@ void TestHidDevice::versionQuery()
     QVERIFY(open());
 
     QVector<quint8> request = HeadsetMessages::versionRequest();
-    QVector<quint8> reply{0xAA};
+    QVector<quint8> reply {0xAA};
     m_device->sendAndReceive(request, reply);
 
     QCOMPARE(hexOf(VirtualHeadset::reports().back().bytes), QStringLiteral("4E 30 80 18 01 00 17"));
-    QCOMPARE(request.size(), 6);   // the checksum goes on the wire, not into the caller's request
+    QCOMPARE(request.size(), 6); // the checksum goes on the wire, not into the caller's request
     // Appended after what the caller had: all 64 bytes, the text up to its zero.
     QCOMPARE(reply.size(), 65);
     QCOMPARE(int(reply[0]), 0xAA);
@@ -428,7 +432,8 @@ void TestHidDevice::versionQuery()
     QVector<quint8> shortReply;
     m_device->sendAndReceive(request, shortReply);
     QCOMPARE(shortReply.size(), 64);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(shortReply.constData()), 8), QByteArray("ACME HEA"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(shortReply.constData()), 8),
+             QByteArray("ACME HEA"));
     QCOMPARE(int(shortReply[8]), 0);
 
     // No reply at all: nothing appended.

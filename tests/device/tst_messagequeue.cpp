@@ -2,9 +2,9 @@
 // CMainControl's queue, its worker and the dispatcher, against the virtual headset.
 
 #include "bytes.h"
-#include "device/cmessagequeuethread.h"
 #include "common/devicetestsupport.h"
 #include "common/wireframe.h"
+#include "device/cmessagequeuethread.h"
 #include "device/headsetmessages.h"
 
 #include <QElapsedTimer>
@@ -99,9 +99,10 @@ void TestMessageQueue::compositeIsThreeReports()
     control()->slotParseMessageData(message);
 
     const auto reports = VirtualHeadset::reports();
-    QCOMPARE(wireOf(reports), (QStringList{hexOf(frame(0x21, message.mid(2, 38))),
-                                           hexOf(frame(0x21, message.mid(42, 38))),
-                                           hexOf(frame(0x31, message.mid(82, 6)))}));
+    QCOMPARE(wireOf(reports),
+             (QStringList {hexOf(frame(0x21, message.mid(2, 38))),
+                           hexOf(frame(0x21, message.mid(42, 38))),
+                           hexOf(frame(0x31, message.mid(82, 6)))}));
     QCOMPARE(int(reports[0].bytes.size()), 45);
     QCOMPARE(int(reports[1].bytes.size()), 45);
     QCOMPARE(int(reports[2].bytes.size()), 13);
@@ -130,8 +131,9 @@ void TestMessageQueue::compositeCopiesOnlyItsLengthByte()
     message[1] = 46;
     control()->slotParseMessageData(message);
     QCOMPARE(wireOf(VirtualHeadset::reports()),
-             (QStringList{hexOf(frame(0x21, message.mid(2, 38))), hexOf(frame(0x21, message.mid(42, 38))),
-                          hexOf(frame(0x31, message.mid(82, 6)))}));
+             (QStringList {hexOf(frame(0x21, message.mid(2, 38))),
+                           hexOf(frame(0x21, message.mid(42, 38))),
+                           hexOf(frame(0x31, message.mid(82, 6)))}));
 }
 
 void TestMessageQueue::simpleCommands_data()
@@ -140,8 +142,9 @@ void TestMessageQueue::simpleCommands_data()
     QTest::addColumn<QByteArray>("wire");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("length 0 is one 7-byte report") << bytesFromHex("35 00") << bytesFromHex("4F 30 80 18 35 00 4C")
-                                                   << "REJECTED unknown command 0x35 length 0";
+    QTest::newRow("length 0 is one 7-byte report")
+        << bytesFromHex("35 00") << bytesFromHex("4F 30 80 18 35 00 4C")
+        << "REJECTED unknown command 0x35 length 0";
     QTest::newRow("bytes beyond the length stay behind")
         << bytesFromHex("33 03 02 00 05 FF FF") << bytesFromHex("4F 30 80 18 33 03 02 00 05 54")
         << "rotation position 5";
@@ -153,9 +156,9 @@ void TestMessageQueue::simpleCommands_data()
                                 << frame(0x35, bytesFromHex("01 FF 00 00")) << "LED single 255,0,0";
     QTest::newRow("LED breath") << HeadsetMessages::ledBreathing(205)
                                 << frame(0x36, bytesFromHex("02 CD 00 00")) << "LED breath P=205";
-    QTest::newRow("LED breath-single") << HeadsetMessages::ledSingleBreathing(195, 255, 255, 255)
-                                       << frame(0x36, bytesFromHex("03 C3 FF FF FF"))
-                                       << "LED breath-single P=195 255,255,255";
+    QTest::newRow("LED breath-single")
+        << HeadsetMessages::ledSingleBreathing(195, 255, 255, 255)
+        << frame(0x36, bytesFromHex("03 C3 FF FF FF")) << "LED breath-single P=195 255,255,255";
 }
 
 void TestMessageQueue::simpleCommands()
@@ -167,8 +170,8 @@ void TestMessageQueue::simpleCommands()
 
     control()->slotParseMessageData(message);
     const auto reports = VirtualHeadset::reports();
-    QCOMPARE(wireOf(reports), QStringList{hexOf(wire)});
-    QCOMPARE(wordsOf(reports), QStringList{words});
+    QCOMPARE(wireOf(reports), QStringList {hexOf(wire)});
+    QCOMPARE(wordsOf(reports), QStringList {words});
     QVERIFY(boxes.texts().isEmpty());
 }
 
@@ -210,8 +213,9 @@ void TestMessageQueue::absentHeadset()
     control()->slotAddQueueMessageData(HeadsetMessages::ledBreathing(10));
     control()->slotAddQueueMessageData(HeadsetMessages::equalizer({}));
     QVERIFY(boxes.waitFor(2));
-    QCOMPARE(boxes.texts(), (QStringList{"device is not connected..", "device is not connected.."}));
-    QCOMPARE(boxes.titles(), (QStringList{"Info", "Info"}));
+    QCOMPARE(boxes.texts(),
+             (QStringList {"device is not connected..", "device is not connected.."}));
+    QCOMPARE(boxes.titles(), (QStringList {"Info", "Info"}));
     QTRY_VERIFY(waiting().isEmpty());
     QCOMPARE(VirtualHeadset::writeCalls(), 0);
 }
@@ -222,7 +226,7 @@ void TestMessageQueue::unopenableHeadset()
     VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Refuse);
     control()->slotParseMessageData(HeadsetMessages::surroundSwitch(true));
     control()->slotParseMessageData(HeadsetMessages::equalizer({}));
-    QCOMPARE(boxes.texts(), (QStringList{"open device fail..", "open device fail.."}));
+    QCOMPARE(boxes.texts(), (QStringList {"open device fail..", "open device fail.."}));
     QCOMPARE(VirtualHeadset::writeCalls(), 0);
 }
 
@@ -233,16 +237,16 @@ void TestMessageQueue::fullQueueReplacesNewest()
     }
     const QByteArray b = HeadsetMessages::ledSingleColour(1, 2, 3);
     control()->slotAddQueueMessageData(b);
-    const QList<QByteArray> expected{position(1), position(2), position(3), position(4),
-                                     position(5), position(6), b};
+    const QList<QByteArray> expected {
+        position(1), position(2), position(3), position(4), position(5), position(6), b};
     QCOMPARE(waiting(), expected);
 
     control()->startMsgTask();
     QVERIFY(VirtualHeadset::waitForReports(7, 5000));
     QCOMPARE(wordsOf(VirtualHeadset::reports()),
-             (QStringList{"rotation position 1", "rotation position 2", "rotation position 3",
-                          "rotation position 4", "rotation position 5", "rotation position 6",
-                          "LED single 1,2,3"}));
+             (QStringList {"rotation position 1", "rotation position 2", "rotation position 3",
+                           "rotation position 4", "rotation position 5", "rotation position 6",
+                           "LED single 1,2,3"}));
     QTRY_VERIFY(waiting().isEmpty());
 }
 
@@ -251,7 +255,7 @@ void TestMessageQueue::eightWhileBusy()
     control()->startMsgTask();
     VirtualHeadset::holdWrites(true);
     control()->slotAddQueueMessageData(position(0));
-    QVERIFY(VirtualHeadset::waitForHeldWrite(5000));   // the worker is inside the dispatch
+    QVERIFY(VirtualHeadset::waitForHeldWrite(5000)); // the worker is inside the dispatch
 
     for (int i = 1; i <= 8; ++i) {
         control()->slotAddQueueMessageData(position(i));
@@ -262,9 +266,9 @@ void TestMessageQueue::eightWhileBusy()
     QVERIFY(VirtualHeadset::waitForReports(8, 5000));
     QTRY_VERIFY(waiting().isEmpty());
     QCOMPARE(wordsOf(VirtualHeadset::reports()),
-             (QStringList{"rotation position 0", "rotation position 1", "rotation position 2",
-                          "rotation position 3", "rotation position 4", "rotation position 5",
-                          "rotation position 6", "rotation position 8"}));
+             (QStringList {"rotation position 0", "rotation position 1", "rotation position 2",
+                           "rotation position 3", "rotation position 4", "rotation position 5",
+                           "rotation position 6", "rotation position 8"}));
 }
 
 void TestMessageQueue::deliversAfterLongIdle()
@@ -302,7 +306,7 @@ void TestMessageQueue::stopDiscardsPending()
 
     QVERIFY(!control()->isMsgTaskRunning());
     QVERIFY(waiting().isEmpty());
-    QCOMPARE(wordsOf(VirtualHeadset::reports()), QStringList{"rotation position 0"});
+    QCOMPARE(wordsOf(VirtualHeadset::reports()), QStringList {"rotation position 0"});
 
     // A stopped link starts again and delivers.
     control()->startMsgTask();
@@ -320,7 +324,7 @@ void TestMessageQueue::unplugInTheMiddleOfAMessage()
     QTRY_VERIFY(waiting().isEmpty());
 
     QCOMPARE(int(VirtualHeadset::reportCount()), 1);
-    QCOMPARE(VirtualHeadset::readCalls(), 1);   // none after the failed writes
+    QCOMPARE(VirtualHeadset::readCalls(), 1); // none after the failed writes
     QCOMPARE(TestSupport::TraceRecorder::matching("hid_write communication error...").size(), 2);
 }
 

@@ -21,37 +21,43 @@ void TestPreload::environment_data()
 {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("output");    // lines the probe must print
-    QTest::addColumn<QStringList>("logged");    // text the decoded log must contain
+    QTest::addColumn<QStringList>("output"); // lines the probe must print
+    QTest::addColumn<QStringList>("logged"); // text the decoded log must contain
 
     QTest::newRow("defaults: one hidraw headset")
-        << QStringList{} << QStringList{"4F308018350401FF000050"}
-        << QStringList{"device /dev/hidraw0 4000", "devices 1", "open ok 0", "write 11", "read 64"}
-        << QStringList{"LED single 255,0,0  [4F 30 80 18 35 04 01 FF 00 00 50]  checksum ok"};
-    QTest::newRow("not attached") << QStringList{"VHS_ATTACHED=0"} << QStringList{}
-                                  << QStringList{"devices 0", "open failed"} << QStringList{};
+        << QStringList {} << QStringList {"4F308018350401FF000050"}
+        << QStringList {"device /dev/hidraw0 4000", "devices 1", "open ok 0", "write 11", "read 64"}
+        << QStringList {"LED single 255,0,0  [4F 30 80 18 35 04 01 FF 00 00 50]  checksum ok"};
+    QTest::newRow("not attached") << QStringList {"VHS_ATTACHED=0"} << QStringList {}
+                                  << QStringList {"devices 0", "open failed"} << QStringList {};
     QTest::newRow("two headsets with marker paths")
-        << QStringList{"VHS_PID=4001,4002", "VHS_PATH_STYLE=windows"} << QStringList{}
-        << QStringList{"device \\\\?\\hid#vid_3206&pid_4001&mi_03#7&2f1e5a3c&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030} 4001",
-                       "devices 2", "open ok 0"}
-        << QStringList{"attached vendor 3206 product 4002"};
-    QTest::newRow("explicit path") << QStringList{"VHS_PATH=/dev/hidraw9"} << QStringList{}
-                                   << QStringList{"device /dev/hidraw9 4000"} << QStringList{};
-    QTest::newRow("permission denied") << QStringList{"VHS_OPEN=denied"} << QStringList{}
-                                       << QStringList{"open failed 13"}
-                                       << QStringList{"permission denied /dev/hidraw0"};
-    QTest::newRow("never replies") << QStringList{"VHS_REPLY=never"} << QStringList{"4F3080183500 4C"}
-                                   << QStringList{"write 7", "read 0"} << QStringList{"REJECTED"};
-    QTest::newRow("version reply") << QStringList{"VHS_VERSION=HW9"} << QStringList{"4E3080180100 17"}
-                                   << QStringList{"read 64"} << QStringList{"version query"};
+        << QStringList {"VHS_PID=4001,4002", "VHS_PATH_STYLE=windows"} << QStringList {}
+        << QStringList {"device "
+                        "\\\\?\\hid#vid_3206&pid_4001&mi_03#7&2f1e5a3c&0&0000#{4d1e55b2-f16f-11cf-"
+                        "88cb-001111000030} 4001",
+                        "devices 2", "open ok 0"}
+        << QStringList {"attached vendor 3206 product 4002"};
+    QTest::newRow("explicit path") << QStringList {"VHS_PATH=/dev/hidraw9"} << QStringList {}
+                                   << QStringList {"device /dev/hidraw9 4000"} << QStringList {};
+    QTest::newRow("permission denied")
+        << QStringList {"VHS_OPEN=denied"} << QStringList {} << QStringList {"open failed 13"}
+        << QStringList {"permission denied /dev/hidraw0"};
+    QTest::newRow("never replies")
+        << QStringList {"VHS_REPLY=never"} << QStringList {"4F3080183500 4C"}
+        << QStringList {"write 7", "read 0"} << QStringList {"REJECTED"};
+    QTest::newRow("version reply")
+        << QStringList {"VHS_VERSION=HW9"} << QStringList {"4E3080180100 17"}
+        << QStringList {"read 64"} << QStringList {"version query"};
     QTest::newRow("unplugged after one write")
-        << QStringList{"VHS_UNPLUG_AFTER=1"} << QStringList{"4F3080183500 4C", "4F3080183500 4C"}
-        << QStringList{"write 7", "read 64", "write -1"} << QStringList{"write failed: device unplugged"};
+        << QStringList {"VHS_UNPLUG_AFTER=1"} << QStringList {"4F3080183500 4C", "4F3080183500 4C"}
+        << QStringList {"write 7", "read 64", "write -1"}
+        << QStringList {"write failed: device unplugged"};
     QTest::newRow("unplugged through the control file")
-        << QStringList{} << QStringList{"4F3080183500 4C", "control:VHS_ATTACHED=0", "4F3080183500 4C"}
-        << QStringList{"write 7", "write -1"} << QStringList{"control file changed"};
-    QTest::newRow("bad value is ignored") << QStringList{"VHS_REPLY=sometimes"} << QStringList{}
-                                          << QStringList{"devices 1"} << QStringList{};
+        << QStringList {}
+        << QStringList {"4F3080183500 4C", "control:VHS_ATTACHED=0", "4F3080183500 4C"}
+        << QStringList {"write 7", "write -1"} << QStringList {"control file changed"};
+    QTest::newRow("bad value is ignored") << QStringList {"VHS_REPLY=sometimes"} << QStringList {}
+                                          << QStringList {"devices 1"} << QStringList {};
 }
 
 void TestPreload::environment()

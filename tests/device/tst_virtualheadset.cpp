@@ -52,7 +52,7 @@ void TestVirtualHeadset::init()
 
 void TestVirtualHeadset::decode_data()
 {
-    QTest::addColumn<QByteArray>("message");   // command, length, payload
+    QTest::addColumn<QByteArray>("message"); // command, length, payload
     QTest::addColumn<int>("checksumDelta");
     QTest::addColumn<QString>("words");
 
@@ -63,20 +63,23 @@ void TestVirtualHeadset::decode_data()
     QTest::newRow("ENC on") << HeadsetMessages::noiseCancellation(true) << 0 << "ENC on";
     QTest::newRow("ENC off") << HeadsetMessages::noiseCancellation(false) << 0 << "ENC off";
     QTest::newRow("rotation") << HeadsetMessages::rotationPosition(3) << 0 << "rotation position 3";
-    QTest::newRow("LED single") << HeadsetMessages::ledSingleColour(255, 0, 0) << 0 << "LED single 255,0,0";
+    QTest::newRow("LED single") << HeadsetMessages::ledSingleColour(255, 0, 0) << 0
+                                << "LED single 255,0,0";
     QTest::newRow("LED breath") << HeadsetMessages::ledBreathing(205) << 0 << "LED breath P=205";
-    QTest::newRow("LED breath-single") << HeadsetMessages::ledSingleBreathing(195, 255, 255, 255) << 0
-                                       << "LED breath-single P=195 255,255,255";
+    QTest::newRow("LED breath-single") << HeadsetMessages::ledSingleBreathing(195, 255, 255, 255)
+                                       << 0 << "LED breath-single P=195 255,255,255";
     QTest::newRow("unknown payload of a listed shape")
         << bytesFromHex("31 07 09 09 09 09 09 09 09") << 0
         << "surround command, unrecognised payload 09 09 09 09 09 09 09";
-    QTest::newRow("unknown command") << bytesFromHex("32 00") << 0 << "REJECTED unknown command 0x32 length 0";
-    QTest::newRow("listed command, wrong length") << bytesFromHex("33 02 02 00") << 0
-                                                  << "REJECTED unknown command 0x33 length 2";
+    QTest::newRow("unknown command")
+        << bytesFromHex("32 00") << 0 << "REJECTED unknown command 0x32 length 0";
+    QTest::newRow("listed command, wrong length")
+        << bytesFromHex("33 02 02 00") << 0 << "REJECTED unknown command 0x33 length 2";
     QTest::newRow("bad checksum") << HeadsetMessages::ledBreathing(205) << 1
                                   << "REJECTED command 0x36: bad checksum";
-    QTest::newRow("length byte disagrees") << bytesFromHex("35 05 01 FF 00 00") << 0
-                                           << "REJECTED command 0x35: length byte 5 but 4 payload bytes";
+    QTest::newRow("length byte disagrees")
+        << bytesFromHex("35 05 01 FF 00 00") << 0
+        << "REJECTED command 0x35: length byte 5 but 4 payload bytes";
 }
 
 void TestVirtualHeadset::decode()
@@ -111,7 +114,8 @@ void TestVirtualHeadset::equalizerInSequence()
     VirtualHeadset::attach();
     hid_device *dev = hid_open(0x3206, 0x4000, nullptr);
     QVERIFY(dev);
-    const QByteArray message = HeadsetMessages::equalizer(HeadsetMessages::environmentGains(environment));
+    const QByteArray message
+        = HeadsetMessages::equalizer(HeadsetMessages::environmentGains(environment));
     for (const QByteArray &block : {message.mid(0, 40), message.mid(40, 40), message.mid(80, 8)}) {
         const auto report = framed(block);
         QCOMPARE(hid_write(dev, report.data(), report.size()), int(report.size()));
@@ -136,9 +140,9 @@ void TestVirtualHeadset::logFile()
     VirtualHeadset::attach();
     hid_device *dev = hid_open(0x3206, 0x4000, nullptr);
     QVERIFY(dev);
-    for (const auto &report : {framed(HeadsetMessages::ledSingleColour(255, 0, 0)),
-                               framed(bytesFromHex("32 00")),
-                               framed(HeadsetMessages::surroundSwitch(true), 3)}) {
+    for (const auto &report :
+         {framed(HeadsetMessages::ledSingleColour(255, 0, 0)), framed(bytesFromHex("32 00")),
+          framed(HeadsetMessages::surroundSwitch(true), 3)}) {
         hid_write(dev, report.data(), report.size());
     }
     VirtualHeadset::unplug();
@@ -150,8 +154,11 @@ void TestVirtualHeadset::logFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(file.readAll());
-    QVERIFY2(log.contains("LED single 255,0,0  [4F 30 80 18 35 04 01 FF 00 00 50]  checksum ok"), qPrintable(log));
-    QVERIFY2(log.contains("REJECTED unknown command 0x32 length 0  [4F 30 80 18 32 00 49]  checksum ok"), qPrintable(log));
+    QVERIFY2(log.contains("LED single 255,0,0  [4F 30 80 18 35 04 01 FF 00 00 50]  checksum ok"),
+             qPrintable(log));
+    QVERIFY2(
+        log.contains("REJECTED unknown command 0x32 length 0  [4F 30 80 18 32 00 49]  checksum ok"),
+        qPrintable(log));
     QVERIFY2(log.contains("BAD checksum"), qPrintable(log));
     QVERIFY2(log.contains("write failed: device unplugged"), qPrintable(log));
 }
@@ -198,12 +205,13 @@ void TestVirtualHeadset::replyContent()
     VirtualHeadset::setVersion("HW 1 FW 2");
     hid_device *dev = hid_open(0x3206, 0x4000, nullptr);
     QVERIFY(dev);
-    const std::vector<std::uint8_t> query{0x4E, 0x30, 0x80, 0x18, 0x01, 0x00, 0x17};
+    const std::vector<std::uint8_t> query {0x4E, 0x30, 0x80, 0x18, 0x01, 0x00, 0x17};
     QCOMPARE(hid_write(dev, query.data(), query.size()), 7);
     unsigned char reply[64];
     QCOMPARE(hid_read_timeout(dev, reply, sizeof reply, 300), 64);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply)), QByteArray("HW 1 FW 2"));
-    QCOMPARE(QString::fromStdString(VirtualHeadset::reports().back().words), QStringLiteral("version query"));
+    QCOMPARE(QString::fromStdString(VirtualHeadset::reports().back().words),
+             QStringLiteral("version query"));
 
     // Nothing written since: nothing to read.
     QCOMPARE(hid_read_timeout(dev, reply, sizeof reply, 0), 0);

@@ -36,9 +36,9 @@ private slots:
 private:
     QProcess *startProgram(const QStringList &extraEnvironment = {},
                            const QStringList &arguments = {});
-    QString output(int process = 1) const;   // what the n-th started copy printed so far
-    QString programWindow(QProcess *program) const;   // its X window id, once it is shown
-    QStringList frames() const;   // hex of every report in the decoded log, in order
+    QString output(int process = 1) const; // what the n-th started copy printed so far
+    QString programWindow(QProcess *program) const; // its X window id, once it is shown
+    QStringList frames() const; // hex of every report in the decoded log, in order
 
     QTemporaryDir *m_dir = nullptr;
     QList<QProcess *> m_processes;
@@ -102,7 +102,8 @@ QProcess *TestEndToEnd::startProgram(const QStringList &extraEnvironment,
     p->setWorkingDirectory(m_dir->path());
     // Into a file: the program traces freely, and a pipe nobody reads would stall it.
     p->setProcessChannelMode(QProcess::MergedChannels);
-    p->setStandardOutputFile(m_dir->filePath(QStringLiteral("program-%1.log").arg(m_processes.size())));
+    p->setStandardOutputFile(
+        m_dir->filePath(QStringLiteral("program-%1.log").arg(m_processes.size())));
     p->start(m_dir->filePath(QStringLiteral("headset-companion")), arguments);
     return p;
 }
@@ -177,7 +178,6 @@ static QString framed(quint8 command, const QByteArray &payload)
     return Wire::frame(Wire::message(command, payload));
 }
 
-
 // The three reports of an equalizer message with these gains.
 static QStringList equalizerFrames(const QVector<int> &gains)
 {
@@ -185,7 +185,10 @@ static QStringList equalizerFrames(const QVector<int> &gains)
     QStringList out;
     for (int block = 0; block < 2; ++block) {
         QByteArray payload;
-        payload.append(char(0x02)).append(char(block * 5)).append(char(block * 5 + 4)).append(char(0));
+        payload.append(char(0x02))
+            .append(char(block * 5))
+            .append(char(block * 5 + 4))
+            .append(char(0));
         for (int band = block * 5; band < block * 5 + 5; ++band) {
             payload.append(char(freq[band] >> 8)).append(char(freq[band] & 0xFF));
             payload.append(char(0x07)).append(char(0xD0)).append(char(qint8(gains[band])));
@@ -206,14 +209,18 @@ void TestEndToEnd::startupAppliesStoredEqualizer_data()
     // One message per band whose value changes, each built from the sliders restored so far.
     QStringList twoBands = equalizerFrames({5, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     twoBands << equalizerFrames({5, 0, 0, 0, 0, -3, 0, 0, 0, 0});
-    QTest::newRow("two bands") << "[Equalizer]\nslider32Hz=5\nslider1000Hz=-3\n" << true << twoBands;
+    QTest::newRow("two bands") << "[Equalizer]\nslider32Hz=5\nslider1000Hz=-3\n"
+                               << true << twoBands;
     // Written by the Windows program: other letter case, out-of-range and broken values.
     QStringList windows = equalizerFrames({12, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     windows << equalizerFrames({12, 0, 0, 0, 0, 0, 0, 0, 0, -12});
     QTest::newRow("other letter case")
-        << "[equalizer]\nSLIDER32HZ=20\nslider64Hz=abc\nSlider16000Hz=-40\n" << true << windows;
-    QTest::newRow("all zero sends nothing") << "[Equalizer]\nslider32Hz=0\n" << true << QStringList();
-    QTest::newRow("no headset, nothing applied") << "[Equalizer]\nslider32Hz=5\n" << false << QStringList();
+        << "[equalizer]\nSLIDER32HZ=20\nslider64Hz=abc\nSlider16000Hz=-40\n"
+        << true << windows;
+    QTest::newRow("all zero sends nothing") << "[Equalizer]\nslider32Hz=0\n"
+                                            << true << QStringList();
+    QTest::newRow("no headset, nothing applied") << "[Equalizer]\nslider32Hz=5\n"
+                                                 << false << QStringList();
     QTest::newRow("no file") << QString() << true << QStringList();
 }
 
@@ -230,9 +237,8 @@ void TestEndToEnd::startupAppliesStoredEqualizer()
     QProcess *program = startProgram({attached ? "VHS_ATTACHED=1" : "VHS_ATTACHED=0"});
     QVERIFY(program->waitForStarted(5000));
     if (!expected.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(frames().size() >= expected.size()
-                                     || program->state() != QProcess::Running,
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            frames().size() >= expected.size() || program->state() != QProcess::Running, 15000);
     }
     // Nothing more follows: give the queue time to drain what it might still hold.
     QTest::qWait(1500);
@@ -247,7 +253,8 @@ void TestEndToEnd::startupAppliesStoredEqualizer()
 
 void TestEndToEnd::secondCopyIsRefusedWithWarning()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")
+        || QStandardPaths::findExecutable("xdotool").isEmpty()) {
         QSKIP("needs an X server and xdotool to answer the second copy's box");
     }
     QProcess *first = startProgram();
@@ -260,8 +267,9 @@ void TestEndToEnd::secondCopyIsRefusedWithWarning()
     // manager runs here, so the box gets the focus by hand.)
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
-                  {"search", "--sync", "--onlyvisible", "--pid", QString::number(second->processId()),
-                   "--name", "^Warning$", "windowfocus", "--sync", "key", "Return"});
+                  {"search", "--sync", "--onlyvisible", "--pid",
+                   QString::number(second->processId()), "--name", "^Warning$", "windowfocus",
+                   "--sync", "key", "Return"});
     QVERIFY(xdotool.waitForFinished(15000));
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -273,25 +281,28 @@ void TestEndToEnd::optionsNeedNoDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");   // a pattern stdout matches whole
-    QTest::addColumn<QString>("err");   // one stderr contains
+    QTest::addColumn<QString>("out"); // a pattern stdout matches whole
+    QTest::addColumn<QString>("err"); // one stderr contains
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << "headset-companion \\d+\\.\\d+\\.\\d+\n" << "";
-    QTest::newRow("--help") << QStringList{"--help"} << 0
-                            << "Usage: headset-companion \\[--hidden\\] \\[--verbose\\]\n(.|\n)*--version(.|\n)*"
-                            << "";
-    QTest::newRow("unknown option") << QStringList{"--hiden"} << 2 << ""
+    QTest::newRow("--version") << QStringList {"--version"} << 0
+                               << "headset-companion \\d+\\.\\d+\\.\\d+\n"
+                               << "";
+    QTest::newRow("--help")
+        << QStringList {"--help"} << 0
+        << "Usage: headset-companion \\[--hidden\\] \\[--verbose\\]\n(.|\n)*--version(.|\n)*"
+        << "";
+    QTest::newRow("unknown option") << QStringList {"--hiden"} << 2 << ""
                                     << "headset-companion: unknown option '--hiden'\n"
                                        "Try 'headset-companion --help' for more information.\n";
-    QTest::newRow("stray argument") << QStringList{"--hidden", "now"} << 2 << ""
+    QTest::newRow("stray argument") << QStringList {"--hidden", "now"} << 2 << ""
                                     << "unexpected argument 'now'";
     // Qt would abort (status 134) with a long story; one line says what is wrong.
-    const QString noDisplay = "headset-companion: no display to show the window on (neither DISPLAY nor "
-                              "WAYLAND_DISPLAY is set); run it in a desktop session, see "
-                              "'headset-companion --help'\n";
+    const QString noDisplay
+        = "headset-companion: no display to show the window on (neither DISPLAY nor "
+          "WAYLAND_DISPLAY is set); run it in a desktop session, see "
+          "'headset-companion --help'\n";
     QTest::newRow("no display") << QStringList() << 1 << "" << noDisplay;
-    QTest::newRow("no display, --hidden") << QStringList{"--hidden"} << 1 << "" << noDisplay;
+    QTest::newRow("no display, --hidden") << QStringList {"--hidden"} << 1 << "" << noDisplay;
 }
 
 void TestEndToEnd::optionsNeedNoDisplay()
@@ -301,8 +312,8 @@ void TestEndToEnd::optionsNeedNoDisplay()
     QFETCH(QString, out);
     QFETCH(QString, err);
     // Without a display Qt would abort: these answer before it is asked for one.
-    const Finished run = runWithoutDisplay(m_dir->filePath(QStringLiteral("headset-companion")),
-                                           arguments);
+    const Finished run
+        = runWithoutDisplay(m_dir->filePath(QStringLiteral("headset-companion")), arguments);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, status);
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(run.out).hasMatch(),
@@ -319,14 +330,14 @@ void TestEndToEnd::optionsNeedNoDisplay()
 void TestEndToEnd::tracesOnlyWhenAsked_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("rules");   // QT_LOGGING_RULES, empty = unset
+    QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES, empty = unset
     QTest::addColumn<bool>("traces");
 
     QTest::newRow("quiet by default") << QStringList() << "" << false;
-    QTest::newRow("--verbose") << QStringList{"--verbose"} << "" << true;
+    QTest::newRow("--verbose") << QStringList {"--verbose"} << "" << true;
     QTest::newRow("QT_LOGGING_RULES") << QStringList() << "*.debug=true" << true;
-    QTest::newRow("rules win over --verbose") << QStringList{"--verbose"} << "default.debug=false"
-                                             << false;
+    QTest::newRow("rules win over --verbose")
+        << QStringList {"--verbose"} << "default.debug=false" << false;
 }
 
 void TestEndToEnd::tracesOnlyWhenAsked()
@@ -335,7 +346,7 @@ void TestEndToEnd::tracesOnlyWhenAsked()
     QFETCH(QString, rules);
     QFETCH(bool, traces);
     // A refused device node: a warning at every start, whatever the traces.
-    QStringList environment{"VHS_OPEN=denied"};
+    QStringList environment {"VHS_OPEN=denied"};
     if (!rules.isEmpty()) {
         environment << QStringLiteral("QT_LOGGING_RULES=") + rules;
     }
@@ -356,7 +367,7 @@ void TestEndToEnd::tracesOnlyWhenAsked()
 void TestEndToEnd::windowFitsScaledScreen_data()
 {
     QTest::addColumn<QString>("scale");
-    QTest::addColumn<QSize>("onScreen");   // the window in the screen's pixels, on 1920 x 1080
+    QTest::addColumn<QSize>("onScreen"); // the window in the screen's pixels, on 1920 x 1080
 
     QTest::newRow("1") << "1" << QSize(1200, 807);
     // 1280 logical pixels wide: laid out at 1280/1920, 800 x 538, which is 1200 x 807 again.
@@ -369,7 +380,8 @@ void TestEndToEnd::windowFitsScaledScreen()
 {
     QFETCH(QString, scale);
     QFETCH(QSize, onScreen);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()
+    if (qEnvironmentVariableIsEmpty("DISPLAY")
+        || QStandardPaths::findExecutable("xdotool").isEmpty()
         || QStandardPaths::findExecutable("xprop").isEmpty()) {
         QSKIP("needs an X server, xdotool and xprop");
     }
@@ -396,8 +408,11 @@ void TestEndToEnd::windowFitsScaledScreen()
         }
     }
     QVERIFY2(size.width() <= screenSize.width() && size.height() <= screenSize.height(),
-             qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(size.width()).arg(size.height())
-                            .arg(screenSize.width()).arg(screenSize.height())));
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(screenSize.width())
+                            .arg(screenSize.height())));
     if (screenSize == QSize(1920, 1080)) {
         QCOMPARE(size, onScreen);
     }
@@ -412,15 +427,16 @@ void TestEndToEnd::windowFitsScaledScreen()
 
 void TestEndToEnd::hiddenStartsMinimizedWithoutTray()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()
+    if (qEnvironmentVariableIsEmpty("DISPLAY")
+        || QStandardPaths::findExecutable("xdotool").isEmpty()
         || QStandardPaths::findExecutable("xprop").isEmpty()) {
         QSKIP("needs an X server, xdotool and xprop");
     }
     // A bare X server has no tray: --hidden asks the window manager to keep the window iconic
     // (no window manager runs here to do it, so the window itself still maps).
     for (const bool hidden : {false, true}) {
-        QProcess *program = startProgram({"VHS_ATTACHED=0"},
-                                         hidden ? QStringList{"--hidden"} : QStringList());
+        QProcess *program
+            = startProgram({"VHS_ATTACHED=0"}, hidden ? QStringList {"--hidden"} : QStringList());
         QVERIFY(program->waitForStarted(5000));
         const QString window = programWindow(program);
         QVERIFY2(!window.isEmpty(), qPrintable(output(m_processes.size())));
@@ -436,7 +452,8 @@ void TestEndToEnd::hiddenStartsMinimizedWithoutTray()
 
 void TestEndToEnd::runScriptWithoutDisplaySaysWhatToDo()
 {
-    const QString script = QString::fromLocal8Bit(qgetenv("HC_SOURCE_DIR")) + QStringLiteral("/scripts/run");
+    const QString script
+        = QString::fromLocal8Bit(qgetenv("HC_SOURCE_DIR")) + QStringLiteral("/scripts/run");
     QVERIFY(QFileInfo::exists(script));
     // It stops before installing or building anything.
     const Finished run = runWithoutDisplay(script, {});
@@ -451,11 +468,13 @@ void TestEndToEnd::runScriptWithoutDisplaySaysWhatToDo()
 // driver, so the same reading of the maps would see it).
 void TestEndToEnd::looksTheSameWithoutOpenGl()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")
+        || QStandardPaths::findExecutable("xdotool").isEmpty()) {
         QSKIP("needs an X server and xdotool");
     }
     const QString grabber = qEnvironmentVariable("HC_WINDOWGRAB");
-    const QSet<QString> linked = GraphicsStack::linkedLibraries(m_dir->filePath("headset-companion"));
+    const QSet<QString> linked
+        = GraphicsStack::linkedLibraries(m_dir->filePath("headset-companion"));
     QVERIFY2(!linked.isEmpty(), "the dynamic linker's list of the program's libraries is empty");
 
     QImage pictures[2];

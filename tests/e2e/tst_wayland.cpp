@@ -97,8 +97,8 @@ void TestWayland::startProgram(const QStringList &extraEnvironment)
     m_program = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "wayland");
-    env.insert("WAYLAND_DISPLAY", m_socket);   // a path: it lies outside our runtime directory
-    env.remove("DISPLAY");                      // no falling back to X
+    env.insert("WAYLAND_DISPLAY", m_socket); // a path: it lies outside our runtime directory
+    env.remove("DISPLAY"); // no falling back to X
     env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
     env.insert("LD_PRELOAD", qEnvironmentVariable("HC_VIRTUAL_HEADSET"));
     env.insert("VHS_LOG", m_dir.filePath("reports.log"));
@@ -155,7 +155,8 @@ void TestWayland::windowComesUpAndStaysUp()
 
     QRect window;
     const QImage shot = shownWindow(&window);
-    QVERIFY2(m_program->state() == QProcess::Running, qPrintable("the program ended:\n" + programOutput()));
+    QVERIFY2(m_program->state() == QProcess::Running,
+             qPrintable("the program ended:\n" + programOutput()));
     QVERIFY2(!shot.isNull(), "no screenshot from the compositor");
     QCOMPARE(shot.size(), QSize(1920, 1080));
     QCOMPARE(window.size(), QSize(1200, 807));
@@ -168,17 +169,20 @@ void TestWayland::windowComesUpAndStaysUp()
         }
     }
     const int sampled = ((window.width() + 3) / 4) * ((window.height() + 3) / 4);
-    QVERIFY2(darkPixels > sampled / 2, qPrintable(QString("%1 of %2 sampled pixels dark").arg(darkPixels).arg(sampled)));
+    QVERIFY2(darkPixels > sampled / 2,
+             qPrintable(QString("%1 of %2 sampled pixels dark").arg(darkPixels).arg(sampled)));
 
     QTest::qWait(2000);
-    QVERIFY2(m_program->state() == QProcess::Running, qPrintable("the program ended:\n" + programOutput()));
+    QVERIFY2(m_program->state() == QProcess::Running,
+             qPrintable("the program ended:\n" + programOutput()));
 }
 
 // The program asks for no client-buffer integration, so it maps no EGL and no driver, says
 // nothing about it, and its window looks exactly as with the EGL integration Qt would pick.
 void TestWayland::looksTheSameWithoutOpenGl()
 {
-    const QSet<QString> linked = GraphicsStack::linkedLibraries(m_dir.filePath("headset-companion"));
+    const QSet<QString> linked
+        = GraphicsStack::linkedLibraries(m_dir.filePath("headset-companion"));
     QVERIFY2(!linked.isEmpty(), "the dynamic linker's list of the program's libraries is empty");
 
     QImage pictures[2];
@@ -194,7 +198,8 @@ void TestWayland::looksTheSameWithoutOpenGl()
         // Start-up work that follows the first paint has run.
         QTest::qWait(1500);
         shot = screenshot(QString("settled-%1").arg(run));
-        QVERIFY2(m_program->state() == QProcess::Running, qPrintable("the program ended:\n" + programOutput()));
+        QVERIFY2(m_program->state() == QProcess::Running,
+                 qPrintable("the program ended:\n" + programOutput()));
         mapped[run] = GraphicsStack::mappedGlLibraries(m_program->processId());
         pictures[run] = shot.copy(window).convertToFormat(QImage::Format_RGB32);
         if (run == 1) {

@@ -5,17 +5,17 @@
 // documented bytes (not from the program's message builder), and a way to collect what
 // really reached the virtual headset.
 
-#include "device/cmaincontrol.h"
-#include "virtual-headset/virtualheadset.h"
-#include "device/threadsync.h"
 #include "common/wire.h"
+#include "device/cmaincontrol.h"
+#include "device/threadsync.h"
+#include "virtual-headset/virtualheadset.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMetaType>
 #include <QMutexLocker>
 #include <QStringList>
-#include <QMetaType>
 #include <QtTest>
 
 #include <array>
@@ -28,14 +28,21 @@ using Gains = std::array<int, 10>;
 // The worked example: every band at 0 dB.
 inline QByteArray flatMessage()
 {
-    return QByteArray::fromHex(
-        "212602000400"
-        "002007D000" "004007D000" "007D07D000" "00FA07D000" "01F407D000"
-        "000000000000000000"
-        "212602050900"
-        "03E807D000" "07D007D000" "0FA007D000" "1F4007D000" "3E8007D000"
-        "000000000000000000"
-        "3106020101020201");
+    return QByteArray::fromHex("212602000400"
+                               "002007D000"
+                               "004007D000"
+                               "007D07D000"
+                               "00FA07D000"
+                               "01F407D000"
+                               "000000000000000000"
+                               "212602050900"
+                               "03E807D000"
+                               "07D007D000"
+                               "0FA007D000"
+                               "1F4007D000"
+                               "3E8007D000"
+                               "000000000000000000"
+                               "3106020101020201");
 }
 
 // The gain of band n (1..10) is the last byte of its record.
@@ -59,15 +66,13 @@ inline QString frame(const QByteArray &commandAndPayload)
 // The three reports an 88-byte equalizer message becomes.
 inline QStringList frames(const QByteArray &message88)
 {
-    return {frame(message88.mid(0, 40)), frame(message88.mid(40, 40)),
-            frame(message88.mid(80, 8))};
+    return {frame(message88.mid(0, 40)), frame(message88.mid(40, 40)), frame(message88.mid(80, 8))};
 }
 
 inline QStringList frames(const Gains &gains)
 {
     return frames(message(gains));
 }
-
 
 // Runs `act` with the queue worker held, so that a burst of messages (reset, load) waits
 // in the queue in full instead of meeting its cap of 7 while the worker is busy; then lets
@@ -116,8 +121,7 @@ Q_DECLARE_METATYPE(EqualizerWire::Gains)
 Q_DECLARE_METATYPE(QList<EqualizerWire::Gains>)
 
 namespace QTest {
-template<>
-inline char *toString(const EqualizerWire::Gains &gains)
+template<> inline char *toString(const EqualizerWire::Gains &gains)
 {
     QStringList values;
     for (int gain : gains) {

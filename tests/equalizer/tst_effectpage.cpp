@@ -2,15 +2,15 @@
 // The effect page: each environment button shows its picture and sends its curve, checked
 // on the wire of the virtual headset; what is saved and loaded, and that loading is silent.
 
-#include "equalizerwire.h"
 #include "common/pagehost.h"
+#include "equalizerwire.h"
 
-#include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
-#include "settings/configfile.h"
+#include "device/usermessage.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
-#include "device/usermessage.h"
+#include "settings/configfile.h"
+#include "ui/appstyle.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QFile>
@@ -35,8 +35,7 @@ using EqualizerWire::wireOf;
 namespace {
 
 const char *const Buttons[5] = {"theaterEffectButton", "bathRoomEffectButton",
-                                "outdoorEffectButton", "livingRoomEffectButton",
-                                "noEffectButton"};
+                                "outdoorEffectButton", "livingRoomEffectButton", "noEffectButton"};
 
 QImage imageOf(const QString &resource)
 {
@@ -101,7 +100,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_host;
     effectPage *m_page = nullptr;
-    QStringList m_boxes;   // "title: text"
+    QStringList m_boxes; // "title: text"
 };
 
 void tst_EffectPage::initTestCase()
@@ -195,16 +194,16 @@ void tst_EffectPage::environment_data()
     QTest::addColumn<Gains>("gains");
     QTest::addColumn<QString>("resource");
 
-    QTest::newRow("theater") << Buttons[0] << Gains{8, 8, 8, 8, 8, 8, 0, 0, 0, 0}
+    QTest::newRow("theater") << Buttons[0] << Gains {8, 8, 8, 8, 8, 8, 0, 0, 0, 0}
                              << ":/resources/theater.jpg";
     QTest::newRow("bathroom") << Buttons[1]
-                              << Gains{-12, -12, -12, -12, -12, -12, -12, -12, -12, -12}
+                              << Gains {-12, -12, -12, -12, -12, -12, -12, -12, -12, -12}
                               << ":/resources/bathroom.jpg";
-    QTest::newRow("outdoor") << Buttons[2] << Gains{-6, 0, -4, -6, 0, 7, 12, 10, 12, 12}
+    QTest::newRow("outdoor") << Buttons[2] << Gains {-6, 0, -4, -6, 0, 7, 12, 10, 12, 12}
                              << ":/resources/outdoor.jpg";
-    QTest::newRow("living room") << Buttons[3] << Gains{7, 7, 7, 7, 7, 7, 7, 7, 7, 7}
+    QTest::newRow("living room") << Buttons[3] << Gains {7, 7, 7, 7, 7, 7, 7, 7, 7, 7}
                                  << ":/resources/livingroom.jpg";
-    QTest::newRow("no effect") << Buttons[4] << Gains{} << ":/resources/noEffect.jpg";
+    QTest::newRow("no effect") << Buttons[4] << Gains {} << ":/resources/noEffect.jpg";
 }
 
 void tst_EffectPage::environment()
@@ -227,16 +226,23 @@ void tst_EffectPage::environment()
 void tst_EffectPage::outdoorExample()
 {
     // The documented outdoor message, byte for byte.
-    const QByteArray outdoor = QByteArray::fromHex(
-        "212602000400"
-        "002007D0FA" "004007D000" "007D07D0FC" "00FA07D0FA" "01F407D000"
-        "000000000000000000"
-        "212602050900"
-        "03E807D007" "07D007D00C" "0FA007D00A" "1F4007D00C" "3E8007D00C"
-        "000000000000000000"
-        "3106020101020201");
-    const QStringList wire =
-        wireOf([this] { QTest::mouseClick(button(QLatin1String(Buttons[2])), Qt::LeftButton); });
+    const QByteArray outdoor = QByteArray::fromHex("212602000400"
+                                                   "002007D0FA"
+                                                   "004007D000"
+                                                   "007D07D0FC"
+                                                   "00FA07D0FA"
+                                                   "01F407D000"
+                                                   "000000000000000000"
+                                                   "212602050900"
+                                                   "03E807D007"
+                                                   "07D007D00C"
+                                                   "0FA007D00A"
+                                                   "1F4007D00C"
+                                                   "3E8007D00C"
+                                                   "000000000000000000"
+                                                   "3106020101020201");
+    const QStringList wire
+        = wireOf([this] { QTest::mouseClick(button(QLatin1String(Buttons[2])), Qt::LeftButton); });
     QCOMPARE(wire, frames(outdoor));
 }
 
@@ -247,7 +253,7 @@ void tst_EffectPage::clickAgainSendsAgain()
         QTest::mouseClick(button(QLatin1String(Buttons[3])), Qt::LeftButton);
         QTest::mouseClick(button(QLatin1String(Buttons[3])), Qt::LeftButton);
     });
-    QStringList expected = frames(Gains{7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+    QStringList expected = frames(Gains {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
     expected += expected;
     QCOMPARE(wire, expected);
     QCOMPARE(checkedButton(), QLatin1String(Buttons[3]));
@@ -279,7 +285,7 @@ void tst_EffectPage::headsetMissing()
         VirtualHeadset::attach();
     });
     QCOMPARE(wire, QStringList());
-    QCOMPARE(m_boxes, QStringList{box});
+    QCOMPARE(m_boxes, QStringList {box});
     // The choice stays on screen.
     QCOMPARE(checkedButton(), QLatin1String(Buttons[1]));
     QCOMPARE(picture(), imageOf(QStringLiteral(":/resources/bathroom.jpg")));
@@ -325,8 +331,9 @@ void tst_EffectPage::clickWhileWorkerHoldsHeadset()
     for (const VirtualHeadset::Report &report : VirtualHeadset::reports()) {
         wire << Wire::hexOf(report.bytes);
     }
-    QCOMPARE(wire, frames(Gains{8, 8, 8, 8, 8, 8, 0, 0, 0, 0})
-                       + frames(Gains{-6, 0, -4, -6, 0, 7, 12, 10, 12, 12}));
+    QCOMPARE(wire,
+             frames(Gains {8, 8, 8, 8, 8, 8, 0, 0, 0, 0})
+                 + frames(Gains {-6, 0, -4, -6, 0, 7, 12, 10, 12, 12}));
     QCOMPARE(m_boxes, QStringList());
     QCOMPARE(checkedButton(), QLatin1String(Buttons[2]));
 }
@@ -370,7 +377,7 @@ void tst_EffectPage::save()
     }
     {
         QSettings plain(path, QSettings::IniFormat);
-        QCOMPARE(plain.allKeys(), QStringList{"Effect/currentEffect"});
+        QCOMPARE(plain.allKeys(), QStringList {"Effect/currentEffect"});
         QCOMPARE(plain.value(QStringLiteral("Effect/currentEffect")).toString(), value);
     }
 
@@ -397,12 +404,12 @@ void tst_EffectPage::load_data()
     QTest::addColumn<QString>("checked");
 
     QTest::newRow("bathRoom") << QByteArray("[Effect]\ncurrentEffect=bathRoom\n") << Buttons[1];
-    QTest::newRow("theaterEffect") << QByteArray("[Effect]\ncurrentEffect=theaterEffect\n")
-                                   << Buttons[0];
+    QTest::newRow("theaterEffect")
+        << QByteArray("[Effect]\ncurrentEffect=theaterEffect\n") << Buttons[0];
     QTest::newRow("livingRoom") << QByteArray("[Effect]\ncurrentEffect=livingRoom\n") << Buttons[3];
     // The value compares with its letter case; the group and key names do not.
-    QTest::newRow("BathRoom changes nothing") << QByteArray("[Effect]\ncurrentEffect=BathRoom\n")
-                                              << Buttons[2];
+    QTest::newRow("BathRoom changes nothing")
+        << QByteArray("[Effect]\ncurrentEffect=BathRoom\n") << Buttons[2];
     QTest::newRow("group and key in other case")
         << QByteArray("[EFFECT]\r\nCurrentEffect=bathRoom\r\n") << Buttons[1];
     QTest::newRow("empty value") << QByteArray("[Effect]\ncurrentEffect=\n") << Buttons[2];
@@ -445,11 +452,10 @@ void tst_EffectPage::equalizerLeavesChoice()
     equlizerPage equalizer(m_host.get());
     QTest::mouseClick(button(QLatin1String(Buttons[3])), Qt::LeftButton);
     CMainControl::getInstance()->m_deviceConnected = true;
-    const QStringList wire = wireOf([&] {
-        equalizer.findChild<QSlider *>(QStringLiteral("verticalSlider2"))->setValue(-2);
-    });
+    const QStringList wire = wireOf(
+        [&] { equalizer.findChild<QSlider *>(QStringLiteral("verticalSlider2"))->setValue(-2); });
     // The equalizer sends its own sliders, and the living room stays checked.
-    QCOMPARE(wire, frames(Gains{0, -2, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(wire, frames(Gains {0, -2, 0, 0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(checkedButton(), QLatin1String(Buttons[3]));
 }
 

@@ -5,11 +5,11 @@
 
 #include "equalizerwire.h"
 
-#include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
-#include "settings/configfile.h"
-#include "pages/equlizerpage.h"
 #include "device/usermessage.h"
+#include "pages/equlizerpage.h"
+#include "settings/configfile.h"
+#include "ui/appstyle.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QFile>
@@ -34,14 +34,13 @@ namespace {
 const char *const NotConnected = "device is not connected..";
 
 const char *const SliderNames[10] = {
-    "verticalSlider1", "verticalSlider2", "verticalSlider3", "verticalSlider4",
-    "verticalSlider5", "verticalSlider6", "verticalSlider7", "verticalSlider8",
-    "verticalSlider9", "verticalSlider10"};
+    "verticalSlider1", "verticalSlider2", "verticalSlider3", "verticalSlider4", "verticalSlider5",
+    "verticalSlider6", "verticalSlider7", "verticalSlider8", "verticalSlider9", "verticalSlider10"};
 const char *const ValueLabels[10] = {"lb_32",   "lb_64",   "lb_125",  "lb_250",  "lb_500",
                                      "lb_1000", "lb_2000", "lb_4000", "lb_8000", "lb_16000"};
-const char *const Keys[10] = {"slider32Hz",   "slider64Hz",   "slider125Hz",  "slider250Hz",
-                              "slider500Hz",  "slider1000Hz", "slider2000Hz", "slider4000Hz",
-                              "slider8000Hz", "slider16000Hz"};
+const char *const Keys[10]
+    = {"slider32Hz",   "slider64Hz",   "slider125Hz",  "slider250Hz",  "slider500Hz",
+       "slider1000Hz", "slider2000Hz", "slider4000Hz", "slider8000Hz", "slider16000Hz"};
 
 void writeText(const QString &path, const QByteArray &text)
 {
@@ -86,8 +85,7 @@ private slots:
     void retranslateKeepsValues();
 
 private:
-    template<typename T>
-    T *child(const char *name) const
+    template<typename T> T *child(const char *name) const
     {
         T *w = m_page->findChild<T *>(QLatin1String(name));
         if (!w) {
@@ -97,10 +95,13 @@ private:
     }
     QSlider *slider(int band) const { return child<QSlider>(SliderNames[band - 1]); }
     QString label(int band) const { return child<QLabel>(ValueLabels[band - 1])->text(); }
-    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
     Gains sliderValues() const
     {
-        Gains gains{};
+        Gains gains {};
         for (int band = 1; band <= 10; ++band) {
             gains[std::size_t(band - 1)] = slider(band)->value();
         }
@@ -121,7 +122,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_appDir;
     std::unique_ptr<QWidget> m_host;
     equlizerPage *m_page = nullptr;
-    QStringList m_boxes;   // "title: text"
+    QStringList m_boxes; // "title: text"
 };
 
 void tst_EqulizerPage::initTestCase()
@@ -175,14 +176,15 @@ void tst_EqulizerPage::form_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    const char *const captions[10] = {"32",   "64",   "125",  "250",  "500",
-                                      "1000", "2000", "4000", "8000", "16000(HZ)"};
+    const char *const captions[10]
+        = {"32", "64", "125", "250", "500", "1000", "2000", "4000", "8000", "16000(HZ)"};
     for (int i = 0; i < 10; ++i) {
         const int x = 320 + 70 * i;
         QTest::newRow(SliderNames[i]) << SliderNames[i] << QRect(x, 60, 21, 381) << QString();
         // 50 wide rather than 41: "-12db" must fit in the Linux fonts.
         QTest::newRow(ValueLabels[i]) << ValueLabels[i] << QRect(x, 30, 50, 16) << "0 db";
-        const QString name = i == 0 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(i + 1);
+        const QString name
+            = i == 0 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(i + 1);
         QTest::newRow(qPrintable(name))
             << name << QRect(x, 450, i == 9 ? 91 : 41, 16) << QString::fromLatin1(captions[i]);
     }
@@ -225,8 +227,9 @@ void tst_EqulizerPage::form()
         QVERIFY(!slider->invertedControls());
         QVERIFY(!slider->autoFillBackground());
         const bool first = name == QLatin1String("verticalSlider1");
-        QCOMPARE(slider->styleSheet(), QString::fromLatin1(first ? AppStyle::VerticalSlider
-                                                                 : AppStyle::FlatVerticalSlider));
+        QCOMPARE(
+            slider->styleSheet(),
+            QString::fromLatin1(first ? AppStyle::VerticalSlider : AppStyle::FlatVerticalSlider));
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->styleSheet(), QString::fromLatin1(AppStyle::WhiteText));
@@ -267,12 +270,14 @@ void tst_EqulizerPage::workedExampleOnTheWire()
     setQuietly({3, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     // Back to 0: the message is the documented all-zero example, checksums as written there.
     const QStringList wire = wireOf([this] { slider(1)->setValue(0); });
-    QCOMPARE(wire, (QStringList{
-        "4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 00 00 40 07 D0 00 00 7D 07 D0 00 00 FA 07 "
-        "D0 00 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 63",
-        "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 00 07 D0 07 D0 00 0F A0 07 D0 00 1F 40 07 "
-        "D0 00 3E 80 07 D0 00 00 00 00 00 00 00 00 00 00 2F",
-        "4F 30 80 18 31 06 02 01 01 02 02 01 57"}));
+    QCOMPARE(
+        wire,
+        (QStringList {
+            "4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 00 00 40 07 D0 00 00 7D 07 D0 00 00 FA 07 "
+            "D0 00 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 63",
+            "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 00 07 D0 07 D0 00 0F A0 07 D0 00 1F 40 07 "
+            "D0 00 3E 80 07 D0 00 00 00 00 00 00 00 00 00 00 2F",
+            "4F 30 80 18 31 06 02 01 01 02 02 01 57"}));
     QCOMPARE(label(1), QStringLiteral("0db"));
 }
 
@@ -284,20 +289,20 @@ void tst_EqulizerPage::oneBand_data()
     QTest::addColumn<Gains>("sent");
     QTest::addColumn<QString>("labelText");
 
-    const Gains flat{};
-    QTest::newRow("band 1 to +5") << flat << 1 << 5 << Gains{5, 0, 0, 0, 0, 0, 0, 0, 0, 0} << "5db";
+    const Gains flat {};
+    QTest::newRow("band 1 to +5") << flat << 1 << 5 << Gains {5, 0, 0, 0, 0, 0, 0, 0, 0, 0}
+                                  << "5db";
     QTest::newRow("band 10 to -12")
-        << flat << 10 << -12 << Gains{0, 0, 0, 0, 0, 0, 0, 0, 0, -12} << "-12db";
-    QTest::newRow("band 4 to +12") << flat << 4 << 12 << Gains{0, 0, 0, 12, 0, 0, 0, 0, 0, 0}
-                                   << "12db";
-    QTest::newRow("band 6 to -1") << flat << 6 << -1 << Gains{0, 0, 0, 0, 0, -1, 0, 0, 0, 0}
+        << flat << 10 << -12 << Gains {0, 0, 0, 0, 0, 0, 0, 0, 0, -12} << "-12db";
+    QTest::newRow("band 4 to +12")
+        << flat << 4 << 12 << Gains {0, 0, 0, 12, 0, 0, 0, 0, 0, 0} << "12db";
+    QTest::newRow("band 6 to -1") << flat << 6 << -1 << Gains {0, 0, 0, 0, 0, -1, 0, 0, 0, 0}
                                   << "-1db";
     // The message carries every band as it stands, not only the one that moved.
-    QTest::newRow("band 7 among others")
-        << Gains{1, -2, 3, -4, 5, -6, 7, -8, 9, -10} << 7 << -3
-        << Gains{1, -2, 3, -4, 5, -6, -3, -8, 9, -10} << "-3db";
+    QTest::newRow("band 7 among others") << Gains {1, -2, 3, -4, 5, -6, 7, -8, 9, -10} << 7 << -3
+                                         << Gains {1, -2, 3, -4, 5, -6, -3, -8, 9, -10} << "-3db";
     QTest::newRow("beyond the range clamps")
-        << flat << 2 << 40 << Gains{0, 12, 0, 0, 0, 0, 0, 0, 0, 0} << "12db";
+        << flat << 2 << 40 << Gains {0, 12, 0, 0, 0, 0, 0, 0, 0, 0} << "12db";
 }
 
 void tst_EqulizerPage::oneBand()
@@ -323,8 +328,8 @@ void tst_EqulizerPage::keyboardAndWheel()
         QTest::keyClick(slider(3), Qt::Key_Up);
         QTest::keyClick(slider(3), Qt::Key_PageUp);
     });
-    QStringList expected = frames(Gains{0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
-    expected += frames(Gains{0, 0, 3, 0, 0, 0, 0, 0, 0, 0});
+    QStringList expected = frames(Gains {0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+    expected += frames(Gains {0, 0, 3, 0, 0, 0, 0, 0, 0, 0});
     QCOMPARE(wire, expected);
     QCOMPARE(label(3), QStringLiteral("3db"));
 
@@ -335,7 +340,7 @@ void tst_EqulizerPage::keyboardAndWheel()
     });
     QCOMPARE(wire.size(), 3);
     QVERIFY(slider(9)->value() < 0);
-    QCOMPARE(wire, frames(Gains{0, 0, 3, 0, 0, 0, 0, 0, slider(9)->value(), 0}));
+    QCOMPARE(wire, frames(Gains {0, 0, 3, 0, 0, 0, 0, 0, slider(9)->value(), 0}));
 }
 
 void tst_EqulizerPage::pressedControls_data()
@@ -383,12 +388,13 @@ void tst_EqulizerPage::reset_data()
     QTest::addColumn<QList<Gains>>("sent");
 
     QTest::newRow("one band raised: one message, all zero")
-        << Gains{3, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<Gains>{Gains{}};
+        << Gains {3, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<Gains> {Gains {}};
     // Bands return to 0 in order, and each message shows the bands reset so far.
-    QTest::newRow("three bands")
-        << Gains{4, 0, -7, 0, 0, 0, 0, 0, 0, 12}
-        << QList<Gains>{{0, 0, -7, 0, 0, 0, 0, 0, 0, 12}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 12}, Gains{}};
-    QTest::newRow("already flat: nothing") << Gains{} << QList<Gains>{};
+    QTest::newRow("three bands") << Gains {4, 0, -7, 0, 0, 0, 0, 0, 0, 12}
+                                 << QList<Gains> {{0, 0, -7, 0, 0, 0, 0, 0, 0, 12},
+                                                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 12},
+                                                  Gains {}};
+    QTest::newRow("already flat: nothing") << Gains {} << QList<Gains> {};
 }
 
 void tst_EqulizerPage::reset()
@@ -396,7 +402,7 @@ void tst_EqulizerPage::reset()
     QFETCH(Gains, before);
     QFETCH(QList<Gains>, sent);
 
-    click("setting2Button");   // a preset checked beforehand (its group is absent: all 0)
+    click("setting2Button"); // a preset checked beforehand (its group is absent: all 0)
     setQuietly(before);
     const QStringList wire = wireOf([this] { click("resetButton"); });
 
@@ -405,7 +411,7 @@ void tst_EqulizerPage::reset()
         expected += frames(gains);
     }
     QCOMPARE(wire, expected);
-    QCOMPARE(sliderValues(), Gains{});
+    QCOMPARE(sliderValues(), Gains {});
     QVERIFY(child<QPushButton>("resetButton")->isChecked());
     QVERIFY(!child<QPushButton>("setting1Button")->isChecked());
     QVERIFY(!child<QPushButton>("setting2Button")->isChecked());
@@ -424,36 +430,34 @@ void tst_EqulizerPage::presetLoad_data()
         << "setting1Button"
         << QByteArray("[EqualizerSetting1]\nslider32Hz=4\nslider64Hz=20\nslider125Hz=abc\n"
                       "slider250Hz=-3\n[EqualizerSetting2]\nslider32Hz=9\n")
-        << Gains{0, 0, 5, 0, 2, 0, 0, 0, 0, 0}
-        << QList<Gains>{{4, 0, 5, 0, 2, 0, 0, 0, 0, 0},
-                        {4, 12, 5, 0, 2, 0, 0, 0, 0, 0},
-                        {4, 12, 0, 0, 2, 0, 0, 0, 0, 0},
-                        {4, 12, 0, -3, 2, 0, 0, 0, 0, 0},
-                        {4, 12, 0, -3, 0, 0, 0, 0, 0, 0}}
-        << Gains{4, 12, 0, -3, 0, 0, 0, 0, 0, 0};
+        << Gains {0, 0, 5, 0, 2, 0, 0, 0, 0, 0}
+        << QList<Gains> {{4, 0, 5, 0, 2, 0, 0, 0, 0, 0},
+                         {4, 12, 5, 0, 2, 0, 0, 0, 0, 0},
+                         {4, 12, 0, 0, 2, 0, 0, 0, 0, 0},
+                         {4, 12, 0, -3, 2, 0, 0, 0, 0, 0},
+                         {4, 12, 0, -3, 0, 0, 0, 0, 0, 0}}
+        << Gains {4, 12, 0, -3, 0, 0, 0, 0, 0, 0};
     QTest::newRow("preset 2, beyond the low end")
         << "setting2Button"
         << QByteArray("[EqualizerSetting1]\nslider32Hz=4\n[EqualizerSetting2]\nslider16000Hz=-99\n")
-        << Gains{}
-        << QList<Gains>{{0, 0, 0, 0, 0, 0, 0, 0, 0, -12}}
-        << Gains{0, 0, 0, 0, 0, 0, 0, 0, 0, -12};
+        << Gains {} << QList<Gains> {{0, 0, 0, 0, 0, 0, 0, 0, 0, -12}}
+        << Gains {0, 0, 0, 0, 0, 0, 0, 0, 0, -12};
     QTest::newRow("same values: nothing sent")
         << "setting1Button" << QByteArray("[EqualizerSetting1]\nslider32Hz=2\nslider8000Hz=-5\n")
-        << Gains{2, 0, 0, 0, 0, 0, 0, 0, -5, 0} << QList<Gains>{}
-        << Gains{2, 0, 0, 0, 0, 0, 0, 0, -5, 0};
+        << Gains {2, 0, 0, 0, 0, 0, 0, 0, -5, 0} << QList<Gains> {}
+        << Gains {2, 0, 0, 0, 0, 0, 0, 0, -5, 0};
     QTest::newRow("preset never saved: every band to 0")
         << "setting2Button" << QByteArray("[Equalizer]\nslider32Hz=6\n")
-        << Gains{0, 3, 0, 0, 0, 0, 0, 0, 0, -1}
-        << QList<Gains>{{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, Gains{}} << Gains{};
+        << Gains {0, 3, 0, 0, 0, 0, 0, 0, 0, -1}
+        << QList<Gains> {{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, Gains {}} << Gains {};
     QTest::newRow("no config.ini at all")
-        << "setting1Button" << QByteArray() << Gains{0, 0, 0, 0, 0, 0, 0, 7, 0, 0}
-        << QList<Gains>{Gains{}} << Gains{};
+        << "setting1Button" << QByteArray() << Gains {0, 0, 0, 0, 0, 0, 0, 7, 0, 0}
+        << QList<Gains> {Gains {}} << Gains {};
     // Written on Windows, whose INI store ignores letter case.
     QTest::newRow("other letter case, CRLF")
-        << "setting1Button"
-        << QByteArray("[EQUALIZERSETTING1]\r\nSLIDER32HZ=1\r\nSlider64hz=2\r\n")
-        << Gains{} << QList<Gains>{{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}}
-        << Gains{1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+        << "setting1Button" << QByteArray("[EQUALIZERSETTING1]\r\nSLIDER32HZ=1\r\nSlider64hz=2\r\n")
+        << Gains {} << QList<Gains> {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}}
+        << Gains {1, 2, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
 void tst_EqulizerPage::presetLoad()
@@ -503,13 +507,13 @@ void tst_EqulizerPage::disconnected_data()
     QTest::addColumn<int>("boxes");
     QTest::addColumn<Gains>("after");
 
-    QTest::newRow("one step") << Gains{} << "key up on band 5" << 1
-                              << Gains{0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
-    QTest::newRow("reset of two bands") << Gains{2, 0, 0, 0, 0, 0, 0, 0, -2, 0} << "reset" << 2
-                                        << Gains{};
+    QTest::newRow("one step") << Gains {} << "key up on band 5" << 1
+                              << Gains {0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    QTest::newRow("reset of two bands")
+        << Gains {2, 0, 0, 0, 0, 0, 0, 0, -2, 0} << "reset" << 2 << Gains {};
     QTest::newRow("preset changing three bands")
-        << Gains{} << "preset 1" << 3 << Gains{1, 0, 0, 0, 0, 0, 0, 0, 12, -12};
-    QTest::newRow("reset with nothing to do") << Gains{} << "reset" << 0 << Gains{};
+        << Gains {} << "preset 1" << 3 << Gains {1, 0, 0, 0, 0, 0, 0, 0, 12, -12};
+    QTest::newRow("reset with nothing to do") << Gains {} << "reset" << 0 << Gains {};
 }
 
 void tst_EqulizerPage::disconnected()
@@ -556,12 +560,12 @@ void tst_EqulizerPage::saveGroup_data()
     QTest::addColumn<QString>("group");
 
     QTest::newRow("nothing clicked yet") << QStringList() << "Equalizer";
-    QTest::newRow("preset 1") << QStringList{"setting1Button"} << "EqualizerSetting1";
-    QTest::newRow("preset 2") << QStringList{"setting2Button"} << "EqualizerSetting2";
-    QTest::newRow("preset 2 then reset") << QStringList{"setting2Button", "resetButton"}
-                                         << "Equalizer";
-    QTest::newRow("preset 1 then preset 2") << QStringList{"setting1Button", "setting2Button"}
-                                            << "EqualizerSetting2";
+    QTest::newRow("preset 1") << QStringList {"setting1Button"} << "EqualizerSetting1";
+    QTest::newRow("preset 2") << QStringList {"setting2Button"} << "EqualizerSetting2";
+    QTest::newRow("preset 2 then reset")
+        << QStringList {"setting2Button", "resetButton"} << "Equalizer";
+    QTest::newRow("preset 1 then preset 2")
+        << QStringList {"setting1Button", "setting2Button"} << "EqualizerSetting2";
 }
 
 void tst_EqulizerPage::saveGroup()
@@ -581,12 +585,13 @@ void tst_EqulizerPage::saveGroup()
     }
     // Read back as plain INI: exactly one group, the ten keys in decimal.
     QSettings plain(path, QSettings::IniFormat);
-    QCOMPARE(plain.childGroups(), QStringList{group});
+    QCOMPARE(plain.childGroups(), QStringList {group});
     plain.beginGroup(group);
     QCOMPARE(plain.childKeys().size(), 10);
     const int expected[10] = {-12, -9, -6, -3, 0, 1, 4, 7, 10, 12};
     for (int band = 0; band < 10; ++band) {
-        QCOMPARE(plain.value(QLatin1String(Keys[band])).toString(), QString::number(expected[band]));
+        QCOMPARE(plain.value(QLatin1String(Keys[band])).toString(),
+                 QString::number(expected[band]));
     }
 }
 
@@ -605,7 +610,7 @@ void tst_EqulizerPage::roundTrip()
     if (!button.isEmpty()) {
         click(qPrintable(button));
     }
-    const Gains saved{5, -5, 12, -12, 0, 3, -3, 1, -1, 7};
+    const Gains saved {5, -5, 12, -12, 0, 3, -3, 1, -1, 7};
     setQuietly(saved);
     const QString path = m_appDir->filePath(QStringLiteral("roundtrip.ini"));
     {
@@ -633,8 +638,8 @@ void tst_EqulizerPage::garbageLoadsAsZero()
     writeText(programConfig(), garbage);
     setQuietly({0, 4, 0, 0, 0, 0, 0, 0, 0, 0});
     const QStringList wire = wireOf([this] { click("setting1Button"); });
-    QCOMPARE(wire, frames(Gains{}));
-    QCOMPARE(sliderValues(), Gains{});
+    QCOMPARE(wire, frames(Gains {}));
+    QCOMPARE(sliderValues(), Gains {});
 }
 
 void tst_EqulizerPage::retranslateKeepsValues()
@@ -643,7 +648,7 @@ void tst_EqulizerPage::retranslateKeepsValues()
     QCOMPARE(label(3), QStringLiteral("-7db"));
     m_page->retranslate();
     QCOMPARE(label(3), QStringLiteral("-7db"));
-    QCOMPARE(label(1), QStringLiteral("0 db"));   // never moved
+    QCOMPARE(label(1), QStringLiteral("0 db")); // never moved
     QCOMPARE(child<QLabel>("label_10")->text(), QStringLiteral("16000(HZ)"));
     QCOMPARE(child<QPushButton>("resetButton")->text(), QString::fromUtf8("重置"));
 }

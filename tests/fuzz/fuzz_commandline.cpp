@@ -63,8 +63,8 @@ std::vector<std::uint8_t> frame(const QByteArray &block)
 
 QString expectedEqualizerWords(const QStringList &gains)
 {
-    static const char *const bands[] = {"32Hz", "64Hz",  "125Hz", "250Hz", "500Hz",
-                                        "1kHz", "2kHz", "4kHz",  "8kHz",  "16kHz"};
+    static const char *const bands[]
+        = {"32Hz", "64Hz", "125Hz", "250Hz", "500Hz", "1kHz", "2kHz", "4kHz", "8kHz", "16kHz"};
     QString words = QStringLiteral("EQ");
     for (int band = 0; band < 10; ++band) {
         const int gain = gains.at(band).toInt();
@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringList arguments;
     if (size > 0) {
         // Decoded as QCoreApplication::arguments() decodes argv.
-        const QList<QByteArray> parts =
-            QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)).split('\0');
+        const QList<QByteArray> parts
+            = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)).split('\0');
         for (const QByteArray &part : parts) {
             if (part.contains('/')) {
                 return 0;
@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         int at = 0;
         while (at < message.size()) {
             if (message.size() - at < 2) {
-                fail("message ends inside a block header", arguments, QString::fromLatin1(message.toHex(' ')));
+                fail("message ends inside a block header", arguments,
+                     QString::fromLatin1(message.toHex(' ')));
             }
             const int length = quint8(message.at(at + 1)) + 2;
             const QByteArray block = message.mid(at, length);

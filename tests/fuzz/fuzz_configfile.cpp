@@ -91,7 +91,7 @@ bool unchanged(const QVariant &before, const QVariant &after)
     case QVariant::StringList:
     case QVariant::List:
         return isListOfStrings(before) && isListOfStrings(after)
-               && after.toStringList() == before.toStringList();
+            && after.toStringList() == before.toStringList();
     default:
         return false;
     }
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // As in headsetctl, which reads config.ini without a display.
     static QCoreApplication app(*argc, *argv);
     // Links Qt Gui and registers its types with QVariant.
-    if (!QVariant::fromValue(QPolygonF(QVector<QPointF>{QPointF(1, 2)})).canConvert<QPolygonF>()) {
+    if (!QVariant::fromValue(QPolygonF(QVector<QPointF> {QPointF(1, 2)})).canConvert<QPolygonF>()) {
         std::fprintf(stderr, "Qt Gui types are not registered\n");
         std::exit(1);
     }

@@ -10,8 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const VirtualHeadset::ReportDecoder::Result result = decoder.decode(report);
         const bool saysRejected = result.words.rfind("REJECTED", 0) == 0;
         check(!result.words.empty(), "no words", report, result.words);
-        check(result.accepted != saysRejected, "accepted and words disagree", report,
-              result.words);
+        check(result.accepted != saysRejected, "accepted and words disagree", report, result.words);
         check(!result.accepted || result.checksumOk, "accepted with a wrong checksum", report,
               result.words);
     }

@@ -5,8 +5,8 @@
 // against bytes written out by hand.
 
 #include "common/devicetestsupport.h"
-#include "headsetctl/headsetctl.h"
 #include "device/headsetmessages.h"
+#include "headsetctl/headsetctl.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,8 @@ using Environment = HeadsetMessages::Environment;
 
 namespace {
 
-struct ToolRun {
+struct ToolRun
+{
     int status = -1;
     QString out;
     QString err;
@@ -65,7 +66,7 @@ int framesOf(const QList<QByteArray> &messages)
 {
     int count = 0;
     for (const QByteArray &message : messages) {
-        count += quint8(message.at(0)) == 0x21 ? 3 : 1;   // the composite equalizer: three
+        count += quint8(message.at(0)) == 0x21 ? 3 : 1; // the composite equalizer: three
     }
     return count;
 }
@@ -103,7 +104,7 @@ QStringList programFrames(const QList<QByteArray> &messages)
 
 Msg::Gains gains(std::initializer_list<int> values)
 {
-    Msg::Gains result{};
+    Msg::Gains result {};
     std::copy(values.begin(), values.end(), result.begin());
     return result;
 }
@@ -130,7 +131,7 @@ QStringList flat(const QStringList &words)
 
 QStringList eqArguments(std::initializer_list<const char *> values)
 {
-    QStringList arguments{QStringLiteral("eq")};
+    QStringList arguments {QStringLiteral("eq")};
     for (const char *value : values) {
         arguments << QString::fromLatin1(value);
     }
@@ -204,11 +205,13 @@ void TestHeadsetCtl::initTestCase()
                  "slider500Hz=1,2\nslider1000Hz=5\nslider2000Hz=6\nslider4000Hz=7\n"
                  "slider8000Hz=8\n\n"
                  "[effect]\ncurrenteffect=TheaterEffect\n");
-    writeFixture(QStringLiteral("wide.ini"), "[Equalizer]\nslider32Hz=4294967298\n"
-                                             "slider64Hz=9223372036854775807\nslider125Hz=2147483648\n");
+    writeFixture(QStringLiteral("wide.ini"),
+                 "[Equalizer]\nslider32Hz=4294967298\n"
+                 "slider64Hz=9223372036854775807\nslider125Hz=2147483648\n");
     writeFixture(QStringLiteral("effect-only.ini"), "[Effect]\ncurrentEffect=livingRoom\n");
-    writeFixture(QStringLiteral("no-effect.ini"),
-                 "[Equalizer]\nslider32Hz=1\nslider16000Hz=2\n\n[Effect]\ncurrentEffect=noEffect\n");
+    writeFixture(
+        QStringLiteral("no-effect.ini"),
+        "[Equalizer]\nslider32Hz=1\nslider16000Hz=2\n\n[Effect]\ncurrentEffect=noEffect\n");
     writeFixture(QStringLiteral("garbage.ini"), "this is no settings file\n\x01\x02\x03\n");
     writeFixture(QStringLiteral("language-only.ini"), "[General]\nlanguage=EN\n");
     writeFixture(QStringLiteral("unknown-effect-only.ini"), "[Effect]\ncurrentEffect=jungle\n");
@@ -243,123 +246,122 @@ QStringList TestHeadsetCtl::withFixtures(QStringList arguments) const
 void TestHeadsetCtl::framesMatchTheProgram_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArrayList>("program");   // the page's messages for the same setting
-    QTest::addColumn<QStringList>("literal");      // frames written out by hand; empty: none
-    QTest::addColumn<QStringList>("notes");        // expected on stderr
+    QTest::addColumn<QByteArrayList>("program"); // the page's messages for the same setting
+    QTest::addColumn<QStringList>("literal"); // frames written out by hand; empty: none
+    QTest::addColumn<QStringList>("notes"); // expected on stderr
 
-    const QStringList flatEq = {
-        "4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 00 00 40 07 D0 00 00 7D 07 D0 00 00 FA 07 D0 "
-        "00 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 63",
-        "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 00 07 D0 07 D0 00 0F A0 07 D0 00 1F 40 07 D0 "
-        "00 3E 80 07 D0 00 00 00 00 00 00 00 00 00 00 2F",
-        "4F 30 80 18 31 06 02 01 01 02 02 01 57"};
-    const QStringList outdoor = {
-        "4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 FA 00 40 07 D0 00 00 7D 07 D0 FC 00 FA 07 D0 "
-        "FA 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 53",
-        "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 07 07 D0 07 D0 0C 0F A0 07 D0 0A 1F 40 07 D0 "
-        "0C 3E 80 07 D0 0C 00 00 00 00 00 00 00 00 00 64",
-        "4F 30 80 18 31 06 02 01 01 02 02 01 57"};
+    const QStringList flatEq
+        = {"4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 00 00 40 07 D0 00 00 7D 07 D0 00 00 FA 07 D0 "
+           "00 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 63",
+           "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 00 07 D0 07 D0 00 0F A0 07 D0 00 1F 40 07 D0 "
+           "00 3E 80 07 D0 00 00 00 00 00 00 00 00 00 00 2F",
+           "4F 30 80 18 31 06 02 01 01 02 02 01 57"};
+    const QStringList outdoor
+        = {"4F 30 80 18 21 26 02 00 04 00 00 20 07 D0 FA 00 40 07 D0 00 00 7D 07 D0 FC 00 FA 07 D0 "
+           "FA 01 F4 07 D0 00 00 00 00 00 00 00 00 00 00 53",
+           "4F 30 80 18 21 26 02 05 09 00 03 E8 07 D0 07 07 D0 07 D0 0C 0F A0 07 D0 0A 1F 40 07 D0 "
+           "0C 3E 80 07 D0 0C 00 00 00 00 00 00 00 00 00 64",
+           "4F 30 80 18 31 06 02 01 01 02 02 01 57"};
 
     QTest::newRow("eq flat") << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
-                             << QByteArrayList{Msg::equalizer({})} << flatEq << QStringList();
+                             << QByteArrayList {Msg::equalizer({})} << flatEq << QStringList();
     QTest::newRow("eq both ends, signs")
         << eqArguments({"-12", "12", "+5", "0", "-1", "3", "0", "0", "7", "-6"})
-        << QByteArrayList{Msg::equalizer(gains({-12, 12, 5, 0, -1, 3, 0, 0, 7, -6}))}
+        << QByteArrayList {Msg::equalizer(gains({-12, 12, 5, 0, -1, 3, 0, 0, 7, -6}))}
         << QStringList() << QStringList();
-    QTest::newRow("effect theater") << flat({"effect", "theater"})
-                                    << QByteArrayList{environment(Environment::Theater)}
-                                    << QStringList() << QStringList();
-    QTest::newRow("effect bathroom") << flat({"effect", "bathroom"})
-                                     << QByteArrayList{environment(Environment::Bathroom)}
-                                     << QStringList() << QStringList();
-    QTest::newRow("effect Outdoor") << flat({"effect", "Outdoor"})
-                                    << QByteArrayList{environment(Environment::Outdoor)} << outdoor
-                                    << QStringList();
-    QTest::newRow("effect livingroom") << flat({"effect", "livingroom"})
-                                       << QByteArrayList{environment(Environment::LivingRoom)}
-                                       << QStringList() << QStringList();
+    QTest::newRow("effect theater")
+        << flat({"effect", "theater"}) << QByteArrayList {environment(Environment::Theater)}
+        << QStringList() << QStringList();
+    QTest::newRow("effect bathroom")
+        << flat({"effect", "bathroom"}) << QByteArrayList {environment(Environment::Bathroom)}
+        << QStringList() << QStringList();
+    QTest::newRow("effect Outdoor")
+        << flat({"effect", "Outdoor"}) << QByteArrayList {environment(Environment::Outdoor)}
+        << outdoor << QStringList();
+    QTest::newRow("effect livingroom")
+        << flat({"effect", "livingroom"}) << QByteArrayList {environment(Environment::LivingRoom)}
+        << QStringList() << QStringList();
     QTest::newRow("effect none") << flat({"effect", "none"})
-                                 << QByteArrayList{environment(Environment::NoEffect)} << flatEq
+                                 << QByteArrayList {environment(Environment::NoEffect)} << flatEq
                                  << QStringList();
     QTest::newRow("surround on") << flat({"surround", "on"})
-                                 << QByteArrayList{Msg::surroundSwitch(true)}
-                                 << QStringList{"4F 30 80 18 31 06 02 01 01 02 02 02 58"}
+                                 << QByteArrayList {Msg::surroundSwitch(true)}
+                                 << QStringList {"4F 30 80 18 31 06 02 01 01 02 02 02 58"}
                                  << QStringList();
     QTest::newRow("surround off") << flat({"surround", "OFF"})
-                                  << QByteArrayList{Msg::surroundSwitch(false)}
-                                  << QStringList{"4F 30 80 18 31 06 02 01 01 02 02 01 57"}
+                                  << QByteArrayList {Msg::surroundSwitch(false)}
+                                  << QStringList {"4F 30 80 18 31 06 02 01 01 02 02 01 57"}
                                   << QStringList();
-    QTest::newRow("rotate cw") << flat({"rotate", "cw"}) << QByteArrayList{Msg::surroundRotate()}
-                               << QStringList{"4F 30 80 18 31 07 02 01 02 00 02 02 01 59"}
+    QTest::newRow("rotate cw") << flat({"rotate", "cw"}) << QByteArrayList {Msg::surroundRotate()}
+                               << QStringList {"4F 30 80 18 31 07 02 01 02 00 02 02 01 59"}
                                << QStringList();
     QTest::newRow("rotate ccw: the same report")
-        << flat({"rotate", "ccw"}) << QByteArrayList{Msg::surroundRotate()}
-        << QStringList{"4F 30 80 18 31 07 02 01 02 00 02 02 01 59"} << QStringList();
-    QTest::newRow("enc on") << flat({"enc", "on"}) << QByteArrayList{Msg::noiseCancellation(true)}
-                            << QStringList{"4F 30 80 18 31 07 02 01 00 00 01 00 00 53"}
+        << flat({"rotate", "ccw"}) << QByteArrayList {Msg::surroundRotate()}
+        << QStringList {"4F 30 80 18 31 07 02 01 02 00 02 02 01 59"} << QStringList();
+    QTest::newRow("enc on") << flat({"enc", "on"}) << QByteArrayList {Msg::noiseCancellation(true)}
+                            << QStringList {"4F 30 80 18 31 07 02 01 00 00 01 00 00 53"}
                             << QStringList();
     QTest::newRow("enc off") << flat({"enc", "off"})
-                             << QByteArrayList{Msg::noiseCancellation(false)} << QStringList()
+                             << QByteArrayList {Msg::noiseCancellation(false)} << QStringList()
                              << QStringList();
-    QTest::newRow("led single red") << flat({"led", "single", "FF0000"})
-                                    << QByteArrayList{Msg::ledSingleColour(255, 0, 0)}
-                                    << QStringList{"4F 30 80 18 35 04 01 FF 00 00 50"}
-                                    << QStringList();
-    QTest::newRow("led single #hex, lower case") << flat({"led", "single", "#00ff7f"})
-                                                 << QByteArrayList{Msg::ledSingleColour(0, 255, 127)}
-                                                 << QStringList() << QStringList();
+    QTest::newRow("led single red")
+        << flat({"led", "single", "FF0000"}) << QByteArrayList {Msg::ledSingleColour(255, 0, 0)}
+        << QStringList {"4F 30 80 18 35 04 01 FF 00 00 50"} << QStringList();
+    QTest::newRow("led single #hex, lower case")
+        << flat({"led", "single", "#00ff7f"}) << QByteArrayList {Msg::ledSingleColour(0, 255, 127)}
+        << QStringList() << QStringList();
     QTest::newRow("led breath at the page's start value")
-        << flat({"led", "breath", "100"}) << QByteArrayList{breathing(100)}
-        << QStringList{"4F 30 80 18 36 04 02 CD 00 00 20"} << QStringList();
-    QTest::newRow("led breath left end") << flat({"led", "breath", "50"})
-                                         << QByteArrayList{breathing(50)} << QStringList()
-                                         << QStringList();
-    QTest::newRow("led breath right end") << flat({"led", "breath", "255"})
-                                          << QByteArrayList{breathing(255)} << QStringList()
-                                          << QStringList();
+        << flat({"led", "breath", "100"}) << QByteArrayList {breathing(100)}
+        << QStringList {"4F 30 80 18 36 04 02 CD 00 00 20"} << QStringList();
+    QTest::newRow("led breath left end")
+        << flat({"led", "breath", "50"}) << QByteArrayList {breathing(50)} << QStringList()
+        << QStringList();
+    QTest::newRow("led breath right end")
+        << flat({"led", "breath", "255"}) << QByteArrayList {breathing(255)} << QStringList()
+        << QStringList();
     QTest::newRow("led breath-single at the page's start value")
         << flat({"led", "breath-single", "100", "ff8800"})
-        << QByteArrayList{singleBreathing(100, 0xFF, 0x88, 0x00)}
-        << QStringList{"4F 30 80 18 36 05 03 C3 FF 88 00 9F"} << QStringList();
-    QTest::newRow("led breath-single ends") << flat({"led", "breath-single", "40", "000001"})
-                                            << QByteArrayList{singleBreathing(40, 0, 0, 1)}
-                                            << QStringList() << QStringList();
+        << QByteArrayList {singleBreathing(100, 0xFF, 0x88, 0x00)}
+        << QStringList {"4F 30 80 18 36 05 03 C3 FF 88 00 9F"} << QStringList();
+    QTest::newRow("led breath-single ends")
+        << flat({"led", "breath-single", "40", "000001"})
+        << QByteArrayList {singleBreathing(40, 0, 0, 1)} << QStringList() << QStringList();
     QTest::newRow("led breath-single right end")
         << flat({"led", "breath-single", "255", "FFFFFF"})
-        << QByteArrayList{singleBreathing(255, 255, 255, 255)} << QStringList() << QStringList();
+        << QByteArrayList {singleBreathing(255, 255, 255, 255)} << QStringList() << QStringList();
     QTest::newRow("apply a saved config: effect, then the equalizer")
         << flat({"apply", "%DIR%/saved.ini"})
-        << QByteArrayList{environment(Environment::Outdoor),
-                          Msg::equalizer(gains({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))}
+        << QByteArrayList {environment(Environment::Outdoor),
+                           Msg::equalizer(gains({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))}
         << QStringList() << QStringList();
     QTest::newRow("apply: any letter case, clamped, text as 0, unknown effect")
         << flat({"apply", "%DIR%/odd.ini"})
-        << QByteArrayList{Msg::equalizer(gains({12, 0, -12, -3, 0, 5, 6, 7, 8, 0}))}
+        << QByteArrayList {Msg::equalizer(gains({12, 0, -12, -3, 0, 5, 6, 7, 8, 0}))}
         << QStringList()
-        << QStringList{"Equalizer/slider32Hz 20 is beyond -12..12; read as 12",
-                       "Equalizer/slider64Hz 'abc' is not a whole number",
-                       "Equalizer/slider125Hz -30 is beyond -12..12; read as -12",
-                       "Equalizer/slider500Hz '1,2' is not a whole number",
-                       "Effect/currentEffect 'TheaterEffect' names no effect"};
+        << QStringList {"Equalizer/slider32Hz 20 is beyond -12..12; read as 12",
+                        "Equalizer/slider64Hz 'abc' is not a whole number",
+                        "Equalizer/slider125Hz -30 is beyond -12..12; read as -12",
+                        "Equalizer/slider500Hz '1,2' is not a whole number",
+                        "Effect/currentEffect 'TheaterEffect' names no effect"};
     // QVariant::toInt keeps the low 32 bits: these were +2, -1 and -12 dB.
     QTest::newRow("apply: numbers beyond 32 bits are clamped, not wrapped")
         << flat({"apply", "%DIR%/wide.ini"})
-        << QByteArrayList{Msg::equalizer(gains({12, 12, 12, 0, 0, 0, 0, 0, 0, 0}))}
+        << QByteArrayList {Msg::equalizer(gains({12, 12, 12, 0, 0, 0, 0, 0, 0, 0}))}
         << QStringList()
-        << QStringList{"Equalizer/slider32Hz 4294967298 is beyond -12..12; read as 12",
-                       "Equalizer/slider64Hz 9223372036854775807 is beyond -12..12; read as 12",
-                       "Equalizer/slider125Hz 2147483648 is beyond -12..12; read as 12"};
-    QTest::newRow("apply: an effect alone") << flat({"apply", "%DIR%/effect-only.ini"})
-                                            << QByteArrayList{environment(Environment::LivingRoom)}
-                                            << QStringList() << QStringList();
+        << QStringList {"Equalizer/slider32Hz 4294967298 is beyond -12..12; read as 12",
+                        "Equalizer/slider64Hz 9223372036854775807 is beyond -12..12; read as 12",
+                        "Equalizer/slider125Hz 2147483648 is beyond -12..12; read as 12"};
+    QTest::newRow("apply: an effect alone")
+        << flat({"apply", "%DIR%/effect-only.ini"})
+        << QByteArrayList {environment(Environment::LivingRoom)} << QStringList() << QStringList();
     QTest::newRow("apply: a byte order mark before the first group")
         << flat({"apply", "%DIR%/bom.ini"})
-        << QByteArrayList{Msg::equalizer(gains({5, 0, 0, 0, 0, 0, 0, 0, 0, 0}))}
-        << QStringList() << QStringList();
+        << QByteArrayList {Msg::equalizer(gains({5, 0, 0, 0, 0, 0, 0, 0, 0, 0}))} << QStringList()
+        << QStringList();
     QTest::newRow("apply: no effect, then the equalizer")
         << flat({"apply", "%DIR%/no-effect.ini"})
-        << QByteArrayList{environment(Environment::NoEffect),
-                          Msg::equalizer(gains({1, 0, 0, 0, 0, 0, 0, 0, 0, 2}))}
+        << QByteArrayList {environment(Environment::NoEffect),
+                           Msg::equalizer(gains({1, 0, 0, 0, 0, 0, 0, 0, 0, 2}))}
         << QStringList() << QStringList();
 }
 
@@ -399,25 +401,26 @@ void TestHeadsetCtl::framesMatchTheProgram()
 void TestHeadsetCtl::badInputSendsNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");   // the first line on stderr
-    QTest::addColumn<QString>("hint");      // the second
+    QTest::addColumn<QString>("message"); // the first line on stderr
+    QTest::addColumn<QString>("hint"); // the second
 
     const QString eqHint = QStringLiteral("Try 'headsetctl help eq'.");
-    QTest::newRow("gain too high") << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"})
-                                   << "headsetctl: eq: band 4 gain '13' is out of range -12..12"
-                                   << eqHint;
-    QTest::newRow("gain too low") << eqArguments({"-13", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
+    QTest::newRow("gain too high")
+        << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"})
+        << "headsetctl: eq: band 4 gain '13' is out of range -12..12" << eqHint;
+    QTest::newRow("gain too low") << eqArguments(
+        {"-13", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
                                   << "headsetctl: eq: band 1 gain '-13' is out of range -12..12"
                                   << eqHint;
-    QTest::newRow("gain no number") << eqArguments({"0", "abc", "0", "0", "0", "0", "0", "0", "0", "0"})
-                                    << "headsetctl: eq: band 2 gain 'abc' is not a whole number"
-                                    << eqHint;
+    QTest::newRow("gain no number")
+        << eqArguments({"0", "abc", "0", "0", "0", "0", "0", "0", "0", "0"})
+        << "headsetctl: eq: band 2 gain 'abc' is not a whole number" << eqHint;
     QTest::newRow("gain with a fraction")
         << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "1.5"})
         << "headsetctl: eq: band 10 gain '1.5' is not a whole number" << eqHint;
-    QTest::newRow("too few gains") << eqArguments({"1", "2", "3"})
-                                   << "headsetctl: eq: expected 10 gains, 32 Hz to 16 kHz, got 3"
-                                   << eqHint;
+    QTest::newRow("too few gains")
+        << eqArguments({"1", "2", "3"})
+        << "headsetctl: eq: expected 10 gains, 32 Hz to 16 kHz, got 3" << eqHint;
     QTest::newRow("too many gains")
         << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})
         << "headsetctl: eq: expected 10 gains, 32 Hz to 16 kHz, got 11" << eqHint;
@@ -431,22 +434,23 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << "headsetctl: effect: expected one of theater, bathroom, outdoor, livingroom or none"
         << "Try 'headsetctl help effect'.";
     QTest::newRow("surround neither on nor off")
-        << flat({"surround", "maybe"}) << "headsetctl: surround: expected 'on' or 'off', not 'maybe'"
+        << flat({"surround", "maybe"})
+        << "headsetctl: surround: expected 'on' or 'off', not 'maybe'"
         << "Try 'headsetctl help surround'.";
     QTest::newRow("rotate left") << flat({"rotate", "left"})
                                  << "headsetctl: rotate: expected 'cw' or 'ccw', not 'left'"
                                  << "Try 'headsetctl help rotate'.";
-    QTest::newRow("enc with two words") << flat({"enc", "on", "off"})
-                                        << "headsetctl: enc: unexpected argument 'off'"
-                                        << "Try 'headsetctl help enc'.";
-    QTest::newRow("colour by name")
-        << flat({"led", "single", "red"})
-        << "headsetctl: led single: colour 'red' is not RRGGBB (six hexadecimal digits, e.g. ff8800)"
-        << "Try 'headsetctl help led'.";
-    QTest::newRow("colour too short")
-        << flat({"led", "single", "FF00"})
-        << "headsetctl: led single: colour 'FF00' is not RRGGBB (six hexadecimal digits, e.g. ff8800)"
-        << "Try 'headsetctl help led'.";
+    QTest::newRow("enc with two words")
+        << flat({"enc", "on", "off"}) << "headsetctl: enc: unexpected argument 'off'"
+        << "Try 'headsetctl help enc'.";
+    QTest::newRow("colour by name") << flat({"led", "single", "red"})
+                                    << "headsetctl: led single: colour 'red' is not RRGGBB (six "
+                                       "hexadecimal digits, e.g. ff8800)"
+                                    << "Try 'headsetctl help led'.";
+    QTest::newRow("colour too short") << flat({"led", "single", "FF00"})
+                                      << "headsetctl: led single: colour 'FF00' is not RRGGBB (six "
+                                         "hexadecimal digits, e.g. ff8800)"
+                                      << "Try 'headsetctl help led'.";
     QTest::newRow("breath below its slider")
         << flat({"led", "breath", "49"}) << "headsetctl: led breath: P '49' is out of range 50..255"
         << "Try 'headsetctl help led'.";
@@ -458,10 +462,10 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << flat({"led", "breath-single", "256", "ff0000"})
         << "headsetctl: led breath-single: P '256' is out of range 40..255"
         << "Try 'headsetctl help led'.";
-    QTest::newRow("breath-single without colour")
-        << flat({"led", "breath-single", "100"})
-        << "headsetctl: led breath-single: expected the slider value P, 40..255, and a colour RRGGBB"
-        << "Try 'headsetctl help led'.";
+    QTest::newRow("breath-single without colour") << flat({"led", "breath-single", "100"})
+                                                  << "headsetctl: led breath-single: expected the "
+                                                     "slider value P, 40..255, and a colour RRGGBB"
+                                                  << "Try 'headsetctl help led'.";
     QTest::newRow("unknown led mode")
         << flat({"led", "blink"})
         << "headsetctl: led: unknown mode 'blink'; expected single, breath or breath-single"
@@ -470,9 +474,9 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << flat({"apply", "%DIR%/missing.ini"})
         << "headsetctl: apply: cannot read '%DIR%/missing.ini': no such file"
         << "Try 'headsetctl help apply'.";
-    QTest::newRow("apply a folder") << flat({"apply", "%DIR%"})
-                                    << "headsetctl: apply: cannot read '%DIR%': it is a folder"
-                                    << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply a folder")
+        << flat({"apply", "%DIR%"}) << "headsetctl: apply: cannot read '%DIR%': it is a folder"
+        << "Try 'headsetctl help apply'.";
     QTest::newRow("apply garbage")
         << flat({"apply", "%DIR%/garbage.ini"})
         << "headsetctl: apply: '%DIR%/garbage.ini' holds no [Equalizer] or [Effect] group; is it a "
@@ -480,7 +484,8 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << "Try 'headsetctl help apply'.";
     QTest::newRow("apply a file without sound settings")
         << flat({"apply", "%DIR%/language-only.ini"})
-        << "headsetctl: apply: '%DIR%/language-only.ini' holds no [Equalizer] or [Effect] group; is "
+        << "headsetctl: apply: '%DIR%/language-only.ini' holds no [Equalizer] or [Effect] group; "
+           "is "
            "it a config.ini saved by Headset Companion?"
         << "Try 'headsetctl help apply'.";
     QTest::newRow("apply an effect unknown to the program, alone")
@@ -488,10 +493,11 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << "headsetctl: apply: '%DIR%/unknown-effect-only.ini' holds no [Equalizer] group and its "
            "[Effect] names no effect: nothing to send"
         << "Try 'headsetctl help apply'.";
-    QTest::newRow("apply a device") << flat({"apply", "/dev/zero"})
-                                    << "headsetctl: apply: cannot read '/dev/zero': it is neither a "
-                                       "file nor a pipe"
-                                    << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply a device")
+        << flat({"apply", "/dev/zero"})
+        << "headsetctl: apply: cannot read '/dev/zero': it is neither a "
+           "file nor a pipe"
+        << "Try 'headsetctl help apply'.";
     QTest::newRow("apply a file of 100 MB")
         << flat({"apply", "%DIR%/big.ini"})
         << "headsetctl: apply: cannot read '%DIR%/big.ini': it is larger than 1 MiB, which no "
@@ -502,9 +508,9 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << "headsetctl: apply: '%DIR%/fifo.ini' holds no [Equalizer] or [Effect] group; is it a "
            "config.ini saved by Headset Companion?"
         << "Try 'headsetctl help apply'.";
-    QTest::newRow("apply without a file") << flat({"apply"})
-                                          << "headsetctl: apply: expected a config.ini file"
-                                          << "Try 'headsetctl help apply'.";
+    QTest::newRow("apply without a file")
+        << flat({"apply"}) << "headsetctl: apply: expected a config.ini file"
+        << "Try 'headsetctl help apply'.";
     QTest::newRow("version beside a command")
         << flat({"surround", "on", "--version"})
         << "headsetctl: surround: --version stands alone (the headset's own version: "
@@ -525,23 +531,23 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << flat({"enc", "on", "--product"})
         << "headsetctl: --product: expected a product ID as 'list' shows it, e.g. 4000"
         << "Try 'headsetctl help'.";
-    QTest::newRow("unknown option") << flat({"--frobnicate", "list"})
-                                    << "headsetctl: unknown option '--frobnicate'"
-                                    << "Try 'headsetctl help'.";
-    QTest::newRow("unknown command") << flat({"frobnicate"})
-                                     << "headsetctl: unknown command 'frobnicate'"
-                                     << "Try 'headsetctl help'.";
+    QTest::newRow("unknown option")
+        << flat({"--frobnicate", "list"}) << "headsetctl: unknown option '--frobnicate'"
+        << "Try 'headsetctl help'.";
+    QTest::newRow("unknown command")
+        << flat({"frobnicate"}) << "headsetctl: unknown command 'frobnicate'"
+        << "Try 'headsetctl help'.";
     QTest::newRow("no command") << QStringList() << "headsetctl: no command given"
                                 << "Try 'headsetctl help'.";
-    QTest::newRow("help on nothing known") << flat({"help", "nosuch"})
-                                           << "headsetctl: help: no command 'nosuch'"
-                                           << "Try 'headsetctl help'.";
-    QTest::newRow("list with an argument") << flat({"list", "all"})
-                                           << "headsetctl: list: unexpected argument 'all'"
-                                           << "Try 'headsetctl help list'.";
-    QTest::newRow("status with an argument") << flat({"status", "all"})
-                                             << "headsetctl: status: unexpected argument 'all'"
-                                             << "Try 'headsetctl help status'.";
+    QTest::newRow("help on nothing known")
+        << flat({"help", "nosuch"}) << "headsetctl: help: no command 'nosuch'"
+        << "Try 'headsetctl help'.";
+    QTest::newRow("list with an argument")
+        << flat({"list", "all"}) << "headsetctl: list: unexpected argument 'all'"
+        << "Try 'headsetctl help list'.";
+    QTest::newRow("status with an argument")
+        << flat({"status", "all"}) << "headsetctl: status: unexpected argument 'all'"
+        << "Try 'headsetctl help status'.";
     QTest::newRow("watch without the program")
         << flat({"--direct", "watch"})
         << "headsetctl: watch: --direct does not go with watch: only the running program can "
@@ -573,45 +579,51 @@ void TestHeadsetCtl::badInputSendsNothing()
 void TestHeadsetCtl::trailingJunkRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");   // stderr starts with it
+    QTest::addColumn<QString>("message"); // stderr starts with it
 
     const QStringList zeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    const struct {
+    const struct
+    {
         const char *name;
         const char *junk;
-    } endings[] = {{"newline", "\n"}, {"carriage return", "\r"}, {"space", " "},
-                   {"letter", "x"}, {"newline and more", "\n5"}};
+    } endings[] = {{"newline", "\n"},
+                   {"carriage return", "\r"},
+                   {"space", " "},
+                   {"letter", "x"},
+                   {"newline and more", "\n5"}};
     for (const auto &ending : endings) {
         const QString junk = QString::fromLatin1(ending.junk);
         QTest::addRow("gain, %s", ending.name)
-            << (QStringList{"eq"} + zeros + QStringList{"5" + junk})
+            << (QStringList {"eq"} + zeros + QStringList {"5" + junk})
             << "headsetctl: eq: band 10 gain '5" + junk + "' is not a whole number";
         QTest::addRow("negative gain, %s", ending.name)
-            << (QStringList{"eq", "-5" + junk} + zeros)
+            << (QStringList {"eq", "-5" + junk} + zeros)
             << "headsetctl: eq: band 1 gain '-5" + junk + "' is not a whole number";
         QTest::addRow("breath P, %s", ending.name)
-            << QStringList{"led", "breath", "100" + junk}
+            << QStringList {"led", "breath", "100" + junk}
             << "headsetctl: led breath: P '100" + junk + "' is not a whole number";
         QTest::addRow("breath-single P, %s", ending.name)
-            << QStringList{"led", "breath-single", "100" + junk, "00ff00"}
+            << QStringList {"led", "breath-single", "100" + junk, "00ff00"}
             << "headsetctl: led breath-single: P '100" + junk + "' is not a whole number";
         QTest::addRow("colour, %s", ending.name)
-            << QStringList{"led", "single", "ff8800" + junk}
+            << QStringList {"led", "single", "ff8800" + junk}
             << "headsetctl: led single: colour 'ff8800" + junk + "' is not RRGGBB";
         QTest::addRow("colour with #, %s", ending.name)
-            << QStringList{"led", "single", "#ff8800" + junk}
+            << QStringList {"led", "single", "#ff8800" + junk}
             << "headsetctl: led single: colour '#ff8800" + junk + "' is not RRGGBB";
         QTest::addRow("breath-single colour, %s", ending.name)
-            << QStringList{"led", "breath-single", "100", "00ff00" + junk}
+            << QStringList {"led", "breath-single", "100", "00ff00" + junk}
             << "headsetctl: led breath-single: colour '00ff00" + junk + "' is not RRGGBB";
         QTest::addRow("product ID, %s", ending.name)
-            << QStringList{"--product", "4001" + junk, "enc", "on"}
+            << QStringList {"--product", "4001" + junk, "enc", "on"}
             << "headsetctl: --product: '4001" + junk + "' is no product ID";
     }
-    QTest::newRow("gain, leading newline") << (QStringList{"eq", "\n5"} + zeros)
-                                           << "headsetctl: eq: band 1 gain '\n5' is not a whole number";
-    QTest::newRow("colour, leading newline") << QStringList{"led", "single", "\nff8800"}
-                                             << "headsetctl: led single: colour '\nff8800' is not RRGGBB";
+    QTest::newRow("gain, leading newline")
+        << (QStringList {"eq", "\n5"} + zeros)
+        << "headsetctl: eq: band 1 gain '\n5' is not a whole number";
+    QTest::newRow("colour, leading newline")
+        << QStringList {"led", "single", "\nff8800"}
+        << "headsetctl: led single: colour '\nff8800' is not RRGGBB";
 }
 
 void TestHeadsetCtl::trailingJunkRefused()
@@ -632,54 +644,59 @@ void TestHeadsetCtl::deviceFailures_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QStringList>("said");      // on stderr
+    QTest::addColumn<QStringList>("said"); // on stderr
     QTest::addColumn<QStringList>("notSaid");
-    QTest::addColumn<int>("reports");           // written and taken by the headset
+    QTest::addColumn<int>("reports"); // written and taken by the headset
 
-    const QStringList hint = {"70-headset-companion.rules", "/usr/lib/udev/rules.d/",
-                              "udevadm control --reload"};
-    QTest::newRow("nothing attached") << "none" << flat({"surround", "on"}) << 3
-                                      << QStringList{"headsetctl: surround: no headset attached"}
-                                      << QStringList() << 0;
+    const QStringList hint
+        = {"70-headset-companion.rules", "/usr/lib/udev/rules.d/", "udevadm control --reload"};
+    QTest::newRow("nothing attached")
+        << "none" << flat({"surround", "on"}) << 3
+        << QStringList {"headsetctl: surround: no headset attached"} << QStringList() << 0;
     QTest::newRow("nothing attached: composite")
         << "none" << flat({"effect", "none"}) << 3
-        << QStringList{"headsetctl: effect: no headset attached"} << QStringList{"device is not"} << 0;
-    QTest::newRow("nothing attached: version") << "none" << flat({"version"}) << 3
-                                               << QStringList{"no headset attached"}
-                                               << QStringList() << 0;
-    QTest::newRow("another vendor only") << "other vendor" << flat({"enc", "on"}) << 3
-                                         << QStringList{"no headset attached"} << QStringList() << 0;
+        << QStringList {"headsetctl: effect: no headset attached"} << QStringList {"device is not"}
+        << 0;
+    QTest::newRow("nothing attached: version")
+        << "none" << flat({"version"}) << 3 << QStringList {"no headset attached"} << QStringList()
+        << 0;
+    QTest::newRow("another vendor only")
+        << "other vendor" << flat({"enc", "on"}) << 3 << QStringList {"no headset attached"}
+        << QStringList() << 0;
     QTest::newRow("another product ID is found, as by the program")
         << "product 4001" << flat({"led", "single", "00FF00"}) << 0 << QStringList()
         << QStringList() << 1;
     QTest::newRow("open refused") << "refuse" << flat({"led", "single", "FF0000"}) << 4
-                                  << QStringList{"headsetctl: led: the headset (/dev/hidraw0) "
-                                                 "could not be opened"}
+                                  << QStringList {"headsetctl: led: the headset (/dev/hidraw0) "
+                                                  "could not be opened"}
                                   << QStringList(hint.mid(0, 1)) << 0;
     QTest::newRow("access denied: the udev hint")
         << "denied" << eqArguments({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}) << 4
-        << QStringList(QStringList{"headsetctl: eq: no permission to open the headset (/dev/hidraw0)."} + hint)
+        << QStringList(
+               QStringList {"headsetctl: eq: no permission to open the headset (/dev/hidraw0)."}
+               + hint)
         << QStringList() << 0;
-    QTest::newRow("access denied: version") << "denied" << flat({"version"}) << 4 << hint
-                                            << QStringList() << 0;
-    QTest::newRow("writes fail") << "writes fail" << flat({"surround", "on"}) << 5
-                                 << QStringList{"headsetctl: surround: writing to the headset failed"}
-                                 << QStringList() << 0;
-    QTest::newRow("writes fail: version") << "writes fail" << flat({"version"}) << 5
-                                          << QStringList{"writing the version query failed"}
-                                          << QStringList() << 0;
+    QTest::newRow("access denied: version")
+        << "denied" << flat({"version"}) << 4 << hint << QStringList() << 0;
+    QTest::newRow("writes fail")
+        << "writes fail" << flat({"surround", "on"}) << 5
+        << QStringList {"headsetctl: surround: writing to the headset failed"} << QStringList()
+        << 0;
+    QTest::newRow("writes fail: version")
+        << "writes fail" << flat({"version"}) << 5
+        << QStringList {"writing the version query failed"} << QStringList() << 0;
     QTest::newRow("unplugged after the first frame")
         << "unplug after 1" << flat({"effect", "theater"}) << 5
-        << QStringList{"headsetctl: effect: writing to the headset failed"} << QStringList() << 1;
+        << QStringList {"headsetctl: effect: writing to the headset failed"} << QStringList() << 1;
     QTest::newRow("apply stops at the first failed message")
         << "unplug after 1" << flat({"apply", "%DIR%/saved.ini"}) << 5
-        << QStringList{"writing to the headset failed"} << QStringList() << 1;
+        << QStringList {"writing to the headset failed"} << QStringList() << 1;
     // The program does not look at command replies either: a silent headset took the report.
     QTest::newRow("no replies: commands still succeed")
         << "never replies" << flat({"rotate", "ccw"}) << 0 << QStringList() << QStringList() << 1;
     QTest::newRow("no reply to the version query")
         << "never replies" << flat({"version"}) << 5
-        << QStringList{"headsetctl: version: the headset did not answer the version query"}
+        << QStringList {"headsetctl: version: the headset did not answer the version query"}
         << QStringList() << 1;
 }
 
@@ -735,8 +752,8 @@ void TestHeadsetCtl::pickByProduct_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("device");      // index of the headset written to; -1: none
-    QTest::addColumn<QString>("said");    // on stderr
+    QTest::addColumn<int>("device"); // index of the headset written to; -1: none
+    QTest::addColumn<QString>("said"); // on stderr
 
     QTest::newRow("the first one without --product")
         << flat({"led", "single", "ff0000"}) << 0 << 0 << QString();
@@ -748,8 +765,8 @@ void TestHeadsetCtl::pickByProduct_data()
         << flat({"--product", "4000", "surround", "off"}) << 0 << 0 << QString();
     QTest::newRow("a composite message, all to the second")
         << flat({"--product", "4001", "effect", "theater"}) << 0 << 1 << QString();
-    QTest::newRow("version of the second") << flat({"--product", "40ab", "version"}) << 0 << 2
-                                           << QString();
+    QTest::newRow("version of the second")
+        << flat({"--product", "40ab", "version"}) << 0 << 2 << QString();
     QTest::newRow("a product not attached")
         << flat({"--product", "4002", "surround", "on"}) << 3 << -1
         << "headsetctl: surround: no headset of product 4002 attached ('headsetctl list' shows "
@@ -795,29 +812,27 @@ void TestHeadsetCtl::jsonStatus_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("error");       // the "error" member starts with it; empty: none
-    QTest::addColumn<QStringList>("members");  // present besides command, status, ok, error
+    QTest::addColumn<QString>("error"); // the "error" member starts with it; empty: none
+    QTest::addColumn<QStringList>("members"); // present besides command, status, ok, error
 
     QTest::newRow("send") << "attached" << flat({"surround", "on", "--json"}) << "surround" << 0
                           << QString() << QStringList();
     QTest::newRow("json first") << "attached" << flat({"--json", "led", "breath", "100"}) << "led"
                                 << 0 << QString() << QStringList();
     QTest::newRow("apply with notes") << "attached" << flat({"apply", "%DIR%/odd.ini", "--json"})
-                                      << "apply" << 0 << QString() << QStringList{"notes"};
+                                      << "apply" << 0 << QString() << QStringList {"notes"};
     QTest::newRow("list") << "attached" << flat({"list", "--json"}) << "list" << 0 << QString()
-                          << QStringList{"headsets"};
+                          << QStringList {"headsets"};
     QTest::newRow("version") << "attached" << flat({"version", "--json"}) << "version" << 0
-                             << QString() << QStringList{"reply", "version"};
+                             << QString() << QStringList {"reply", "version"};
     QTest::newRow("help") << "attached" << flat({"help", "eq", "--json"}) << "help" << 0
-                          << QString() << QStringList{"help", "topic"};
+                          << QString() << QStringList {"help", "topic"};
     QTest::newRow("program version") << "attached" << flat({"--version", "--json"}) << "--version"
-                                     << 0 << QString()
-                                     << QStringList{"program", "programVersion"};
-    QTest::newRow("bad argument") << "attached"
-                                  << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"})
-                                         + QStringList{"--json"}
-                                  << "eq" << 2 << "eq: band 4 gain '13' is out of range -12..12"
-                                  << QStringList();
+                                     << 0 << QString() << QStringList {"program", "programVersion"};
+    QTest::newRow("bad argument")
+        << "attached"
+        << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"}) + QStringList {"--json"}
+        << "eq" << 2 << "eq: band 4 gain '13' is out of range -12..12" << QStringList();
     QTest::newRow("unknown option before --json")
         << "attached" << flat({"--frobnicate", "--json", "enc", "on"}) << "" << 2
         << "unknown option '--frobnicate'" << QStringList();
@@ -831,9 +846,9 @@ void TestHeadsetCtl::jsonStatus_data()
                             << "enc: no permission to open the headset" << QStringList();
     QTest::newRow("writes fail") << "writes fail" << flat({"enc", "on", "--json"}) << "enc" << 5
                                  << "enc: writing to the headset failed" << QStringList();
-    QTest::newRow("version unanswered") << "never replies" << flat({"version", "--json"})
-                                        << "version" << 5
-                                        << "version: the headset did not answer" << QStringList();
+    QTest::newRow("version unanswered")
+        << "never replies" << flat({"version", "--json"}) << "version" << 5
+        << "version: the headset did not answer" << QStringList();
 }
 
 void TestHeadsetCtl::jsonStatus()
@@ -868,7 +883,7 @@ void TestHeadsetCtl::jsonStatus()
     QVERIFY(object.value("status").isDouble());
     QCOMPARE(object.value("status").toInt(), status);
     QCOMPARE(object.value("ok").toBool(), status == 0);
-    QStringList expected = members + QStringList{"command", "status", "ok"};
+    QStringList expected = members + QStringList {"command", "status", "ok"};
     if (error.isEmpty()) {
         QVERIFY(!object.contains("error"));
     } else {
@@ -886,12 +901,12 @@ void TestHeadsetCtl::jsonStatus()
 
 void TestHeadsetCtl::version_data()
 {
-    QTest::addColumn<QString>("text");      // what the headset answers
+    QTest::addColumn<QString>("text"); // what the headset answers
     QTest::addColumn<bool>("json");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("last 17 characters") << "VIRTUAL-HS HW:1.00 FW:2.13.0" << false
-                                        << "HW:1.00 FW:2.13.0\n";
+    QTest::newRow("last 17 characters")
+        << "VIRTUAL-HS HW:1.00 FW:2.13.0" << false << "HW:1.00 FW:2.13.0\n";
     QTest::newRow("shorter text whole") << "HW9" << false << "HW9\n";
     QTest::newRow("exactly 17") << "ABCDEFGHIJKLMNOPQ" << false << "ABCDEFGHIJKLMNOPQ\n";
     QTest::newRow("json") << "VIRTUAL-HS HW:1.00 FW:2.13.0" << true << "HW:1.00 FW:2.13.0";
@@ -906,10 +921,10 @@ void TestHeadsetCtl::version()
     VirtualHeadset::attach();
     VirtualHeadset::setVersion(text.toStdString());
     const int exitsBefore = VirtualHeadset::exitCalls();
-    const ToolRun run = runTool(json ? QStringList{"version", "--json"} : QStringList{"version"});
+    const ToolRun run = runTool(json ? QStringList {"version", "--json"} : QStringList {"version"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    QCOMPARE(recordedFrames(), QStringList{"4E 30 80 18 01 00 17"});
+    QCOMPARE(recordedFrames(), QStringList {"4E 30 80 18 01 00 17"});
     // hidapi is shut down after the query, as after the program's.
     QCOMPARE(VirtualHeadset::exitCalls(), exitsBefore + 1);
     if (!json) {
@@ -920,7 +935,7 @@ void TestHeadsetCtl::version()
     const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonObject object = document.object();
-    QCOMPARE(object.keys(), (QStringList{"command", "ok", "reply", "status", "version"}));
+    QCOMPARE(object.keys(), (QStringList {"command", "ok", "reply", "status", "version"}));
     QCOMPARE(object.value("command").toString(), QStringLiteral("version"));
     QCOMPARE(object.value("version").toString(), shown);
     QCOMPARE(object.value("reply").toString(), text);
@@ -944,8 +959,8 @@ void TestHeadsetCtl::listJson()
     QVERIFY(document.isObject());
     const QJsonArray headsets = document.object().value("headsets").toArray();
     QCOMPARE(headsets.size(), 2);
-    const QStringList keys = {"interface", "manufacturer", "path", "product", "productId",
-                              "serialNumber", "vendorId"};
+    const QStringList keys
+        = {"interface", "manufacturer", "path", "product", "productId", "serialNumber", "vendorId"};
     const QStringList productIds = {"4001", "4000"};
     for (int i = 0; i < 2; ++i) {
         const QJsonObject headset = headsets.at(i).toObject();
@@ -964,10 +979,15 @@ void TestHeadsetCtl::listJson()
     QCOMPARE(run.status, 3);
     document = QJsonDocument::fromJson(run.out.toUtf8());
     QCOMPARE(document.object(),
-             (QJsonObject{{"headsets", QJsonArray()}, {"command", "list"}, {"status", 3}, {"ok", false},
-                          {"error", "list: no headset attached (no USB HID device of vendor 0x3206)"}}));
-    QCOMPARE(run.err, QStringLiteral("headsetctl: list: no headset attached (no USB HID device of "
-                                     "vendor 0x3206)\n"));
+             (QJsonObject {
+                 {"headsets", QJsonArray()},
+                 {"command", "list"},
+                 {"status", 3},
+                 {"ok", false},
+                 {"error", "list: no headset attached (no USB HID device of vendor 0x3206)"}}));
+    QCOMPARE(run.err,
+             QStringLiteral("headsetctl: list: no headset attached (no USB HID device of "
+                            "vendor 0x3206)\n"));
 }
 
 void TestHeadsetCtl::listText()
@@ -979,8 +999,9 @@ void TestHeadsetCtl::listText()
     VirtualHeadset::attach(hidraw);
     const ToolRun run = runTool({"list"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QStringLiteral("40ab  /dev/hidraw7  Virtual Headset Virtual USB Headset "
-                                     "(interface 3)\n"));
+    QCOMPARE(run.out,
+             QStringLiteral("40ab  /dev/hidraw7  Virtual Headset Virtual USB Headset "
+                            "(interface 3)\n"));
     // With --product: only that product's headsets.
     QCOMPARE(runTool({"list", "--product", "40ab"}).out, run.out);
     const ToolRun other = runTool({"list", "--product", "4000"});
@@ -994,13 +1015,14 @@ void TestHeadsetCtl::help_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("firstLine");
 
-    QTest::newRow("overview") << QString()
-                              << "Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]";
+    QTest::newRow("overview")
+        << QString()
+        << "Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]";
     const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
                                   "enc",  "led",     "apply", "status", "watch",    "help"};
     for (const QString &command : commands) {
-        QTest::newRow(qPrintable(command)) << command
-                                           << QStringLiteral("Usage: headsetctl ") + command;
+        QTest::newRow(qPrintable(command))
+            << command << QStringLiteral("Usage: headsetctl ") + command;
     }
 }
 
@@ -1017,7 +1039,7 @@ void TestHeadsetCtl::help()
         askings = {{"help", command}, {command, "--help"}, {"-h", command}};
     }
     if (command == QLatin1String("led")) {
-        askings << QStringList{"led", "breath", "--help"};
+        askings << QStringList {"led", "breath", "--help"};
     }
     const ToolRun first = runTool(askings.first());
     QCOMPARE(first.status, 0);
@@ -1034,10 +1056,12 @@ void TestHeadsetCtl::help()
     }
     QCOMPARE(VirtualHeadset::enumerateCalls(), 0);
     if (command.isEmpty()) {
-        for (const char *word : {"list", "version", "eq", "effect", "surround", "rotate", "enc",
-                                    "led single", "led breath P", "led breath-single", "apply",
-                                    "status", "watch", "--direct",
-                                    "--json", "--product", "--version", "Exit status", "  2  ", "  3  ", "  4  ", "  5  ", "  6  "}) {
+        for (const char *word :
+             {"list",      "version",   "eq",          "effect",       "surround",
+              "rotate",    "enc",       "led single",  "led breath P", "led breath-single",
+              "apply",     "status",    "watch",       "--direct",     "--json",
+              "--product", "--version", "Exit status", "  2  ",        "  3  ",
+              "  4  ",     "  5  ",     "  6  "}) {
             QVERIFY2(first.out.contains(QLatin1String(word)), word);
         }
     }
@@ -1048,9 +1072,9 @@ void TestHeadsetCtl::executable_data()
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");      // contained in stdout
-    QTest::addColumn<QString>("err");      // contained in stderr
-    QTest::addColumn<QString>("logged");   // contained in the decoded log; empty: nothing written
+    QTest::addColumn<QString>("out"); // contained in stdout
+    QTest::addColumn<QString>("err"); // contained in stderr
+    QTest::addColumn<QString>("logged"); // contained in the decoded log; empty: nothing written
 
     QTest::newRow("led single red")
         << QStringList() << flat({"led", "single", "FF0000"}) << 0 << QString() << QString()
@@ -1059,32 +1083,36 @@ void TestHeadsetCtl::executable_data()
         << QStringList() << eqArguments({"-1", "-2", "0", "0", "0", "0", "0", "0", "0", "-12"}) << 0
         << QString() << QString() << "EQ";
     QTest::newRow("bad gain") << QStringList()
-                              << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"}) << 2
-                              << QString() << "headsetctl: eq: band 4 gain '13' is out of range -12..12"
+                              << eqArguments({"0", "0", "0", "13", "0", "0", "0", "0", "0", "0"})
+                              << 2 << QString()
+                              << "headsetctl: eq: band 4 gain '13' is out of range -12..12"
                               << QString();
-    QTest::newRow("no headset") << QStringList{"VHS_ATTACHED=0"} << flat({"surround", "on"}) << 3
+    QTest::newRow("no headset") << QStringList {"VHS_ATTACHED=0"} << flat({"surround", "on"}) << 3
                                 << QString() << "headsetctl: surround: no headset attached"
                                 << QString();
-    QTest::newRow("denied") << QStringList{"VHS_OPEN=denied"} << flat({"enc", "on"}) << 4
+    QTest::newRow("denied") << QStringList {"VHS_OPEN=denied"} << flat({"enc", "on"}) << 4
                             << QString() << "70-headset-companion.rules" << QString();
-    QTest::newRow("writes fail") << QStringList{"VHS_WRITES=fail"} << flat({"enc", "off"}) << 5
+    QTest::newRow("writes fail") << QStringList {"VHS_WRITES=fail"} << flat({"enc", "off"}) << 5
                                  << QString() << "writing to the headset failed" << QString();
-    QTest::newRow("version json") << QStringList{"VHS_VERSION=VIRTUAL-HS HW:1.00 FW:2.13.0"}
+    QTest::newRow("version json") << QStringList {"VHS_VERSION=VIRTUAL-HS HW:1.00 FW:2.13.0"}
                                   << flat({"version", "--json"}) << 0
                                   << "\"version\": \"HW:1.00 FW:2.13.0\"" << QString()
                                   << "version query  [4E 30 80 18 01 00 17]  checksum ok";
     QTest::newRow("help") << QStringList() << flat({"--help"}) << 0 << "Exit status:" << QString()
                           << QString();
-    QTest::newRow("program version") << QStringList() << flat({"--version"}) << 0
-                                     << "headsetctl " HEADSETCTL_VERSION "\n" << QString() << QString();
+    QTest::newRow("program version")
+        << QStringList() << flat({"--version"}) << 0 << "headsetctl " HEADSETCTL_VERSION "\n"
+        << QString() << QString();
     QTest::newRow("the second of two headsets")
-        << QStringList{"VHS_PID=4000,4001"} << flat({"--product", "4001", "led", "single", "ff0000"})
-        << 0 << QString() << QString() << "hid_open: opened /dev/hidraw1";
-    QTest::newRow("json on failure") << QStringList{"VHS_OPEN=refuse"} << flat({"enc", "on", "--json"})
-                                     << 4 << "\"ok\": false" << "could not be opened" << QString();
-    QTest::newRow("verbose shows the traces")
-        << QStringList() << flat({"-v", "rotate", "cw"}) << 0 << QString()
-        << "headsetctl: success written" << "rotate";
+        << QStringList {"VHS_PID=4000,4001"}
+        << flat({"--product", "4001", "led", "single", "ff0000"}) << 0 << QString() << QString()
+        << "hid_open: opened /dev/hidraw1";
+    QTest::newRow("json on failure")
+        << QStringList {"VHS_OPEN=refuse"} << flat({"enc", "on", "--json"}) << 4 << "\"ok\": false"
+        << "could not be opened" << QString();
+    QTest::newRow("verbose shows the traces") << QStringList() << flat({"-v", "rotate", "cw"}) << 0
+                                              << QString() << "headsetctl: success written"
+                                              << "rotate";
 }
 
 void TestHeadsetCtl::executable()
@@ -1131,8 +1159,8 @@ void TestHeadsetCtl::executable()
         QVERIFY2(!stdErr.contains(QLatin1String("CMainControl")), qPrintable(stdErr));
     }
     QFile file(log);
-    const QString decoded = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                                           : QString();
+    const QString decoded
+        = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     if (logged.isEmpty()) {
         QVERIFY2(!decoded.contains(QLatin1String("checksum")), qPrintable(decoded));
     } else {
@@ -1142,32 +1170,35 @@ void TestHeadsetCtl::executable()
 
 void TestHeadsetCtl::bashCompletion_data()
 {
-    QTest::addColumn<QString>("line");   // the words typed so far; the last is completed
+    QTest::addColumn<QString>("line"); // the words typed so far; the last is completed
     QTest::addColumn<QStringList>("offered");
 
     const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
                                   "enc",  "led",     "apply", "status", "watch",    "help"};
     QTest::newRow("commands") << "headsetctl ''" << commands;
-    QTest::newRow("commands starting with e") << "headsetctl e" << QStringList{"eq", "effect", "enc"};
-    QTest::newRow("after an option") << "headsetctl --json v" << QStringList{"version"};
+    QTest::newRow("commands starting with e")
+        << "headsetctl e" << QStringList {"eq", "effect", "enc"};
+    QTest::newRow("after an option") << "headsetctl --json v" << QStringList {"version"};
     QTest::newRow("options") << "headsetctl list --"
-                             << QStringList{"--direct", "--help", "--json", "--product", "--verbose",
-                                            "--version"};
+                             << QStringList {"--direct",  "--help",    "--json",
+                                             "--product", "--verbose", "--version"};
     QTest::newRow("no command after --product") << "headsetctl --product ''" << QStringList();
-    QTest::newRow("the product ID is no command") << "headsetctl --product 4001 surround ''"
-                                                  << QStringList{"on", "off"};
-    QTest::newRow("commands after the product ID") << "headsetctl --product 4001 s"
-                                                   << QStringList{"surround", "status"};
+    QTest::newRow("the product ID is no command")
+        << "headsetctl --product 4001 surround ''" << QStringList {"on", "off"};
+    QTest::newRow("commands after the product ID")
+        << "headsetctl --product 4001 s" << QStringList {"surround", "status"};
     QTest::newRow("effects") << "headsetctl effect ''"
-                             << QStringList{"theater", "bathroom", "outdoor", "livingroom", "none"};
-    QTest::newRow("surround") << "headsetctl surround o" << QStringList{"on", "off"};
-    QTest::newRow("rotate") << "headsetctl rotate c" << QStringList{"cw", "ccw"};
-    QTest::newRow("led modes") << "headsetctl led breath" << QStringList{"breath", "breath-single"};
+                             << QStringList {"theater", "bathroom", "outdoor", "livingroom",
+                                             "none"};
+    QTest::newRow("surround") << "headsetctl surround o" << QStringList {"on", "off"};
+    QTest::newRow("rotate") << "headsetctl rotate c" << QStringList {"cw", "ccw"};
+    QTest::newRow("led modes") << "headsetctl led breath"
+                               << QStringList {"breath", "breath-single"};
     QTest::newRow("nothing after the led mode") << "headsetctl led single ''" << QStringList();
-    QTest::newRow("help topics") << "headsetctl help r" << QStringList{"rotate"};
-    QTest::newRow("after an option before the command") << "headsetctl -v surround ''"
-                                                        << QStringList{"on", "off"};
-    QTest::newRow("config files") << "headsetctl apply s" << QStringList{"saved.ini"};
+    QTest::newRow("help topics") << "headsetctl help r" << QStringList {"rotate"};
+    QTest::newRow("after an option before the command")
+        << "headsetctl -v surround ''" << QStringList {"on", "off"};
+    QTest::newRow("config files") << "headsetctl apply s" << QStringList {"saved.ini"};
 }
 
 void TestHeadsetCtl::bashCompletion()
@@ -1179,10 +1210,10 @@ void TestHeadsetCtl::bashCompletion()
     if (bash.isEmpty()) {
         QSKIP("no bash");
     }
-    const QString script = QStringLiteral(
-                               "source '%1'; COMP_WORDS=(%2); COMP_CWORD=$((${#COMP_WORDS[@]} - 1));"
-                               " _headsetctl; printf '%s\\n' \"${COMPREPLY[@]}\"")
-                               .arg(QStringLiteral(BASH_COMPLETION_FILE), line);
+    const QString script
+        = QStringLiteral("source '%1'; COMP_WORDS=(%2); COMP_CWORD=$((${#COMP_WORDS[@]} - 1));"
+                         " _headsetctl; printf '%s\\n' \"${COMPREPLY[@]}\"")
+              .arg(QStringLiteral(BASH_COMPLETION_FILE), line);
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     process.start(bash, {QStringLiteral("--norc"), QStringLiteral("-c"), script});
@@ -1198,9 +1229,9 @@ void TestHeadsetCtl::bashCompletion()
 
 void TestHeadsetCtl::applyReadsPipes_data()
 {
-    QTest::addColumn<QString>("file");        // %FD%: the pipe's descriptor
+    QTest::addColumn<QString>("file"); // %FD%: the pipe's descriptor
     QTest::addColumn<bool>("onStandardInput");
-    QTest::addColumn<int>("padding");         // comment bytes sent before the settings
+    QTest::addColumn<int>("padding"); // comment bytes sent before the settings
 
     QTest::newRow("apply -") << "-" << true << 0;
     QTest::newRow("apply /dev/stdin") << "/dev/stdin" << true << 0;
@@ -1226,10 +1257,10 @@ void TestHeadsetCtl::applyReadsPipes()
     const bool tooBig = text.size() > 1024 * 1024;
 
     VirtualHeadset::attach();
-    const QStringList expected =
-        tooBig ? QStringList()
-               : programFrames({environment(Environment::Outdoor),
-                                Msg::equalizer(gains({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))});
+    const QStringList expected = tooBig
+        ? QStringList()
+        : programFrames({environment(Environment::Outdoor),
+                         Msg::equalizer(gains({4, 3, 1, 0, -1, -2, 0, 2, 3, -12}))});
 
     int ends[2] = {-1, -1};
     QCOMPARE(::pipe(ends), 0);
@@ -1237,7 +1268,8 @@ void TestHeadsetCtl::applyReadsPipes()
     std::signal(SIGPIPE, SIG_IGN);
     QThread *writer = QThread::create([&] {
         for (qint64 done = 0; done < text.size();) {
-            const ssize_t put = ::write(ends[1], text.constData() + done, size_t(text.size() - done));
+            const ssize_t put
+                = ::write(ends[1], text.constData() + done, size_t(text.size() - done));
             if (put <= 0) {
                 break;
             }

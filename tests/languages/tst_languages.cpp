@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Interface languages: the menu, the ten switches, the start-up choice.
-#include "pages/app_led.h"
-#include "settings/configfile.h"
-#include "settings/languages.h"
+#include "../app/fakeusbwatcher.h"
 #include "app/mainwindow.h"
-#include "platform/screenmetrics.h"
-#include "ui/appstyle.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
+#include "pages/app_led.h"
+#include "platform/screenmetrics.h"
+#include "settings/configfile.h"
+#include "settings/languages.h"
+#include "ui/appstyle.h"
 #include "virtual-headset/virtualheadset.h"
-#include "../app/fakeusbwatcher.h"
 
 #include <QAction>
 #include <QLabel>
@@ -180,9 +180,10 @@ void TestLanguages::trayCaptions_data()
     QTest::addColumn<QStringList>("tray");
     // Minimize, restore and exit speak Chinese or English; start at login every language.
     auto english = [](const char *startAtLogin) {
-        return QStringList{"MinWin", "restore", "-", QString::fromUtf8(startAtLogin), "-", "exit"};
+        return QStringList {"MinWin", "restore", "-", QString::fromUtf8(startAtLogin), "-", "exit"};
     };
-    QTest::newRow("CN") << "CN" << QStringList{"最小化", "恢复界面", "-", "登录时启动", "-", "退出程序"};
+    QTest::newRow("CN") << "CN"
+                        << QStringList {"最小化", "恢复界面", "-", "登录时启动", "-", "退出程序"};
     QTest::newRow("EN") << "EN" << english("Start at login");
     QTest::newRow("KR") << "KR" << english("로그인 시 시작");
     QTest::newRow("Japan") << "Japan" << english("ログイン時に起動");
@@ -214,13 +215,19 @@ void TestLanguages::startupFromConfig_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("label");
-    QTest::newRow("french") << "french" << "french";
-    QTest::newRow("Arabic") << "Arabic" << "Arabic";
-    QTest::newRow("Janpan") << "Janpan" << "Janpan";
-    QTest::newRow("CN") << "CN" << "CN";
+    QTest::newRow("french") << "french"
+                            << "french";
+    QTest::newRow("Arabic") << "Arabic"
+                            << "Arabic";
+    QTest::newRow("Janpan") << "Janpan"
+                            << "Janpan";
+    QTest::newRow("CN") << "CN"
+                        << "CN";
     // Exact values only: anything else falls back to English.
-    QTest::newRow("arabic") << "arabic" << "EN";
-    QTest::newRow("FR") << "FR" << "EN";
+    QTest::newRow("arabic") << "arabic"
+                            << "EN";
+    QTest::newRow("FR") << "FR"
+                        << "EN";
 }
 
 void TestLanguages::startupFromConfig()
@@ -258,7 +265,7 @@ void TestLanguages::startupFromLocale()
 void TestLanguages::menuFollowsScreenWidth_data()
 {
     QTest::addColumn<int>("screen");
-    QTest::addColumn<int>("width");   // 0: the menu sizes itself
+    QTest::addColumn<int>("width"); // 0: the menu sizes itself
     QTest::newRow("1366") << 1366 << 56;
     QTest::newRow("1280") << 1280 << 53;
     QTest::newRow("1920") << 1920 << 0;
@@ -314,11 +321,15 @@ void TestLanguages::changeLanguage_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
     QTest::newRow("中文") << QString::fromUtf8("切换到中文") << "CN";
-    QTest::newRow("CN") << "xCNx" << "CN";
+    QTest::newRow("CN") << "xCNx"
+                        << "CN";
     QTest::newRow("英文") << QString::fromUtf8("英文") << "EN";
-    QTest::newRow("EN") << "EN" << "EN";
-    QTest::newRow("lower case") << "en" << "german";
-    QTest::newRow("other") << "french" << "german";
+    QTest::newRow("EN") << "EN"
+                        << "EN";
+    QTest::newRow("lower case") << "en"
+                                << "german";
+    QTest::newRow("other") << "french"
+                           << "german";
 }
 
 void TestLanguages::changeLanguage()
@@ -428,7 +439,8 @@ void TestLanguages::accessDeniedHelpKeepsCommands()
     const QStringList lines = help.split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral(
         "sudo install -m 644 data/70-headset-companion.rules /usr/lib/udev/rules.d/")));
-    QVERIFY(lines.contains(QStringLiteral("sudo udevadm control --reload && sudo udevadm trigger")));
+    QVERIFY(
+        lines.contains(QStringLiteral("sudo udevadm control --reload && sudo udevadm trigger")));
     QCOMPARE(help.count(QStringLiteral("/dev/hidraw7")), 1);
     QVERIFY(!help.contains(QStringLiteral("%1")));
 }

@@ -33,8 +33,8 @@ void tst_TranslationLookup::init()
     QVERIFY(m_root->isValid());
     // An install to a prefix of the user's own: <prefix>/bin and <prefix>/share, and a
     // Downloads folder the program is started from.
-    for (const char *dir : {"prefix/bin/translations", "prefix/share/headset-companion/translations",
-                            "Downloads"}) {
+    for (const char *dir :
+         {"prefix/bin/translations", "prefix/share/headset-companion/translations", "Downloads"}) {
         QVERIFY(QDir().mkpath(m_root->filePath(QString::fromLatin1(dir))));
     }
     m_oldCurrent = QDir::currentPath();
@@ -50,20 +50,21 @@ void tst_TranslationLookup::cleanup()
 
 void tst_TranslationLookup::firstPlaceThatHasIt_data()
 {
-    QTest::addColumn<QStringList>("holding");   // folders below the root that hold en.qm
-    QTest::addColumn<QString>("expected");      // the one found; empty: none
+    QTest::addColumn<QStringList>("holding"); // folders below the root that hold en.qm
+    QTest::addColumn<QString>("expected"); // the one found; empty: none
 
     const QString cwd = QStringLiteral("Downloads");
     const QString beside = QStringLiteral("prefix/bin");
     const QString buildTree = QStringLiteral("prefix/bin/translations");
     const QString share = QStringLiteral("prefix/share/headset-companion/translations");
 
-    QTest::newRow("only in the working directory") << QStringList{cwd} << QString();
-    QTest::newRow("working directory and installed")
-        << QStringList{cwd, share} << share;
-    QTest::newRow("beside the executable first") << QStringList{beside, buildTree, share} << beside;
-    QTest::newRow("build tree's translations folder") << QStringList{buildTree, share} << buildTree;
-    QTest::newRow("relocated install") << QStringList{share} << share;
+    QTest::newRow("only in the working directory") << QStringList {cwd} << QString();
+    QTest::newRow("working directory and installed") << QStringList {cwd, share} << share;
+    QTest::newRow("beside the executable first")
+        << QStringList {beside, buildTree, share} << beside;
+    QTest::newRow("build tree's translations folder")
+        << QStringList {buildTree, share} << buildTree;
+    QTest::newRow("relocated install") << QStringList {share} << share;
 }
 
 void tst_TranslationLookup::firstPlaceThatHasIt()
@@ -77,8 +78,9 @@ void tst_TranslationLookup::firstPlaceThatHasIt()
         file.write("not a translation");
     }
     const QString found = Languages::locateTranslation(QStringLiteral("en.qm"));
-    QCOMPARE(found, expected.isEmpty() ? QString()
-                                       : m_root->filePath(expected + QStringLiteral("/en.qm")));
+    QCOMPARE(found,
+             expected.isEmpty() ? QString()
+                                : m_root->filePath(expected + QStringLiteral("/en.qm")));
 }
 
 void tst_TranslationLookup::configuredDataDirectoryLast()

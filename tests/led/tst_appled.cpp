@@ -3,13 +3,13 @@
 // messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.
 
+#include "common/wire.h"
+#include "device/cmaincontrol.h"
+#include "device/usermessage.h"
 #include "pages/app_led.h"
 #include "ui/appstyle.h"
-#include "device/cmaincontrol.h"
 #include "ui/userdialogs.h"
-#include "device/usermessage.h"
 #include "virtual-headset/virtualheadset.h"
-#include "common/wire.h"
 
 #include <QDeadlineTimer>
 #include <QPushButton>
@@ -29,9 +29,8 @@ QString wire(const QString &messageHex)
     return Wire::frame(QByteArray::fromHex(messageHex.toLatin1()));
 }
 
-
-
-struct Box {
+struct Box
+{
     QString title;
     QString text;
 };
@@ -67,8 +66,7 @@ private:
     // sent behind the page's messages shows that the queue has been drained, so "nothing"
     // really means nothing.
     QStringList received();
-    template<typename T>
-    T *child(const char *name) const
+    template<typename T> T *child(const char *name) const
     {
         T *w = m_page->findChild<T *>(QLatin1String(name));
         if (!w) {
@@ -76,7 +74,10 @@ private:
         }
         return w;
     }
-    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
     void stepRight(const char *slider, int steps);
     void setConnected(bool connected)
     {
@@ -87,7 +88,7 @@ private:
     app_led *m_page = nullptr;
     QList<Box> m_boxes;
     QList<QColor> m_pickerInitials;
-    QList<QColor> m_pickerAnswers;   // invalid colour: the user cancels
+    QList<QColor> m_pickerAnswers; // invalid colour: the user cancels
 };
 
 void tst_AppLed::initTestCase()
@@ -157,20 +158,20 @@ void tst_AppLed::clickSends_data()
     QTest::addColumn<int>("mode");
 
     // Before any pick the swatches are white.
-    QTest::newRow("single colour before any pick")
-        << QString() << 0 << "btn_led_single" << "350401FFFFFF" << 1;
-    QTest::newRow("multi breathing, left end 50")
-        << "bar_color" << 50 << "btn_led_breath" << "360402FF0000" << 2;
-    QTest::newRow("multi breathing, right end 255")
-        << "bar_color" << 255 << "btn_led_breath" << "360402320000" << 2;
-    QTest::newRow("multi breathing, initial 100")
-        << QString() << 0 << "btn_led_breath" << "360402CD0000" << 2;
-    QTest::newRow("single breathing, left end 40")
-        << "bar_color_2" << 40 << "btn_led_breath_2" << "360503FFFFFFFF" << 3;
-    QTest::newRow("single breathing, right end 255")
-        << "bar_color_2" << 255 << "btn_led_breath_2" << "36050328FFFFFF" << 3;
-    QTest::newRow("single breathing, initial 100")
-        << QString() << 0 << "btn_led_breath_2" << "360503C3FFFFFF" << 3;
+    QTest::newRow("single colour before any pick") << QString() << 0 << "btn_led_single"
+                                                   << "350401FFFFFF" << 1;
+    QTest::newRow("multi breathing, left end 50") << "bar_color" << 50 << "btn_led_breath"
+                                                  << "360402FF0000" << 2;
+    QTest::newRow("multi breathing, right end 255") << "bar_color" << 255 << "btn_led_breath"
+                                                    << "360402320000" << 2;
+    QTest::newRow("multi breathing, initial 100") << QString() << 0 << "btn_led_breath"
+                                                  << "360402CD0000" << 2;
+    QTest::newRow("single breathing, left end 40") << "bar_color_2" << 40 << "btn_led_breath_2"
+                                                   << "360503FFFFFFFF" << 3;
+    QTest::newRow("single breathing, right end 255") << "bar_color_2" << 255 << "btn_led_breath_2"
+                                                     << "36050328FFFFFF" << 3;
+    QTest::newRow("single breathing, initial 100") << QString() << 0 << "btn_led_breath_2"
+                                                   << "360503C3FFFFFF" << 3;
 }
 
 void tst_AppLed::clickSends()
@@ -187,7 +188,7 @@ void tst_AppLed::clickSends()
         QCOMPARE(received(), QStringList());
     }
     click(button.toLatin1().constData());
-    QCOMPARE(received(), QStringList{wire(message)});
+    QCOMPARE(received(), QStringList {wire(message)});
     QCOMPARE(int(m_page->m_ledMode), mode);
     QVERIFY(m_boxes.isEmpty());
 }
@@ -195,34 +196,35 @@ void tst_AppLed::clickSends()
 void tst_AppLed::pickedColour_data()
 {
     QTest::addColumn<QString>("swatch");
-    QTest::addColumn<QList<QColor>>("answers");   // invalid: cancelled
+    QTest::addColumn<QList<QColor>>("answers"); // invalid: cancelled
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("style");
-    QTest::addColumn<QString>("modeButton");      // sends the swatch's colour again
+    QTest::addColumn<QString>("modeButton"); // sends the swatch's colour again
     QTest::addColumn<QString>("resent");
     QTest::addColumn<int>("mode");
 
     QTest::newRow("pure red, single colour")
-        << "pbtn_singlecolor" << QList<QColor>{QColor(255, 0, 0)}
-        << QStringList{wire("350401FF0000")} << "background-color:rgb(255,0,0)"
+        << "pbtn_singlecolor" << QList<QColor> {QColor(255, 0, 0)}
+        << QStringList {wire("350401FF0000")} << "background-color:rgb(255,0,0)"
         << "btn_led_single" << wire("350401FF0000") << 1;
     QTest::newRow("components keep their order")
-        << "pbtn_singlecolor" << QList<QColor>{QColor(0x12, 0x34, 0x56)}
-        << QStringList{wire("350401123456")} << "background-color:rgb(18,52,86)"
+        << "pbtn_singlecolor" << QList<QColor> {QColor(0x12, 0x34, 0x56)}
+        << QStringList {wire("350401123456")} << "background-color:rgb(18,52,86)"
         << "btn_led_single" << wire("350401123456") << 1;
     QTest::newRow("cancelled, single colour, after blue")
-        << "pbtn_singlecolor" << QList<QColor>{QColor(0, 0, 255), QColor()}
-        << QStringList{wire("3504010000FF"), wire("350401FFFFFF")}
-        << "background-color:rgb(255,255,255)" << "btn_led_single" << wire("350401FFFFFF") << 1;
+        << "pbtn_singlecolor" << QList<QColor> {QColor(0, 0, 255), QColor()}
+        << QStringList {wire("3504010000FF"), wire("350401FFFFFF")}
+        << "background-color:rgb(255,255,255)"
+        << "btn_led_single" << wire("350401FFFFFF") << 1;
     QTest::newRow("pure red, single breathing")
-        << "pushButton" << QList<QColor>{QColor(255, 0, 0)}
-        << QStringList{wire("360503C3FF0000")} << "background-color:rgb(255,0,0)"
+        << "pushButton" << QList<QColor> {QColor(255, 0, 0)} << QStringList {wire("360503C3FF0000")}
+        << "background-color:rgb(255,0,0)"
         << "btn_led_breath_2" << wire("360503C3FF0000") << 3;
     QTest::newRow("cancelled, single breathing, after green")
-        << "pushButton" << QList<QColor>{QColor(0, 255, 0), QColor()}
-        << QStringList{wire("360503C300FF00"), wire("360503C3FFFFFF")}
-        << "background-color:rgb(255,255,255)" << "btn_led_breath_2" << wire("360503C3FFFFFF")
-        << 3;
+        << "pushButton" << QList<QColor> {QColor(0, 255, 0), QColor()}
+        << QStringList {wire("360503C300FF00"), wire("360503C3FFFFFF")}
+        << "background-color:rgb(255,255,255)"
+        << "btn_led_breath_2" << wire("360503C3FFFFFF") << 3;
 }
 
 void tst_AppLed::pickedColour()
@@ -251,7 +253,7 @@ void tst_AppLed::pickedColour()
 
     // What the swatch shows is what the mode button sends afterwards.
     click(modeButton.toLatin1().constData());
-    QCOMPARE(received(), QStringList{resent});
+    QCOMPARE(received(), QStringList {resent});
     QVERIFY(m_boxes.isEmpty());
 }
 
@@ -263,13 +265,13 @@ void tst_AppLed::slidersFollowMode_data()
 
     // Two steps right from 100: P 204, 203 on bar_color and 194, 193 on bar_color_2.
     QTest::newRow("mode 1 from the start") << QStringList() << QStringList() << QStringList();
-    QTest::newRow("mode 2") << QStringList{"btn_led_breath"}
-                            << QStringList{wire("360402CC0000"), wire("360402CB0000")}
+    QTest::newRow("mode 2") << QStringList {"btn_led_breath"}
+                            << QStringList {wire("360402CC0000"), wire("360402CB0000")}
                             << QStringList();
-    QTest::newRow("mode 3") << QStringList{"btn_led_breath_2"} << QStringList()
-                            << QStringList{wire("360503C2FFFFFF"), wire("360503C1FFFFFF")};
-    QTest::newRow("back to mode 1") << QStringList{"btn_led_breath", "btn_led_single"}
-                                    << QStringList() << QStringList();
+    QTest::newRow("mode 3") << QStringList {"btn_led_breath_2"} << QStringList()
+                            << QStringList {wire("360503C2FFFFFF"), wire("360503C1FFFFFF")};
+    QTest::newRow("back to mode 1")
+        << QStringList {"btn_led_breath", "btn_led_single"} << QStringList() << QStringList();
 }
 
 void tst_AppLed::slidersFollowMode()
@@ -292,25 +294,29 @@ void tst_AppLed::slidersFollowMode()
 
 void tst_AppLed::disconnectedKeepsMode_data()
 {
-    QTest::addColumn<QString>("modeButton");     // clicked while connected; "" keeps mode 1
-    QTest::addColumn<QString>("action");         // clicked while disconnected
+    QTest::addColumn<QString>("modeButton"); // clicked while connected; "" keeps mode 1
+    QTest::addColumn<QString>("action"); // clicked while disconnected
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QStringList>("afterReconnect");   // one step right on each slider
+    QTest::addColumn<QStringList>("afterReconnect"); // one step right on each slider
 
-    const QStringList fromBarColor{wire("360402CC0000")};
-    const QStringList fromBarColor2{wire("360503C2FFFFFF")};
-    QTest::newRow("multi breathing, click single") << "btn_led_breath" << "btn_led_single" << 2
-                                                   << fromBarColor;
+    const QStringList fromBarColor {wire("360402CC0000")};
+    const QStringList fromBarColor2 {wire("360503C2FFFFFF")};
+    QTest::newRow("multi breathing, click single") << "btn_led_breath"
+                                                   << "btn_led_single" << 2 << fromBarColor;
     QTest::newRow("multi breathing, click single breathing")
-        << "btn_led_breath" << "btn_led_breath_2" << 2 << fromBarColor;
+        << "btn_led_breath"
+        << "btn_led_breath_2" << 2 << fromBarColor;
     QTest::newRow("multi breathing, pick single breathing colour")
-        << "btn_led_breath" << "pushButton" << 2 << fromBarColor;
+        << "btn_led_breath"
+        << "pushButton" << 2 << fromBarColor;
     QTest::newRow("single breathing, click multi breathing")
-        << "btn_led_breath_2" << "btn_led_breath" << 3 << fromBarColor2;
+        << "btn_led_breath_2"
+        << "btn_led_breath" << 3 << fromBarColor2;
     QTest::newRow("single breathing, pick single colour")
-        << "btn_led_breath_2" << "pbtn_singlecolor" << 3 << fromBarColor2;
-    QTest::newRow("single colour, click multi breathing") << QString() << "btn_led_breath" << 1
-                                                          << QStringList();
+        << "btn_led_breath_2"
+        << "pbtn_singlecolor" << 3 << fromBarColor2;
+    QTest::newRow("single colour, click multi breathing")
+        << QString() << "btn_led_breath" << 1 << QStringList();
 }
 
 void tst_AppLed::disconnectedKeepsMode()
@@ -421,10 +427,10 @@ void tst_AppLed::swatchInsideStack()
 
     m_pickerAnswers = {QColor(10, 20, 30)};
     QTest::mouseClick(page->findChild<QPushButton *>("pushButton"), Qt::LeftButton);
-    QCOMPARE(received(), QStringList{wire("360503C30A141E")});
+    QCOMPARE(received(), QStringList {wire("360503C30A141E")});
     QTest::mouseClick(page->findChild<QPushButton *>("btn_led_single"), Qt::LeftButton);
     QTest::mouseClick(page->findChild<QPushButton *>("btn_led_breath_2"), Qt::LeftButton);
-    QCOMPARE(received(), (QStringList{wire("350401FFFFFF"), wire("360503C30A141E")}));
+    QCOMPARE(received(), (QStringList {wire("350401FFFFFF"), wire("360503C30A141E")}));
 }
 
 void tst_AppLed::pageNeverShown()
@@ -436,8 +442,8 @@ void tst_AppLed::pageNeverShown()
     page.findChild<QPushButton *>("pushButton")->click();
     page.findChild<QPushButton *>("btn_led_single")->click();
     page.findChild<QPushButton *>("btn_led_breath_2")->click();
-    QCOMPARE(received(), (QStringList{wire("360503C3FF0000"), wire("350401FFFFFF"),
-                                      wire("360503C3FF0000")}));
+    QCOMPARE(received(),
+             (QStringList {wire("360503C3FF0000"), wire("350401FFFFFF"), wire("360503C3FF0000")}));
 }
 
 QTEST_MAIN(tst_AppLed)

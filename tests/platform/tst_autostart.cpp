@@ -27,8 +27,15 @@ private slots:
 
 private:
     QString configHome() const { return m_dir->filePath(QStringLiteral("config")); }
-    QString legacyEntry() const { return configHome() + QStringLiteral("/autostart/headset-companion.desktop"); }
-    QString entry() const { return configHome() + QStringLiteral("/autostart/io.github.headset_companion.HeadsetCompanion.desktop"); }
+    QString legacyEntry() const
+    {
+        return configHome() + QStringLiteral("/autostart/headset-companion.desktop");
+    }
+    QString entry() const
+    {
+        return configHome()
+            + QStringLiteral("/autostart/io.github.headset_companion.HeadsetCompanion.desktop");
+    }
 
     QTemporaryDir *m_dir = nullptr;
     QByteArray m_savedHome;
@@ -72,7 +79,7 @@ void TestAutostart::entryFollowsXdgConfigHome()
         qunsetenv("XDG_CONFIG_HOME");
     }
     const QString expected = (setConfigHome ? configHome() : home + QStringLiteral("/.config"))
-                             + QStringLiteral("/autostart/io.github.headset_companion.HeadsetCompanion.desktop");
+        + QStringLiteral("/autostart/io.github.headset_companion.HeadsetCompanion.desktop");
     QCOMPARE(Autostart::entryPath(), expected);
 
     QString error;
@@ -87,18 +94,27 @@ void TestAutostart::execValueQuotesThePath_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("exec");
 
-    QTest::newRow("plain") << "/usr/bin/headset-companion" << "/usr/bin/headset-companion --hidden";
-    QTest::newRow("space") << "/home/a b/hc" << "\"/home/a b/hc\" --hidden";
+    QTest::newRow("plain") << "/usr/bin/headset-companion"
+                           << "/usr/bin/headset-companion --hidden";
+    QTest::newRow("space") << "/home/a b/hc"
+                           << "\"/home/a b/hc\" --hidden";
     // A literal % would start a field code.
-    QTest::newRow("percent") << "/opt/100%/hc" << "/opt/100%%/hc --hidden";
-    QTest::newRow("percent and space") << "/opt/50% off/hc" << "\"/opt/50%% off/hc\" --hidden";
+    QTest::newRow("percent") << "/opt/100%/hc"
+                             << "/opt/100%%/hc --hidden";
+    QTest::newRow("percent and space") << "/opt/50% off/hc"
+                                       << "\"/opt/50%% off/hc\" --hidden";
     // Inside quotes $ and " get a backslash, which the value's own escaping doubles.
-    QTest::newRow("dollar") << "/opt/$HOME/hc" << "\"/opt/\\\\$HOME/hc\" --hidden";
-    QTest::newRow("double quote") << "/opt/a\"b/hc" << "\"/opt/a\\\\\"b/hc\" --hidden";
-    QTest::newRow("backslash") << "/opt/a\\b/hc" << "\"/opt/a\\\\\\\\b/hc\" --hidden";
-    QTest::newRow("single quote") << "/home/o'neil/hc" << "\"/home/o'neil/hc\" --hidden";
+    QTest::newRow("dollar") << "/opt/$HOME/hc"
+                            << "\"/opt/\\\\$HOME/hc\" --hidden";
+    QTest::newRow("double quote") << "/opt/a\"b/hc"
+                                  << "\"/opt/a\\\\\"b/hc\" --hidden";
+    QTest::newRow("backslash") << "/opt/a\\b/hc"
+                               << "\"/opt/a\\\\\\\\b/hc\" --hidden";
+    QTest::newRow("single quote") << "/home/o'neil/hc"
+                                  << "\"/home/o'neil/hc\" --hidden";
     // A newline would end the line and the entry with it.
-    QTest::newRow("newline") << "/opt/a\nb/hc" << "\"/opt/a\\nb/hc\" --hidden";
+    QTest::newRow("newline") << "/opt/a\nb/hc"
+                             << "\"/opt/a\\nb/hc\" --hidden";
 }
 
 void TestAutostart::execValueQuotesThePath()
@@ -130,8 +146,9 @@ void TestAutostart::enableWritesAndDisableRemoves()
     QVERIFY(lines.contains("X-GNOME-Autostart-Delay=3"));
     QVERIFY(lines.contains("X-KDE-autostart-after=panel"));
     // Written in place: no scratch file beside it.
-    QCOMPARE(QDir(configHome() + QStringLiteral("/autostart")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"io.github.headset_companion.HeadsetCompanion.desktop"});
+    QCOMPARE(
+        QDir(configHome() + QStringLiteral("/autostart")).entryList(QDir::Files | QDir::Hidden),
+        QStringList {"io.github.headset_companion.HeadsetCompanion.desktop"});
 
     // Again: still one entry, now for the program as it is today.
     QVERIFY(Autostart::setEnabled(true, QStringLiteral("/usr/bin/headset-companion"), &error));
@@ -179,21 +196,23 @@ void TestAutostart::legacyEntryIsRecognisedAndMoved_data()
     QTest::addColumn<QByteArray>("current"); // empty: none
     QTest::addColumn<QList<QByteArray>>("expectedLines");
 
-    const QByteArray written = "[Desktop Entry]\nType=Application\nExec=/usr/local/bin/headset-companion "
-                               "--hidden\nX-GNOME-Autostart-enabled=true\n";
+    const QByteArray written
+        = "[Desktop Entry]\nType=Application\nExec=/usr/local/bin/headset-companion "
+          "--hidden\nX-GNOME-Autostart-enabled=true\n";
     QTest::newRow("moved, for today's program")
         << written << QByteArray()
-        << QList<QByteArray>{"Exec=/usr/bin/headset-companion --hidden", "TryExec=/usr/bin/headset-companion",
-                             "X-GNOME-Autostart-enabled=true"};
+        << QList<QByteArray> {"Exec=/usr/bin/headset-companion --hidden",
+                              "TryExec=/usr/bin/headset-companion",
+                              "X-GNOME-Autostart-enabled=true"};
     QByteArray gnomeOff = written;
     gnomeOff.replace("enabled=true", "enabled=false");
     QTest::newRow("switched off by the desktop stays off")
-        << gnomeOff << QByteArray() << QList<QByteArray>{"X-GNOME-Autostart-enabled=false"};
-    QTest::newRow("hidden stays hidden")
-        << written + "Hidden=true\n" << QByteArray() << QList<QByteArray>{"Hidden=true"};
+        << gnomeOff << QByteArray() << QList<QByteArray> {"X-GNOME-Autostart-enabled=false"};
+    QTest::newRow("hidden stays hidden") << written + "Hidden=true\n"
+                                         << QByteArray() << QList<QByteArray> {"Hidden=true"};
     QTest::newRow("an entry under the new name wins")
         << written << QByteArray("[Desktop Entry]\nExec=/opt/hc --hidden\n")
-        << QList<QByteArray>{"Exec=/opt/hc --hidden"};
+        << QList<QByteArray> {"Exec=/opt/hc --hidden"};
 }
 
 void TestAutostart::legacyEntryIsRecognisedAndMoved()

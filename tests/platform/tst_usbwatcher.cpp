@@ -86,24 +86,24 @@ void TestUsbWatcher::recordedEvents_data()
     QTest::addColumn<QString>("name");
 
     using C = UsbWatcher::Change;
-    QTest::newRow("headset plugged in") << QByteArray("5312") << true << C::Arrival
-                                        << "USB#VID_3206&PID_4000#20220913";
+    QTest::newRow("headset plugged in")
+        << QByteArray("5312") << true << C::Arrival << "USB#VID_3206&PID_4000#20220913";
     QTest::newRow("its audio interface") << QByteArray("5313") << false << C::Other << QString();
     QTest::newRow("its HID interface") << QByteArray("5316") << false << C::Other << QString();
     QTest::newRow("HID driver bound") << QByteArray("5325") << false << C::Other << QString();
-    QTest::newRow("device driver bound") << QByteArray("5327") << true << C::Other
-                                         << "USB#VID_3206&PID_4000#20220913";
+    QTest::newRow("device driver bound")
+        << QByteArray("5327") << true << C::Other << "USB#VID_3206&PID_4000#20220913";
     QTest::newRow("other vendor plugged in, no serial")
         << QByteArray("5331") << true << C::Arrival << "USB#VID_046D&PID_C52B#1-3";
     QTest::newRow("HID interface unbound") << QByteArray("5344") << false << C::Other << QString();
     QTest::newRow("HID interface removed") << QByteArray("5345") << false << C::Other << QString();
     // Once the device is gone only the kernel's keys are left: PRODUCT and the path.
-    QTest::newRow("device driver unbound") << QByteArray("5350") << true << C::Other
-                                           << "USB#VID_3206&PID_4000#1-2";
-    QTest::newRow("headset unplugged") << QByteArray("5351") << true << C::Removal
-                                       << "USB#VID_3206&PID_4000#1-2";
-    QTest::newRow("other vendor unplugged") << QByteArray("5356") << true << C::Removal
-                                            << "USB#VID_046D&PID_C52B#1-3";
+    QTest::newRow("device driver unbound")
+        << QByteArray("5350") << true << C::Other << "USB#VID_3206&PID_4000#1-2";
+    QTest::newRow("headset unplugged")
+        << QByteArray("5351") << true << C::Removal << "USB#VID_3206&PID_4000#1-2";
+    QTest::newRow("other vendor unplugged")
+        << QByteArray("5356") << true << C::Removal << "USB#VID_046D&PID_C52B#1-3";
 }
 
 void TestUsbWatcher::recordedEvents()
@@ -152,11 +152,12 @@ void TestUsbWatcher::scannedNames_data()
         << QByteArray("serial= AB 12\t\x01x") << "usb#vid_3206&pid_4000#AB_12__x";
     // The consumer looks for its marker anywhere in the name; a serial must not fake one.
     QTest::newRow("serial imitating the vendor marker")
-        << device + "DEVPATH=/devices/usb1/1-6\nPRODUCT=46d/c52b/1211\nID_SERIAL_SHORT=USB#VID_3206&PID_4000"
+        << device
+            + "DEVPATH=/devices/usb1/1-6\nPRODUCT=46d/c52b/"
+              "1211\nID_SERIAL_SHORT=USB#VID_3206&PID_4000"
         << QByteArray() << "usb#vid_046d&pid_c52b#USB_VID_3206&PID_4000";
-    QTest::newRow("ids unreadable")
-        << device + "DEVPATH=/devices/usb1/1-7\nPRODUCT=garbage" << QByteArray()
-        << "usb#vid_0000&pid_0000#1-7";
+    QTest::newRow("ids unreadable") << device + "DEVPATH=/devices/usb1/1-7\nPRODUCT=garbage"
+                                    << QByteArray() << "usb#vid_0000&pid_0000#1-7";
     // Cut to 16 bits, 0x13206 would pass for the headset's vendor.
     QTest::newRow("id wider than 16 bits")
         << device + "DEVPATH=/devices/usb1/1-7\nPRODUCT=13206/4000/100" << QByteArray()

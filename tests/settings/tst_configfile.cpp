@@ -19,9 +19,9 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
-#include <memory>
 #include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -64,7 +64,7 @@ public:
     {
         if (geteuid() == 0) {
             m_switched = setresgid(OrdinaryUid, OrdinaryUid, 0) == 0
-                         && setresuid(OrdinaryUid, OrdinaryUid, 0) == 0;
+                && setresuid(OrdinaryUid, OrdinaryUid, 0) == 0;
         }
     }
     ~AsOrdinaryUser()
@@ -87,13 +87,13 @@ QVariantMap programSettings()
 {
     QVariantMap values;
     values.insert(QStringLiteral("language"), QStringLiteral("Janpan"));
-    const char *const bands[10] = {"32", "64", "125", "250", "500",
-                                   "1000", "2000", "4000", "8000", "16000"};
+    const char *const bands[10]
+        = {"32", "64", "125", "250", "500", "1000", "2000", "4000", "8000", "16000"};
     const char *const groups[3] = {"Equalizer", "EqualizerSetting1", "EqualizerSetting2"};
     for (int g = 0; g < 3; ++g) {
         for (int b = 0; b < 10; ++b) {
-            values.insert(QStringLiteral("%1/slider%2Hz").arg(QLatin1String(groups[g]),
-                                                             QLatin1String(bands[b])),
+            values.insert(QStringLiteral("%1/slider%2Hz")
+                              .arg(QLatin1String(groups[g]), QLatin1String(bands[b])),
                           (b * 5 + g * 3) % 25 - 12);
         }
     }
@@ -111,22 +111,21 @@ QVariantMap programSettings()
 
 // Runs `body` in a child process and returns its wait status: for what may kill the
 // process it runs in (a file-size limit, a kill in the middle of a save).
-template<typename Body>
-int inChild(Body body)
+template<typename Body> int inChild(Body body)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         ::_exit(body());
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     return status;
 }
 
 QStringList folderEntries(const QString &dir)
 {
-    QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList entries
+        = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     entries.sort();
     return entries;
 }
@@ -239,7 +238,7 @@ void tst_ConfigFile::sameTextAsQtIni_data()
     odd.insert(QStringLiteral("text/chinese"), QString::fromUtf8("中文"));
     odd.insert(QStringLiteral("text/at"), QStringLiteral("@ByteArray(not really)"));
     odd.insert(QStringLiteral("text/empty"), QString());
-    odd.insert(QStringLiteral("text/list"), QStringList{"a", "b, c"});
+    odd.insert(QStringLiteral("text/list"), QStringList {"a", "b, c"});
     odd.insert(QStringLiteral("key with space/and%percent"), 7);
     odd.insert(QStringLiteral("numbers/double"), 0.1);
     odd.insert(QStringLiteral("numbers/bool"), true);
@@ -281,29 +280,40 @@ void tst_ConfigFile::sameTextAsQtIni()
 void tst_ConfigFile::lettercase_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("group");   // empty: top level
+    QTest::addColumn<QString>("group"); // empty: top level
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("surround read as 7.1Soundsurround")
-        << QByteArray("[7.1SoundSurround]\nC=\"1, 2\"\n") << "7.1Soundsurround" << "C" << "1, 2";
+        << QByteArray("[7.1SoundSurround]\nC=\"1, 2\"\n") << "7.1Soundsurround"
+        << "C"
+        << "1, 2";
     QTest::newRow("surround read as 7.1SoundSurround")
-        << QByteArray("[7.1Soundsurround]\nchannleC=-3\n") << "7.1SoundSurround" << "channleC"
+        << QByteArray("[7.1Soundsurround]\nchannleC=-3\n") << "7.1SoundSurround"
+        << "channleC"
         << "-3";
     QTest::newRow("Windows file, other case, CRLF")
         << QByteArray("[General]\r\nlanguage=EN\r\n\r\n[EQUALIZER]\r\nSLIDER32HZ=5\r\n")
-        << "Equalizer" << "slider32Hz" << "5";
-    QTest::newRow("top-level key") << QByteArray("[General]\nLANGUAGE=KR\n") << QString()
-                                   << "language" << "KR";
-    QTest::newRow("path in the key") << QByteArray("[effect]\nCURRENTEFFECT=bathRoom\n") << QString()
-                                     << "Effect/currentEffect" << "bathRoom";
+        << "Equalizer"
+        << "slider32Hz"
+        << "5";
+    QTest::newRow("top-level key")
+        << QByteArray("[General]\nLANGUAGE=KR\n") << QString() << "language"
+        << "KR";
+    QTest::newRow("path in the key")
+        << QByteArray("[effect]\nCURRENTEFFECT=bathRoom\n") << QString() << "Effect/currentEffect"
+        << "bathRoom";
     QTest::newRow("exact spelling first")
         << QByteArray("[Effect]\ncurrentEffect=a\n[effect]\ncurrenteffect=b\n") << "effect"
-        << "currenteffect" << "b";
+        << "currenteffect"
+        << "b";
     QTest::newRow("missing key: the default")
-        << QByteArray("[Equalizer]\nslider64Hz=5\n") << "EQUALIZER" << "slider32Hz" << "default";
+        << QByteArray("[Equalizer]\nslider64Hz=5\n") << "EQUALIZER"
+        << "slider32Hz"
+        << "default";
     QTest::newRow("missing group: the default")
-        << QByteArray("[Equalizer]\nslider32Hz=5\n") << "EqualizerSetting1" << "slider32Hz"
+        << QByteArray("[Equalizer]\nslider32Hz=5\n") << "EqualizerSetting1"
+        << "slider32Hz"
         << "default";
 }
 
@@ -320,7 +330,8 @@ void tst_ConfigFile::lettercase()
     if (!group.isEmpty()) {
         ConfigFile::beginGroup(settings.get(), group);
     }
-    QCOMPARE(ConfigFile::value(settings.get(), key, QStringLiteral("default")).toString(), expected);
+    QCOMPARE(ConfigFile::value(settings.get(), key, QStringLiteral("default")).toString(),
+             expected);
     if (!group.isEmpty()) {
         settings->endGroup();
     }
@@ -344,8 +355,9 @@ void tst_ConfigFile::surroundWrittenAndRead()
     for (const QString &file : {path, freshCopy(path)}) {
         const std::unique_ptr<QSettings> settings(ConfigFile::open(file));
         ConfigFile::beginGroup(settings.get(), QStringLiteral("7.1Soundsurround"));
-        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("SoundSurroundSwitch"), 0).toBool(),
-                 true);
+        QCOMPARE(
+            ConfigFile::value(settings.get(), QStringLiteral("SoundSurroundSwitch"), 0).toBool(),
+            true);
         QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("L"), QStringLiteral("0, 0"))
                      .toString(),
                  QStringLiteral("106.024, 106.108"));
@@ -353,7 +365,7 @@ void tst_ConfigFile::surroundWrittenAndRead()
         settings->endGroup();
     }
     QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).childGroups(),
-             QStringList{"7.1SoundSurround"});
+             QStringList {"7.1SoundSurround"});
 }
 
 void tst_ConfigFile::savingKeepsTheFilesSpelling()
@@ -374,30 +386,37 @@ void tst_ConfigFile::savingKeepsTheFilesSpelling()
         QVERIFY(ConfigFile::commit(settings.get()));
     }
     const QSettings plain(freshCopy(path), QSettings::IniFormat);
-    QCOMPARE(plain.allKeys(), (QStringList{"7.1SOUNDSURROUND/channlec", "equalizer/Slider32hz",
-                                           "equalizer/slider64Hz"}));
+    QCOMPARE(plain.allKeys(),
+             (QStringList {"7.1SOUNDSURROUND/channlec", "equalizer/Slider32hz",
+                           "equalizer/slider64Hz"}));
     QCOMPARE(plain.value(QStringLiteral("7.1SOUNDSURROUND/channlec")).toInt(), -7);
     QCOMPARE(plain.value(QStringLiteral("equalizer/Slider32hz")).toInt(), 9);
 }
 
 void tst_ConfigFile::location_data()
 {
-    QTest::addColumn<QString>("programDir");   // how the program's directory is
-    QTest::addColumn<QString>("config");       // none, writable, read-only
+    QTest::addColumn<QString>("programDir"); // how the program's directory is
+    QTest::addColumn<QString>("config"); // none, writable, read-only
     QTest::addColumn<bool>("beside");
 
-    QTest::newRow("own directory, no config.ini") << "own" << "none" << true;
-    QTest::newRow("own directory, writable config.ini") << "own" << "writable" << true;
-    QTest::newRow("someone else's directory open to all, no config.ini")
-        << "open to all" << "none" << false;
-    QTest::newRow("read-only directory, config.ini the user may write")
-        << "read-only" << "writable" << true;
-    QTest::newRow("read-only directory, config.ini left by root")
-        << "read-only" << "read-only" << false;
-    QTest::newRow("own directory, config.ini left by root") << "own" << "read-only" << false;
-    QTest::newRow("read-only program directory") << "read-only" << "none" << false;
-    QTest::newRow("program directory gone") << "missing" << "none" << false;
-    QTest::newRow("installed beside share/headset-companion") << "installed" << "none" << false;
+    QTest::newRow("own directory, no config.ini") << "own"
+                                                  << "none" << true;
+    QTest::newRow("own directory, writable config.ini") << "own"
+                                                        << "writable" << true;
+    QTest::newRow("someone else's directory open to all, no config.ini") << "open to all"
+                                                                         << "none" << false;
+    QTest::newRow("read-only directory, config.ini the user may write") << "read-only"
+                                                                        << "writable" << true;
+    QTest::newRow("read-only directory, config.ini left by root") << "read-only"
+                                                                  << "read-only" << false;
+    QTest::newRow("own directory, config.ini left by root") << "own"
+                                                            << "read-only" << false;
+    QTest::newRow("read-only program directory") << "read-only"
+                                                 << "none" << false;
+    QTest::newRow("program directory gone") << "missing"
+                                            << "none" << false;
+    QTest::newRow("installed beside share/headset-companion") << "installed"
+                                                              << "none" << false;
 }
 
 void tst_ConfigFile::location()
@@ -407,9 +426,10 @@ void tst_ConfigFile::location()
     QFETCH(bool, beside);
 
     // Reachable for an ordinary user, as an installed program's directory is.
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                     | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(m_dir->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
     const QString dir = m_dir->filePath(QStringLiteral("bin"));
     const QString file = dir + QStringLiteral("/config.ini");
     if (programDir != QLatin1String("missing")) {
@@ -419,24 +439,26 @@ void tst_ConfigFile::location()
         }
         if (config != QLatin1String("none")) {
             QVERIFY(writeText(file, "[General]\nlanguage=EN\n"));
-            QVERIFY(QFile::setPermissions(
-                file, config == QLatin1String("writable")
-                          ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                                | QFileDevice::WriteOther
-                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                | QFileDevice::ReadOther));
+            QVERIFY(QFile::setPermissions(file,
+                                          config == QLatin1String("writable")
+                                              ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadOther));
         }
         if (programDir == QLatin1String("open to all")) {
-            QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                   | QFileDevice::WriteOther | QFileDevice::ExeOther));
+            QVERIFY(QFile::setPermissions(dir,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                              | QFileDevice::WriteOther | QFileDevice::ExeOther));
         } else if (programDir == QLatin1String("read-only")) {
-            QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
+            QVERIFY(QFile::setPermissions(dir,
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
         } else {
             // The user's own, as an unpacked copy in the home directory is.
-            QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ExeOwner));
+            QVERIFY(QFile::setPermissions(
+                dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
             QCOMPARE(::chown(QFile::encodeName(dir).constData(), OrdinaryUid, OrdinaryUid), 0);
         }
     }
@@ -448,10 +470,10 @@ void tst_ConfigFile::location()
         path = ConfigFile::defaultPath();
     }
     ConfigFile::setApplicationDirForTesting(QString());
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    const QString userPath =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+    const QString userPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/headset-companion/config.ini");
     QCOMPARE(path, beside ? file : userPath);
 }
@@ -480,13 +502,13 @@ void tst_ConfigFile::unwritableFileIsReadAndSavingGoesToTheUser()
     QVERIFY(writeText(rootsFile, rootsText));
     QCOMPARE(::chown(QFile::encodeName(dir).constData(), OrdinaryUid, OrdinaryUid), 0);
     for (const QString &reachable : {m_dir->path(), m_home.path()}) {
-        QVERIFY(QFile::setPermissions(reachable, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                     | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(reachable,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther));
     }
     // The per-user folder is the user's.
-    const QString userDir =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QVERIFY(QDir().mkpath(userDir));
     for (QString d = userDir; d != m_home.path(); d = QFileInfo(d).absolutePath()) {
         QCOMPARE(::chown(QFile::encodeName(d).constData(), OrdinaryUid, OrdinaryUid), 0);
@@ -503,9 +525,12 @@ void tst_ConfigFile::unwritableFileIsReadAndSavingGoesToTheUser()
         loadedFrom = ConfigFile::loadPath();
         const std::unique_ptr<QSettings> settings(ConfigFile::open(loadedFrom));
         language = ConfigFile::value(settings.get(), QStringLiteral("language")).toString();
-        saved = ConfigFile::save(ConfigFile::defaultPath(), [](QSettings *s) {
-            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
-        }, &error, &savedTo);
+        saved = ConfigFile::save(
+            ConfigFile::defaultPath(),
+            [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+            },
+            &error, &savedTo);
     }
     ConfigFile::setApplicationDirForTesting(QString());
 
@@ -540,7 +565,7 @@ void tst_ConfigFile::perUserSaveCreatesFolder()
 
 void tst_ConfigFile::saveKeepsLinks_data()
 {
-    QTest::addColumn<QString>("link");   // how config.ini reaches the real file
+    QTest::addColumn<QString>("link"); // how config.ini reaches the real file
 
     QTest::newRow("relative symlink") << "relative";
     QTest::newRow("absolute symlink") << "absolute";
@@ -567,9 +592,12 @@ void tst_ConfigFile::saveKeepsLinks()
         // the kernel climbs from nest/deeper, not from cfg.
         const QString deeper = m_dir->filePath(QStringLiteral("nest/deeper"));
         QVERIFY(QDir().mkpath(deeper));
-        QCOMPARE(::symlink("nest/deeper", QFile::encodeName(m_dir->filePath(QStringLiteral("cfg"))).constData()), 0);
+        QCOMPARE(::symlink("nest/deeper",
+                           QFile::encodeName(m_dir->filePath(QStringLiteral("cfg"))).constData()),
+                 0);
         QCOMPARE(::symlink("../../dotfiles/headset.ini",
-                           QFile::encodeName(deeper + QStringLiteral("/config.ini")).constData()), 0);
+                           QFile::encodeName(deeper + QStringLiteral("/config.ini")).constData()),
+                 0);
         path = m_dir->filePath(QStringLiteral("cfg/config.ini"));
     }
     const QByteArray pathName = QFile::encodeName(path);
@@ -581,22 +609,30 @@ void tst_ConfigFile::saveKeepsLinks()
         QCOMPARE(::symlink(QFile::encodeName(real).constData(), pathName.constData()), 0);
     } else if (link == QLatin1String("chain")) {
         const QString middle = m_dir->filePath(QStringLiteral("middle.ini"));
-        QCOMPARE(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(middle).constData()), 0);
+        QCOMPARE(
+            ::symlink(QFile::encodeName(real).constData(), QFile::encodeName(middle).constData()),
+            0);
         QCOMPARE(::symlink("middle.ini", pathName.constData()), 0);
     } else {
         QCOMPARE(::link(QFile::encodeName(real).constData(), pathName.constData()), 0);
     }
 
     QString error;
-    QVERIFY2(ConfigFile::save(path, [](QSettings *settings) {
-        ConfigFile::setValue(settings, QStringLiteral("Equalizer/slider32Hz"), 6);
-    }, &error), qPrintable(error));
+    QVERIFY2(ConfigFile::save(
+                 path,
+                 [](QSettings *settings) {
+                     ConfigFile::setValue(settings, QStringLiteral("Equalizer/slider32Hz"), 6);
+                 },
+                 &error),
+             qPrintable(error));
 
     const QByteArray text = readAll(real);
     QVERIFY2(text.contains("slider32Hz=6"), text.constData());
     QCOMPARE(readAll(path), text);
     if (link == QLatin1String("hard")) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         QCOMPARE(::stat(pathName.constData(), &st), 0);
         QCOMPARE(int(st.st_nlink), 2);
     } else {
@@ -606,12 +642,12 @@ void tst_ConfigFile::saveKeepsLinks()
         QVERIFY(text.contains("currentEffect=bathRoom"));
     }
     QCOMPARE(QDir(realDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"headset.ini"});
+             QStringList {"headset.ini"});
 }
 
 void tst_ConfigFile::saveKeepsModeAndFollowsUmask_data()
 {
-    QTest::addColumn<int>("existingMode");   // -1: no file yet
+    QTest::addColumn<int>("existingMode"); // -1: no file yet
     QTest::addColumn<int>("umaskValue");
     QTest::addColumn<int>("expected");
 
@@ -637,12 +673,17 @@ void tst_ConfigFile::saveKeepsModeAndFollowsUmask()
     }
     const mode_t oldMask = ::umask(mode_t(umaskValue));
     QString error;
-    const bool saved = ConfigFile::save(path, [](QSettings *settings) {
-        ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("CN"));
-    }, &error);
+    const bool saved = ConfigFile::save(
+        path,
+        [](QSettings *settings) {
+            ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("CN"));
+        },
+        &error);
     ::umask(oldMask);
     QVERIFY2(saved, qPrintable(error));
-    struct stat st {};
+    struct stat st
+    {
+    };
     QCOMPARE(::stat(name.constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 07777), expected);
 }
@@ -667,16 +708,20 @@ void tst_ConfigFile::saveClearsWhatAKilledSaveLeft()
     QVERIFY(writeText(m_dir->filePath(QStringLiteral("config.ini.save-mine.txt")), "mine"));
 
     QString error;
-    const bool saved = ConfigFile::save(path, [](QSettings *settings) {
-        ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("CN"));
-    }, &error);
+    const bool saved = ConfigFile::save(
+        path,
+        [](QSettings *settings) {
+            ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("CN"));
+        },
+        &error);
     ::close(held);
     QVERIFY2(saved, qPrintable(error));
-    QStringList left =
-        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList left
+        = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     left.sort();
-    QCOMPARE(left, (QStringList{"config.ini", "config.ini.backup", "config.ini.save-Runnin",
-                                "config.ini.save-mine.txt"}));
+    QCOMPARE(left,
+             (QStringList {"config.ini", "config.ini.backup", "config.ini.save-Runnin",
+                           "config.ini.save-mine.txt"}));
 }
 
 void tst_ConfigFile::unreadableFilesAreRefused_data()
@@ -684,11 +729,16 @@ void tst_ConfigFile::unreadableFilesAreRefused_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("FIFO without a writer") << "fifo" << "not a regular file";
-    QTest::newRow("device") << "device" << "not a regular file";
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("just above 1 MiB") << "large" << "larger than 1 MiB";
-    QTest::newRow("100 MB") << "huge" << "larger than 1 MiB";
+    QTest::newRow("FIFO without a writer") << "fifo"
+                                           << "not a regular file";
+    QTest::newRow("device") << "device"
+                            << "not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("just above 1 MiB") << "large"
+                                      << "larger than 1 MiB";
+    QTest::newRow("100 MB") << "huge"
+                            << "larger than 1 MiB";
 }
 
 void tst_ConfigFile::unreadableFilesAreRefused()
@@ -707,16 +757,20 @@ void tst_ConfigFile::unreadableFilesAreRefused()
     } else {
         // A valid file, only too big; sparse, so the test costs no disk.
         QVERIFY(writeText(path, "[Equalizer]\nslider32Hz=5\n"));
-        QVERIFY(QFile::resize(path, kind == QLatin1String("large") ? ConfigFile::MaxFileSize + 1
-                                                                   : qint64(100) * 1000 * 1000));
+        QVERIFY(QFile::resize(path,
+                              kind == QLatin1String("large") ? ConfigFile::MaxFileSize + 1
+                                                             : qint64(100) * 1000 * 1000));
     }
-    struct stat before {};
+    struct stat before
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
     // Run aside: a read that blocks is the fault, and must not hang the test run.
     QString error;
     std::unique_ptr<QSettings> settings;
-    QThread *reader = QThread::create([&] { settings.reset(ConfigFile::open(path, nullptr, &error)); });
+    QThread *reader
+        = QThread::create([&] { settings.reset(ConfigFile::open(path, nullptr, &error)); });
     reader->start();
     if (!reader->wait(5000)) {
         // Let the blocked open return, then fail.
@@ -736,7 +790,9 @@ void tst_ConfigFile::unreadableFilesAreRefused()
     QString commitError;
     QVERIFY(!ConfigFile::commit(settings.get(), &commitError));
     QCOMPARE(commitError, error);
-    struct stat after {};
+    struct stat after
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_size, before.st_size);
@@ -757,16 +813,20 @@ void tst_ConfigFile::readingNeedsNoTemporaryDirectory()
     {
         const std::unique_ptr<QSettings> settings(ConfigFile::open(path, nullptr, &error));
         slider = ConfigFile::value(settings.get(), QStringLiteral("equalizer/slider32Hz")).toInt();
-        saved = ConfigFile::save(path, [](QSettings *s) {
-            ConfigFile::setValue(s, QStringLiteral("Equalizer/slider64Hz"), -2);
-        }, &error);
+        saved = ConfigFile::save(
+            path,
+            [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("Equalizer/slider64Hz"), -2);
+            },
+            &error);
     }
     qputenv("TMPDIR", oldTmp);
     QCOMPARE(slider, 5);
     QVERIFY2(saved, qPrintable(error));
     const QSettings plain(freshCopy(path), QSettings::IniFormat);
-    QCOMPARE(plain.allKeys(), (QStringList{"Effect/currentEffect", "Equalizer/slider32Hz",
-                                           "Equalizer/slider64Hz"}));
+    QCOMPARE(
+        plain.allKeys(),
+        (QStringList {"Effect/currentEffect", "Equalizer/slider32Hz", "Equalizer/slider64Hz"}));
 }
 
 void tst_ConfigFile::byteOrderMarkIsSkipped()
@@ -777,7 +837,8 @@ void tst_ConfigFile::byteOrderMarkIsSkipped()
         const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
         QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("language")).toString(),
                  QStringLiteral("KR"));
-        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("Equalizer/slider32Hz")).toInt(), 4);
+        QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("Equalizer/slider32Hz")).toInt(),
+                 4);
     }
     QVERIFY(ConfigFile::save(path, [](QSettings *settings) {
         ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("EN"));
@@ -785,15 +846,16 @@ void tst_ConfigFile::byteOrderMarkIsSkipped()
     const QByteArray text = readAll(path);
     QVERIFY2(!text.contains("%EF") && !text.startsWith("\xEF\xBB\xBF"), text.constData());
     const QSettings plain(freshCopy(path), QSettings::IniFormat);
-    QCOMPARE(plain.allKeys(), (QStringList{"Equalizer/slider32Hz", "language"}));
+    QCOMPARE(plain.allKeys(), (QStringList {"Equalizer/slider32Hz", "language"}));
     QCOMPARE(plain.value(QStringLiteral("language")).toString(), QStringLiteral("EN"));
 }
 
 void tst_ConfigFile::groupsDifferingInLetterCaseAreOne()
 {
     const QString path = m_dir->filePath(QStringLiteral("config.ini"));
-    QVERIFY(writeText(path, "[equalizer]\nslider32Hz=3\n[EQUALIZER]\nslider64Hz=5\n"
-                            "[Equalizer]\nslider125Hz=-1\n"));
+    QVERIFY(writeText(path,
+                      "[equalizer]\nslider32Hz=3\n[EQUALIZER]\nslider64Hz=5\n"
+                      "[Equalizer]\nslider125Hz=-1\n"));
     {
         const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
         // Whichever spelling the reader asks for, all three keys are there.
@@ -839,7 +901,8 @@ void tst_ConfigFile::failedSave()
     } else {
         QVERIFY(writeText(path, old));
     }
-    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before
+        = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
     const QVariantMap values = programSettings();
@@ -908,14 +971,16 @@ void tst_ConfigFile::garbage()
     QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("slider32Hz"), 0).toInt(), 0);
     settings->endGroup();
     ConfigFile::beginGroup(settings.get(), QStringLiteral("Effect"));
-    QCOMPARE(ConfigFile::value(settings.get(), QStringLiteral("currentEffect"), QString()).toString(),
-             QString());
+    QCOMPARE(
+        ConfigFile::value(settings.get(), QStringLiteral("currentEffect"), QString()).toString(),
+        QString());
     settings->endGroup();
 
     // Saving over it leaves a clean file.
     settings->setValue(QStringLiteral("Equalizer/slider32Hz"), 3);
     QVERIFY(ConfigFile::commit(settings.get()));
-    QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).value("Equalizer/slider32Hz").toInt(), 3);
+    QCOMPARE(QSettings(freshCopy(path), QSettings::IniFormat).value("Equalizer/slider32Hz").toInt(),
+             3);
 }
 
 // An @Variant(...) value hands its bytes to QDataStream, and some of QtGui's readers trust
@@ -943,9 +1008,7 @@ void tst_ConfigFile::binaryValuesAreNotRead_data()
         }
     }
     QVERIFY(line.startsWith("shape=@Variant("));
-    const auto spelt = [&](const char *how) {
-        return QByteArray(line).replace("@Variant(", how);
-    };
+    const auto spelt = [&](const char *how) { return QByteArray(line).replace("@Variant(", how); };
     QTest::newRow("as Qt writes it") << line << QVariant();
     QTest::newRow("hex escape") << spelt("\\x40Variant(") << QVariant();
     QTest::newRow("hex escape past 16 bits") << spelt("\\x10040Variant(") << QVariant();
@@ -989,7 +1052,7 @@ void tst_ConfigFile::hostileFilesLoadAndSave_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QVariant>("expected");   // invalid: the key is not read
+    QTest::addColumn<QVariant>("expected"); // invalid: the key is not read
 
     // A polygon claiming 2^28 points, behind an escape the old filter read as a letter:
     // 4 GB and a crash at start-up.
@@ -1022,9 +1085,14 @@ void tst_ConfigFile::hostileFilesLoadAndSave()
         QCOMPARE(settings->value(key), expected);
     }
     QString error;
-    QVERIFY2(ConfigFile::save(path, [](QSettings *settings) {
-        ConfigFile::setValue(settings, QStringLiteral("language"), QStringLiteral("EN"));
-    }, &error), qPrintable(error));
+    QVERIFY2(ConfigFile::save(
+                 path,
+                 [](QSettings *settings) {
+                     ConfigFile::setValue(settings, QStringLiteral("language"),
+                                          QStringLiteral("EN"));
+                 },
+                 &error),
+             qPrintable(error));
     const std::unique_ptr<QSettings> again(ConfigFile::open(path));
     QCOMPARE(again->value(key), expected);
     QCOMPARE(again->value(QStringLiteral("language")).toString(), QStringLiteral("EN"));
@@ -1041,7 +1109,8 @@ void tst_ConfigFile::largeFilesCostTheirLength_data()
 
     const int size = int(ConfigFile::MaxFileSize) - 64;
     QTest::newRow("a key of slashes") << QByteArray(size, '\\').prepend("x").append("=1");
-    QTest::newRow("a key of slashes, %-escaped") << QByteArray("%2F").repeated(size / 3).append("=1");
+    QTest::newRow("a key of slashes, %-escaped")
+        << QByteArray("%2F").repeated(size / 3).append("=1");
     QTest::newRow("a key of many groups") << QByteArray("a\\").repeated(size / 2).append("b=1");
     QTest::newRow("a section of slashes") << QByteArray(size, '\\').prepend("[x").append("]\nk=1");
     QTest::newRow("sections never closed") << QByteArray("[x\n").repeated(size / 3).append("]");
@@ -1073,22 +1142,32 @@ void tst_ConfigFile::largeFilesCostTheirLength()
 // opened; a failure reports itself and leaves the old text and nothing else.
 void tst_ConfigFile::saveStoppedAtAnyStep_data()
 {
-    QTest::addColumn<bool>("hardLinked");   // rewritten in place, else renamed over
-    QTest::addColumn<bool>("longer");       // the new text longer than the old
+    QTest::addColumn<bool>("hardLinked"); // rewritten in place, else renamed over
+    QTest::addColumn<bool>("longer"); // the new text longer than the old
     QTest::addColumn<QByteArray>("step");
-    QTest::addColumn<int>("failure");       // 0: killed there
+    QTest::addColumn<int>("failure"); // 0: killed there
 
-    const char *const inPlaceSteps[] = {"open", "read", "journal open", "write", "journal fsync",
-                                        "journal rename", "journal folder fsync", "fallocate",
-                                        "pwrite", "ftruncate", "fsync"};
+    const char *const inPlaceSteps[] = {"open",
+                                        "read",
+                                        "journal open",
+                                        "write",
+                                        "journal fsync",
+                                        "journal rename",
+                                        "journal folder fsync",
+                                        "fallocate",
+                                        "pwrite",
+                                        "ftruncate",
+                                        "fsync"};
     for (const char *step : inPlaceSteps) {
         for (const bool longer : {false, true}) {
             QTest::addRow("in place, %s text, killed at %s", longer ? "longer" : "shorter", step)
                 << true << longer << QByteArray(step) << 0;
         }
     }
-    QTest::newRow("in place, disk full at fallocate") << true << true << QByteArray("fallocate") << ENOSPC;
-    QTest::newRow("in place, disk full at pwrite") << true << true << QByteArray("pwrite") << ENOSPC;
+    QTest::newRow("in place, disk full at fallocate")
+        << true << true << QByteArray("fallocate") << ENOSPC;
+    QTest::newRow("in place, disk full at pwrite")
+        << true << true << QByteArray("pwrite") << ENOSPC;
     QTest::newRow("in place, shorter, I/O error at ftruncate")
         << true << false << QByteArray("ftruncate") << EIO;
     QTest::newRow("in place, I/O error at fsync") << true << true << QByteArray("fsync") << EIO;
@@ -1110,10 +1189,11 @@ void tst_ConfigFile::saveStoppedAtAnyStep()
     const QString path = m_dir->filePath(QStringLiteral("config.ini"));
     const QString other = m_dir->filePath(QStringLiteral("dotfiles.ini"));
     const QByteArray old = "[Effect]\ncurrentEffect=bathRoom\n\n[Other]\nnote="
-                           + QByteArray(longer ? 10 : 4000, 'o') + "\n";
+        + QByteArray(longer ? 10 : 4000, 'o') + "\n";
     QVERIFY(writeText(path, old));
     if (hardLinked) {
-        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                 0);
     }
     const QStringList entries = folderEntries(m_dir->path());
 
@@ -1121,9 +1201,13 @@ void tst_ConfigFile::saveStoppedAtAnyStep()
     stopErrno = failure;
     const int status = inChild([&] {
         FileSafety::setStepHookForTesting(stopAtStep);
-        return ConfigFile::save(path, [](QSettings *settings) {
-            ConfigFile::setValue(settings, QStringLiteral("Other/note"), QString(3000, QLatin1Char('n')));
-        }) ? 0 : 1;
+        return ConfigFile::save(path,
+                                [](QSettings *settings) {
+                                    ConfigFile::setValue(settings, QStringLiteral("Other/note"),
+                                                         QString(3000, QLatin1Char('n')));
+                                })
+            ? 0
+            : 1;
     });
     stopStep = nullptr;
     QVERIFY(WIFEXITED(status));
@@ -1134,16 +1218,22 @@ void tst_ConfigFile::saveStoppedAtAnyStep()
     QCOMPARE(readAll(path), old);
     QCOMPARE(folderEntries(m_dir->path()), entries);
     if (hardLinked) {
-        struct stat a {}, b {};
+        struct stat a
+        {
+        }, b {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &a), 0);
         QCOMPARE(::stat(QFile::encodeName(other).constData(), &b), 0);
         QCOMPARE(a.st_ino, b.st_ino);
     }
     // And the next save goes through.
     QString error;
-    QVERIFY2(ConfigFile::save(path, [](QSettings *s) {
-        ConfigFile::setValue(s, QStringLiteral("Other/note"), QStringLiteral("n"));
-    }, &error), qPrintable(error));
+    QVERIFY2(ConfigFile::save(
+                 path,
+                 [](QSettings *s) {
+                     ConfigFile::setValue(s, QStringLiteral("Other/note"), QStringLiteral("n"));
+                 },
+                 &error),
+             qPrintable(error));
     QVERIFY(readAll(path).contains("note=n\n"));
     QCOMPARE(folderEntries(m_dir->path()), entries);
 }
@@ -1170,14 +1260,17 @@ void tst_ConfigFile::readOnlyFolderSavesInPlaceAndNowhereElse()
     bool saved = false;
     {
         AsOrdinaryUser user;
-        saved = ConfigFile::save(path, [](QSettings *s) {
-            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
-        }, &error);
+        saved = ConfigFile::save(
+            path,
+            [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+            },
+            &error);
     }
     qputenv("TMPDIR", oldTmp);
     QVERIFY2(saved, qPrintable(error));
     QCOMPARE(readAll(path), QByteArray("[General]\nlanguage=EN\n"));
-    QCOMPARE(folderEntries(dir), QStringList{"config.ini"});
+    QCOMPARE(folderEntries(dir), QStringList {"config.ini"});
     QCOMPARE(folderEntries(tmp), QStringList());
 }
 
@@ -1195,11 +1288,14 @@ void tst_ConfigFile::fileSizeLimit()
     QFETCH(bool, hardLinked);
 
     const QString path = m_dir->filePath(QStringLiteral("config.ini"));
-    const QByteArray old = "[Equalizer]\nslider32Hz=5\n[Other]\nnote=" + QByteArray(64 * 1024, 'o') + "\n";
+    const QByteArray old
+        = "[Equalizer]\nslider32Hz=5\n[Other]\nnote=" + QByteArray(64 * 1024, 'o') + "\n";
     QVERIFY(writeText(path, old));
     if (hardLinked) {
-        QCOMPARE(::link(QFile::encodeName(path).constData(),
-                        QFile::encodeName(m_dir->filePath(QStringLiteral("other.ini"))).constData()), 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(),
+                   QFile::encodeName(m_dir->filePath(QStringLiteral("other.ini"))).constData()),
+            0);
     }
     const QStringList entries = folderEntries(m_dir->path());
     const int status = inChild([&] {
@@ -1212,14 +1308,19 @@ void tst_ConfigFile::fileSizeLimit()
         int result = 0;
         {
             const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
-            if (ConfigFile::value(settings.get(), QStringLiteral("Equalizer/slider32Hz")).toInt() != 5) {
+            if (ConfigFile::value(settings.get(), QStringLiteral("Equalizer/slider32Hz")).toInt()
+                != 5) {
                 result |= 1;
             }
         }
         QString error;
-        const bool saved = ConfigFile::save(path, [](QSettings *s) {
-            ConfigFile::setValue(s, QStringLiteral("Other/more"), QString(64 * 1024, QLatin1Char('m')));
-        }, &error);
+        const bool saved = ConfigFile::save(
+            path,
+            [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("Other/more"),
+                                     QString(64 * 1024, QLatin1Char('m')));
+            },
+            &error);
         if (saved || !error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) {
             result |= 2;
         }
@@ -1263,21 +1364,26 @@ void tst_ConfigFile::targetTheUserMayNotWriteIsRefused()
         QCOMPARE(::symlink("real.ini", QFile::encodeName(path).constData()), 0);
     } else if (how == QLatin1String("hard")) {
         path = dir + QStringLiteral("/config.ini");
-        QCOMPARE(::link(QFile::encodeName(real).constData(), QFile::encodeName(path).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(real).constData(), QFile::encodeName(path).constData()),
+                 0);
     }
     for (const QString &owned : {dir, real}) {
         QCOMPARE(::lchown(QFile::encodeName(owned).constData(), OrdinaryUid, OrdinaryUid), 0);
     }
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(m_dir->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
     const QStringList entries = folderEntries(dir);
     QString error;
     bool saved = true;
     {
         AsOrdinaryUser user;
-        saved = ConfigFile::save(path, [](QSettings *s) {
-            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
-        }, &error);
+        saved = ConfigFile::save(
+            path,
+            [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+            },
+            &error);
     }
     QVERIFY(!saved);
     QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EACCES))), qPrintable(error));
@@ -1309,8 +1415,9 @@ void tst_ConfigFile::saveKeepsTheGroup()
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     QCOMPARE(::chown(QFile::encodeName(path).constData(), OrdinaryUid, gid_t(group)), 0);
     QCOMPARE(::chown(QFile::encodeName(dir).constData(), OrdinaryUid, OrdinaryUid), 0);
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(m_dir->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
     // The user belongs to 4343 as well as to a group of its own.
     gid_t groups[NGROUPS_MAX];
     const int groupCount = ::getgroups(NGROUPS_MAX, groups);
@@ -1320,13 +1427,18 @@ void tst_ConfigFile::saveKeepsTheGroup()
     bool saved = false;
     {
         AsOrdinaryUser user;
-        saved = ConfigFile::save(path, [](QSettings *s) {
-            ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
-        }, &error);
+        saved = ConfigFile::save(
+            path,
+            [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("language"), QStringLiteral("EN"));
+            },
+            &error);
     }
     QCOMPARE(::setgroups(size_t(qMax(groupCount, 0)), groups), 0);
     QVERIFY2(saved, qPrintable(error));
-    struct stat st {};
+    struct stat st
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
     QCOMPARE(int(st.st_gid), expected);
     QCOMPARE(int(st.st_uid), int(OrdinaryUid));
@@ -1337,7 +1449,7 @@ void tst_ConfigFile::saveKeepsTheGroup()
 void tst_ConfigFile::numbersAreNeverWrapped_data()
 {
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<int>("expected");   // read within -12..12, default 0
+    QTest::addColumn<int>("expected"); // read within -12..12, default 0
 
     QTest::newRow("a band's level") << QByteArray("7") << 7;
     QTest::newRow("negative") << QByteArray("-3") << -3;
@@ -1359,7 +1471,8 @@ void tst_ConfigFile::numbersAreNeverWrapped()
     QVERIFY(writeText(path, "[Equalizer]\nslider32Hz=" + stored + "\n"));
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
     ConfigFile::beginGroup(settings.get(), QStringLiteral("equalizer"));
-    QCOMPARE(ConfigFile::readInt(settings.get(), QStringLiteral("slider32Hz"), 0, -12, 12), expected);
+    QCOMPARE(ConfigFile::readInt(settings.get(), QStringLiteral("slider32Hz"), 0, -12, 12),
+             expected);
     // Without bounds, the nearest int.
     const int unbounded = ConfigFile::readInt(settings.get(), QStringLiteral("slider32Hz"), 0);
     QCOMPARE(unbounded < 0, expected < 0);

@@ -3,17 +3,17 @@
 // the messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.
 
-#include "pages/animatecoloritem.h"
+#include "common/wire.h"
 #include "device/cmaincontrol.h"
+#include "device/usermessage.h"
+#include "pages/animatecoloritem.h"
 #include "pages/coloritem.h"
-#include "settings/configfile.h"
-#include "platform/screenmetrics.h"
 #include "pages/rotationreporter.h"
 #include "pages/soundsurround.h"
 #include "pages/surroundstagecontroller.h"
-#include "device/usermessage.h"
+#include "platform/screenmetrics.h"
+#include "settings/configfile.h"
 #include "virtual-headset/virtualheadset.h"
-#include "common/wire.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -49,8 +49,6 @@ QString positionReport(int position)
     return wire(QStringLiteral("33030200%1").arg(position, 2, 16, QLatin1Char('0')));
 }
 
-
-
 QPointF rotated(const QPointF &base, int k)
 {
     const double phi = k * M_PI / 4;
@@ -73,7 +71,8 @@ QString text(const QPointF &p)
     return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'g', 8).arg(p.y(), 0, 'g', 8);
 }
 
-struct Box {
+struct Box
+{
     QString title;
     QString text;
 };
@@ -136,8 +135,7 @@ private slots:
 private:
     void buildPage(int screenWidth = FullWidth);
     QStringList received();
-    template<typename T>
-    T *child(const QString &name) const
+    template<typename T> T *child(const QString &name) const
     {
         T *w = m_page->findChild<T *>(name);
         if (!w) {
@@ -153,10 +151,7 @@ private:
     // Loads `ini`, written to a file of its own, into the page.
     void loadIni(const QByteArray &ini);
     void dragOnView(const QPointF &from, const QPointF &to);
-    QAbstractAnimation::State groupState() const
-    {
-        return m_page->speakerAnimation()->state();
-    }
+    QAbstractAnimation::State groupState() const { return m_page->speakerAnimation()->state(); }
 
     std::unique_ptr<QWidget> m_host;
     QStackedWidget *m_stack = nullptr;
@@ -281,9 +276,12 @@ void tst_SoundSurround::form()
     QCOMPARE(m_page->windowTitle(), QStringLiteral("Dialog"));
     QCOMPARE(m_page->size(), QSize(1111, 521));
 
-    const QStringList visible = {"switchSoundSurroundButton", "counterClockwiseSurroundButton",
-                                 "clockwiseSurroundButton",   "resetSurroundButton",
-                                 "enc_control_2",             "enc_control_3"};
+    const QStringList visible = {"switchSoundSurroundButton",
+                                 "counterClockwiseSurroundButton",
+                                 "clockwiseSurroundButton",
+                                 "resetSurroundButton",
+                                 "enc_control_2",
+                                 "enc_control_3"};
     for (int i = 0; i < visible.size(); ++i) {
         auto *button = child<QPushButton>(visible.at(i));
         QCOMPARE(button->geometry(), QRect(10, 50 + 60 * i, 291, 61));
@@ -300,13 +298,14 @@ void tst_SoundSurround::form()
     QCOMPARE(stack->geometry(), QRect(320, 30, 501, 471));
     QCOMPARE(stack->currentWidget(), m_page->stage()->view());
     QCOMPARE(stack->count(), 3);
-    QCOMPARE(m_page->stage()->view()->viewportUpdateMode(), QGraphicsView::BoundingRectViewportUpdate);
+    QCOMPARE(m_page->stage()->view()->viewportUpdateMode(),
+             QGraphicsView::BoundingRectViewportUpdate);
     QVERIFY(m_page->stage()->view()->renderHints() & QPainter::Antialiasing);
     QCOMPARE(m_page->stage()->scene()->sceneRect(), QRectF(-200, -200, 400, 400));
 
-    for (const char *hidden : {"dragAdjustVolumeButton", "ledColorButton_2", "increaseButton",
-                               "minusButton", "speakerPicture", "label", "label_8", "label_C",
-                               "label_W"}) {
+    for (const char *hidden :
+         {"dragAdjustVolumeButton", "ledColorButton_2", "increaseButton", "minusButton",
+          "speakerPicture", "label", "label_8", "label_C", "label_W"}) {
         QVERIFY2(!child<QWidget>(hidden)->isVisible(), hidden);
     }
     for (const QString &channel : soundSurround::channelNames()) {
@@ -343,35 +342,34 @@ void tst_SoundSurround::reports_data()
     const QString on = "4F 30 80 18 31 06 02 01 01 02 02 02 58";
     const QString off = "4F 30 80 18 31 06 02 01 01 02 02 01 57";
     const QString rotate = "4F 30 80 18 31 07 02 01 02 00 02 02 01 59";
-    QTest::newRow("first on/off click: on") << QStringList{"switchSoundSurroundButton"}
-                                            << QStringList{on} << true;
+    QTest::newRow("first on/off click: on")
+        << QStringList {"switchSoundSurroundButton"} << QStringList {on} << true;
     QTest::newRow("second on/off click: off")
-        << QStringList{"switchSoundSurroundButton", "switchSoundSurroundButton"}
-        << QStringList{on, off} << false;
+        << QStringList {"switchSoundSurroundButton", "switchSoundSurroundButton"}
+        << QStringList {on, off} << false;
     QTest::newRow("third on/off click: on again")
-        << QStringList{"switchSoundSurroundButton", "switchSoundSurroundButton",
-                       "switchSoundSurroundButton"}
-        << QStringList{on, off, on} << true;
-    QTest::newRow("clockwise") << QStringList{"clockwiseSurroundButton"}
-                               << QStringList{rotate} << true;
+        << QStringList {"switchSoundSurroundButton", "switchSoundSurroundButton",
+                        "switchSoundSurroundButton"}
+        << QStringList {on, off, on} << true;
+    QTest::newRow("clockwise") << QStringList {"clockwiseSurroundButton"} << QStringList {rotate}
+                               << true;
     QTest::newRow("counter-clockwise: the same bytes")
-        << QStringList{"counterClockwiseSurroundButton"} << QStringList{rotate} << true;
-    QTest::newRow("reset") << QStringList{"resetSurroundButton"}
-                           << QStringList{"4F 30 80 18 31 07 02 01 01 00 02 02 02 59"} << false;
-    QTest::newRow("ENC ON") << QStringList{"enc_control_2"}
-                            << QStringList{"4F 30 80 18 31 07 02 01 00 00 01 00 00 53"} << false;
-    QTest::newRow("ENC OFF") << QStringList{"enc_control_3"}
-                             << QStringList{"4F 30 80 18 31 07 02 01 00 00 00 00 00 52"}
-                             << false;
-    QTest::newRow("rotation position 5") << QStringList{"send:5"}
-                                         << QStringList{"4F 30 80 18 33 03 02 00 05 54"} << false;
+        << QStringList {"counterClockwiseSurroundButton"} << QStringList {rotate} << true;
+    QTest::newRow("reset") << QStringList {"resetSurroundButton"}
+                           << QStringList {"4F 30 80 18 31 07 02 01 01 00 02 02 02 59"} << false;
+    QTest::newRow("ENC ON") << QStringList {"enc_control_2"}
+                            << QStringList {"4F 30 80 18 31 07 02 01 00 00 01 00 00 53"} << false;
+    QTest::newRow("ENC OFF") << QStringList {"enc_control_3"}
+                             << QStringList {"4F 30 80 18 31 07 02 01 00 00 00 00 00 52"} << false;
+    QTest::newRow("rotation position 5")
+        << QStringList {"send:5"} << QStringList {"4F 30 80 18 33 03 02 00 05 54"} << false;
     QTest::newRow("level changes never send")
-        << QStringList{"horizontalSliderLeft=2", "horizontalSliderW=-13"} << QStringList{}
+        << QStringList {"horizontalSliderLeft=2", "horizontalSliderW=-13"} << QStringList {}
         << false;
     QTest::newRow("hidden buttons never send")
-        << QStringList{"slot:on_increaseButton_clicked", "slot:on_minusButton_clicked",
-                       "slot:on_dragAdjustVolumeButton_clicked"}
-        << QStringList{} << false;
+        << QStringList {"slot:on_increaseButton_clicked", "slot:on_minusButton_clicked",
+                        "slot:on_dragAdjustVolumeButton_clicked"}
+        << QStringList {} << false;
 }
 
 void tst_SoundSurround::reports()
@@ -398,10 +396,10 @@ void tst_SoundSurround::ticks_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<int>>("positions");
 
-    QTest::newRow("clockwise from 0") << "clockwiseSurroundButton"
-                                      << QList<int>{1, 2, 3, 4, 5, 6, 7, 0, 1};
-    QTest::newRow("counter-clockwise from 0") << "counterClockwiseSurroundButton"
-                                              << QList<int>{7, 6, 5, 4, 3, 2, 1, 0, 7};
+    QTest::newRow("clockwise from 0")
+        << "clockwiseSurroundButton" << QList<int> {1, 2, 3, 4, 5, 6, 7, 0, 1};
+    QTest::newRow("counter-clockwise from 0")
+        << "counterClockwiseSurroundButton" << QList<int> {7, 6, 5, 4, 3, 2, 1, 0, 7};
 }
 
 void tst_SoundSurround::ticks()
@@ -415,7 +413,7 @@ void tst_SoundSurround::ticks()
     for (int position : positions) {
         m_page->setSoundRotationPosition();
         QCOMPARE(soundSurround::rotationPosition(), position);
-        QCOMPARE(received(), QStringList{positionReport(position)});
+        QCOMPARE(received(), QStringList {positionReport(position)});
     }
 }
 
@@ -423,14 +421,14 @@ void tst_SoundSurround::noTicksWhileNotRunning_data()
 {
     QTest::addColumn<QStringList>("setup");
 
-    QTest::newRow("right after start") << QStringList{};
-    QTest::newRow("after reset") << QStringList{"clockwiseSurroundButton", "resetSurroundButton"};
-    QTest::newRow("after on, off") << QStringList{"switchSoundSurroundButton",
-                                                  "switchSoundSurroundButton"};
+    QTest::newRow("right after start") << QStringList {};
+    QTest::newRow("after reset") << QStringList {"clockwiseSurroundButton", "resetSurroundButton"};
+    QTest::newRow("after on, off")
+        << QStringList {"switchSoundSurroundButton", "switchSoundSurroundButton"};
     QTest::newRow("after the drag-mode button")
-        << QStringList{"clockwiseSurroundButton", "slot:on_dragAdjustVolumeButton_clicked"};
+        << QStringList {"clockwiseSurroundButton", "slot:on_dragAdjustVolumeButton_clicked"};
     QTest::newRow("after the minus button")
-        << QStringList{"clockwiseSurroundButton", "slot:on_minusButton_clicked"};
+        << QStringList {"clockwiseSurroundButton", "slot:on_minusButton_clicked"};
 }
 
 void tst_SoundSurround::noTicksWhileNotRunning()
@@ -445,7 +443,7 @@ void tst_SoundSurround::noTicksWhileNotRunning()
     for (int i = 0; i < 3; ++i) {
         m_page->setSoundRotationPosition();
     }
-    QCOMPARE(received(), QStringList{});
+    QCOMPARE(received(), QStringList {});
     QCOMPARE(soundSurround::rotationPosition(), 0);
 }
 
@@ -466,7 +464,7 @@ void tst_SoundSurround::rotationTimerOnePerPage()
     m_host->hide();
     QTRY_VERIFY_WITH_TIMEOUT(VirtualHeadset::reportCount() >= 1, 4500);
     QTest::qWait(800);
-    QCOMPARE(received(), QStringList{positionReport(1)});
+    QCOMPARE(received(), QStringList {positionReport(1)});
 
     m_page->closeRotationTimer();
     QVERIFY(!m_page->rotationReporter()->timer()->isActive());
@@ -517,9 +515,9 @@ void tst_SoundSurround::reset()
 
     act("resetSurroundButton");
 
-    QCOMPARE(received(), QStringList{"4F 30 80 18 31 07 02 01 01 00 02 02 02 59"});
-    for (const char *label : {"label_C", "label_L", "label_LS", "label_LB", "label_W",
-                              "label_RB", "label_RS", "label_R"}) {
+    QCOMPARE(received(), QStringList {"4F 30 80 18 31 07 02 01 01 00 02 02 02 59"});
+    for (const char *label : {"label_C", "label_L", "label_LS", "label_LB", "label_W", "label_RB",
+                              "label_RS", "label_R"}) {
         QCOMPARE(child<QLabel>(label)->text(), QStringLiteral("-4db"));
     }
     for (const QString &channel : soundSurround::channelNames()) {
@@ -549,7 +547,7 @@ void tst_SoundSurround::encWithoutHeadset()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes.first().title, QStringLiteral("Info"));
     QCOMPARE(m_boxes.first().text, QStringLiteral("device is not connected.."));
-    QCOMPARE(received(), QStringList{});
+    QCOMPARE(received(), QStringList {});
 }
 
 // ---------------------------------------------------------------- geometry
@@ -560,17 +558,27 @@ void tst_SoundSurround::startPositions_data()
     QTest::addColumn<QString>("channel");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("C") << FullWidth << "C" << "0, 150";
-    QTest::newRow("L") << FullWidth << "L" << "106.024, 106.108";
-    QTest::newRow("LS") << FullWidth << "LS" << "150, 0.119449";
-    QTest::newRow("LB") << FullWidth << "LB" << "106.193, -105.939";
-    QTest::newRow("W") << FullWidth << "W" << "0.238898, -150";
-    QTest::newRow("RB") << FullWidth << "RB" << "-105.855, -106.277";
-    QTest::newRow("RS") << FullWidth << "RS" << "-150, -0.358347";
-    QTest::newRow("R") << FullWidth << "R" << "-106.361, 105.77";
+    QTest::newRow("C") << FullWidth << "C"
+                       << "0, 150";
+    QTest::newRow("L") << FullWidth << "L"
+                       << "106.024, 106.108";
+    QTest::newRow("LS") << FullWidth << "LS"
+                        << "150, 0.119449";
+    QTest::newRow("LB") << FullWidth << "LB"
+                        << "106.193, -105.939";
+    QTest::newRow("W") << FullWidth << "W"
+                       << "0.238898, -150";
+    QTest::newRow("RB") << FullWidth << "RB"
+                        << "-105.855, -106.277";
+    QTest::newRow("RS") << FullWidth << "RS"
+                        << "-150, -0.358347";
+    QTest::newRow("R") << FullWidth << "R"
+                       << "-106.361, 105.77";
     // Ring radius 150 * 1366/1920 = 106.72.
-    QTest::newRow("C at 1366") << LaptopWidth << "C" << "0, 106.719";
-    QTest::newRow("RS at 1366") << LaptopWidth << "RS" << "-106.718, -0.254949";
+    QTest::newRow("C at 1366") << LaptopWidth << "C"
+                               << "0, 106.719";
+    QTest::newRow("RS at 1366") << LaptopWidth << "RS"
+                                << "-106.718, -0.254949";
 }
 
 // Read on a page that was never shown: its first walk waits at time 0.
@@ -596,9 +604,8 @@ void tst_SoundSurround::ringWalk()
     QVERIFY(!m_page->m_isAnimationRunning);
 
     const double step = 6.28 * 0.125;
-    auto ring = [step](int j) {
-        return QPointF(150 * std::sin(j * step), 150 * std::cos(j * step));
-    };
+    auto ring
+        = [step](int j) { return QPointF(150 * std::sin(j * step), 150 * std::cos(j * step)); };
     for (int i = 0; i < group->animationCount(); ++i) {
         auto *walk = qobject_cast<QPropertyAnimation *>(group->animationAt(i));
         QVERIFY(walk);
@@ -658,7 +665,7 @@ void tst_SoundSurround::drag()
     for (const QString &other : soundSurround::channelNames().mid(1)) {
         QCOMPARE(slider(other)->value(), -4);
     }
-    QCOMPARE(received(), QStringList{});
+    QCOMPARE(received(), QStringList {});
 }
 
 void tst_SoundSurround::headCannotBeDragged()
@@ -682,8 +689,8 @@ void tst_SoundSurround::constraint_data()
         << FullWidth << false << QPointF(100, 50) << QPointF(100, 50);
     QTest::newRow("inner, lower right: 45 degrees")
         << FullWidth << false << QPointF(20, 10) << QPointF(35.3553, 35.3553);
-    QTest::newRow("inner, upper left") << FullWidth << false << QPointF(-20, -10)
-                                       << QPointF(-35.3553, -35.3553);
+    QTest::newRow("inner, upper left")
+        << FullWidth << false << QPointF(-20, -10) << QPointF(-35.3553, -35.3553);
     QTest::newRow("inner, centre: ties go left and up")
         << FullWidth << false << QPointF(0, 0) << QPointF(-35.3553, -35.3553);
     QTest::newRow("outer (300, 0)") << FullWidth << false << QPointF(300, 0) << QPointF(200, 0);
@@ -821,7 +828,7 @@ void tst_SoundSurround::rotationBases()
 void tst_SoundSurround::saveWritesDocumentedKeys()
 {
     const QString path = m_dir.filePath("documented.ini");
-    soundSurround page;   // never shown: the speakers stand on their start ring
+    soundSurround page; // never shown: the speakers stand on their start ring
     page.findChild<QSlider *>("horizontalSliderLS")->setValue(3);
     {
         std::unique_ptr<QSettings> settings(ConfigFile::open(path));
@@ -831,9 +838,9 @@ void tst_SoundSurround::saveWritesDocumentedKeys()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray ini = file.readAll();
-    for (const char *line : {"[7.1SoundSurround]", "SoundSurroundSwitch=0",
-                             "L=\"106.024, 106.108\"", "C=\"0, 150\"", "channleC=-4",
-                             "channleLS=3", "channleR=-4"}) {
+    for (const char *line :
+         {"[7.1SoundSurround]", "SoundSurroundSwitch=0", "L=\"106.024, 106.108\"", "C=\"0, 150\"",
+          "channleC=-4", "channleLS=3", "channleR=-4"}) {
         QVERIFY2(ini.contains(line), line);
     }
 }
@@ -845,7 +852,7 @@ void tst_SoundSurround::saveLoadRoundTrip()
     slider("L")->setValue(2);
     slider("RB")->setValue(-10);
     m_page->stage()->channelItems().value("C")->setPos(60, -80);
-    m_page->on_switchSoundSurroundButton_clicked();   // on: the stored switch reads 1
+    m_page->on_switchSoundSurroundButton_clicked(); // on: the stored switch reads 1
     QVERIFY(m_page->m_soundSurroundSwitch);
     QMap<QString, QPointF> saved;
     for (const QString &channel : soundSurround::channelNames()) {
@@ -883,7 +890,7 @@ void tst_SoundSurround::saveLoadRoundTrip()
     QVERIFY(m_page->m_isAnimationRunning);
     QVERIFY(!m_page->m_isClockwise);
     QCOMPARE(soundSurround::surroundToggle(), toggle);
-    QCOMPARE(received(), QStringList{});
+    QCOMPARE(received(), QStringList {});
 }
 
 void tst_SoundSurround::loadIni(const QByteArray &ini)
@@ -900,7 +907,8 @@ void tst_SoundSurround::loadIni(const QByteArray &ini)
 void tst_SoundSurround::missingGroupLeavesStage_data()
 {
     QTest::addColumn<QByteArray>("ini");
-    QTest::newRow("other groups only") << QByteArray("[Equalizer]\nslider32Hz=3\n[General]\nlanguage=en\n");
+    QTest::newRow("other groups only")
+        << QByteArray("[Equalizer]\nslider32Hz=3\n[General]\nlanguage=en\n");
     QTest::newRow("empty file") << QByteArray();
 }
 
@@ -920,35 +928,33 @@ void tst_SoundSurround::missingGroupLeavesStage()
     }
     QCOMPARE(slider("L")->value(), 2);
     QVERIFY(!m_page->m_soundSurroundSwitch);
-    QCOMPARE(received(), QStringList{});
+    QCOMPARE(received(), QStringList {});
 }
 
 void tst_SoundSurround::loadEdgeCases_data()
 {
     QTest::addColumn<QByteArray>("ini");
-    QTest::addColumn<QPointF>("position");   // of the L speaker after loading
+    QTest::addColumn<QPointF>("position"); // of the L speaker after loading
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("switchOn");
 
-    const double d = 35.3553;   // (0, 0) lands on the inner circle, upper left
+    const double d = 35.3553; // (0, 0) lands on the inner circle, upper left
     QTest::newRow("empty group: (0, 0), level 0, switch off")
-        << QByteArray("[7.1SoundSurround]\nOther=1\n") << QPointF(-116.673, -116.673) << 0
-        << false;
+        << QByteArray("[7.1SoundSurround]\nOther=1\n") << QPointF(-116.673, -116.673) << 0 << false;
     QTest::newRow("no comma: y = 0")
-        << QByteArray("[7.1SoundSurround]\nL=120\nchannleL=-4\n") << QPointF(120, 0) << -4
-        << false;
+        << QByteArray("[7.1SoundSurround]\nL=120\nchannleL=-4\n") << QPointF(120, 0) << -4 << false;
     QTest::newRow("blanks around the numbers")
         << QByteArray("[7.1SoundSurround]\nL=\"  100.5 ,  -20 \"\nchannleL=-4\n")
         << QPointF(100.5, -20) << -4 << false;
     QTest::newRow("not numbers read 0")
-        << QByteArray("[7.1SoundSurround]\nL=\"abc, 7x\"\nchannleL=-4\n") << QPointF(-d, -d)
-        << -4 << false;
+        << QByteArray("[7.1SoundSurround]\nL=\"abc, 7x\"\nchannleL=-4\n") << QPointF(-d, -d) << -4
+        << false;
     QTest::newRow("nan and inf read 0")
-        << QByteArray("[7.1SoundSurround]\nL=\"nan, inf\"\nchannleL=-4\n") << QPointF(-d, -d)
-        << -4 << false;
+        << QByteArray("[7.1SoundSurround]\nL=\"nan, inf\"\nchannleL=-4\n") << QPointF(-d, -d) << -4
+        << false;
     QTest::newRow("unquoted pair, read as a list by the INI reader")
-        << QByteArray("[7.1SoundSurround]\nL=100, 50\nchannleL=-4\n") << QPointF(100, 50)
-        << -4 << false;
+        << QByteArray("[7.1SoundSurround]\nL=100, 50\nchannleL=-4\n") << QPointF(100, 50) << -4
+        << false;
     QTest::newRow("group and keys in other letter case")
         << QByteArray("[7.1soundsurround]\nl=\"100, 50\"\nCHANNLEL=1\nsoundsurroundswitch=0\n")
         << QPointF(153.842, 76.9207) << 1 << false;
@@ -978,7 +984,7 @@ void tst_SoundSurround::loadEdgeCases()
     // Only a rotation started by the load takes bases.
     QCOMPARE(m_page->stage()->initialPositions().isEmpty(), !switchOn);
     QCOMPARE(soundSurround::surroundToggle(), false);
-    QCOMPARE(received(), QStringList{});
+    QCOMPARE(received(), QStringList {});
 }
 
 // ---------------------------------------------------------------- nothing visible, no CPU
@@ -999,14 +1005,21 @@ void tst_SoundSurround::pausedWhileNotVisible()
     received();
     m_page->startRotationTimer();
     int sceneChanges = 0;
-    connect(m_page->stage()->scene(), &QGraphicsScene::changed, m_page, [&sceneChanges] { ++sceneChanges; });
+    connect(m_page->stage()->scene(), &QGraphicsScene::changed, m_page,
+            [&sceneChanges] { ++sceneChanges; });
     QTest::qWait(300);
     QVERIFY(sceneChanges > 0);
 
     switch (hideBy) {
-    case HideBy::HidingWindow: m_host->hide(); break;
-    case HideBy::MinimizingWindow: m_host->showMinimized(); break;
-    case HideBy::ShowingOtherPage: m_stack->setCurrentWidget(m_otherPage); break;
+    case HideBy::HidingWindow:
+        m_host->hide();
+        break;
+    case HideBy::MinimizingWindow:
+        m_host->showMinimized();
+        break;
+    case HideBy::ShowingOtherPage:
+        m_stack->setCurrentWidget(m_otherPage);
+        break;
     }
     QTRY_COMPARE(groupState(), QAbstractAnimation::Paused);
     QVERIFY(!m_page->isShownOnScreen());
@@ -1023,12 +1036,18 @@ void tst_SoundSurround::pausedWhileNotVisible()
     QVERIFY(m_page->m_isAnimationRunning);
     QVERIFY(m_page->rotationReporter()->timer()->isActive());
     m_page->setSoundRotationPosition();
-    QCOMPARE(received(), QStringList{positionReport(1)});
+    QCOMPARE(received(), QStringList {positionReport(1)});
 
     switch (hideBy) {
-    case HideBy::HidingWindow: m_host->show(); break;
-    case HideBy::MinimizingWindow: m_host->showNormal(); break;
-    case HideBy::ShowingOtherPage: m_stack->setCurrentWidget(m_page); break;
+    case HideBy::HidingWindow:
+        m_host->show();
+        break;
+    case HideBy::MinimizingWindow:
+        m_host->showNormal();
+        break;
+    case HideBy::ShowingOtherPage:
+        m_stack->setCurrentWidget(m_page);
+        break;
     }
     QTRY_COMPARE(groupState(), QAbstractAnimation::Running);
     QVERIFY(m_page->isShownOnScreen());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headsetctl/commandline.h"
 
+#include "device/headsetmessages.h"
 #include "headsetctl/configapply.h"
 #include "headsetctl/effects.h"
-#include "device/headsetmessages.h"
 #include "headsetctl/helptext.h"
 
 #include <QRegularExpression>
@@ -48,14 +48,15 @@ std::optional<int> wholeNumber(const QString &text)
 bool looksLikeOption(const QString &argument)
 {
     return argument.size() > 1 && argument.startsWith(QLatin1Char('-'))
-           && !argument.at(1).isDigit();
+        && !argument.at(1).isDigit();
 }
 
 class Parser
 {
 public:
     explicit Parser(const QString &command, const QStringList &arguments)
-        : m_command(command), m_arguments(arguments)
+        : m_command(command)
+        , m_arguments(arguments)
     {
     }
 
@@ -79,7 +80,7 @@ public:
         } else if (m_command == QLatin1String("eq")) {
             const Msg::Gains gains = equalizer();
             invocation.messages << Msg::equalizer(gains);
-            invocation.calls << BusCall{QStringLiteral("SetEqualizer"), {gainList(gains)}};
+            invocation.calls << BusCall {QStringLiteral("SetEqualizer"), {gainList(gains)}};
         } else if (m_command == QLatin1String("effect")) {
             const Msg::Environment environment = effect();
             invocation.messages << Msg::equalizer(Msg::environmentGains(environment));
@@ -87,17 +88,17 @@ public:
         } else if (m_command == QLatin1String("surround")) {
             const bool on = onOff();
             invocation.messages << Msg::surroundSwitch(on);
-            invocation.calls << BusCall{QStringLiteral("SetSurround"), {on}};
+            invocation.calls << BusCall {QStringLiteral("SetSurround"), {on}};
         } else if (m_command == QLatin1String("rotate")) {
             // Both rotation buttons send the same report; the direction only steers the
             // position reports the program's timer sends afterwards.
             const QString direction = choice({QStringLiteral("cw"), QStringLiteral("ccw")});
             invocation.messages << Msg::surroundRotate();
-            invocation.calls << BusCall{QStringLiteral("Rotate"), {direction}};
+            invocation.calls << BusCall {QStringLiteral("Rotate"), {direction}};
         } else if (m_command == QLatin1String("enc")) {
             const bool on = onOff();
             invocation.messages << Msg::noiseCancellation(on);
-            invocation.calls << BusCall{QStringLiteral("SetNoiseCancelling"), {on}};
+            invocation.calls << BusCall {QStringLiteral("SetNoiseCancelling"), {on}};
         } else if (m_command == QLatin1String("led")) {
             led(invocation);
         } else if (m_command == QLatin1String("apply")) {
@@ -115,7 +116,8 @@ public:
                 invocation.calls << environmentCall(*config.environment);
             }
             if (config.gains) {
-                invocation.calls << BusCall{QStringLiteral("SetEqualizer"), {gainList(*config.gains)}};
+                invocation.calls << BusCall {QStringLiteral("SetEqualizer"),
+                                             {gainList(*config.gains)}};
             }
         }
         return invocation;
@@ -124,7 +126,7 @@ public:
 private:
     [[noreturn]] void fail(const QString &text) const
     {
-        throw UsageError{m_command + QStringLiteral(": ") + text};
+        throw UsageError {m_command + QStringLiteral(": ") + text};
     }
 
     void expectCount(int count, const QString &what = QString()) const
@@ -133,7 +135,8 @@ private:
             fail(QStringLiteral("unexpected argument '%1'").arg(m_arguments.at(count)));
         }
         if (m_arguments.size() < count) {
-            fail(what.isEmpty() ? QStringLiteral("missing argument") : QStringLiteral("expected %1").arg(what));
+            fail(what.isEmpty() ? QStringLiteral("missing argument")
+                                : QStringLiteral("expected %1").arg(what));
         }
     }
 
@@ -149,7 +152,10 @@ private:
         fail(QStringLiteral("expected %1, not '%2'").arg(expected, m_arguments.at(0)));
     }
 
-    bool onOff() const { return choice({QStringLiteral("on"), QStringLiteral("off")}) == QLatin1String("on"); }
+    bool onOff() const
+    {
+        return choice({QStringLiteral("on"), QStringLiteral("off")}) == QLatin1String("on");
+    }
 
     static QVariant gainList(const Msg::Gains &gains)
     {
@@ -160,7 +166,8 @@ private:
     {
         for (const Effects::Effect &effect : Effects::all()) {
             if (effect.environment == environment) {
-                return {QStringLiteral("SetEnvironment"), {QString::fromLatin1(effect.commandName)}};
+                return {QStringLiteral("SetEnvironment"),
+                        {QString::fromLatin1(effect.commandName)}};
             }
         }
         return {};
@@ -181,12 +188,14 @@ private:
                      .arg(Msg::BandCount)
                      .arg(m_arguments.size()));
         }
-        Msg::Gains gains{};
+        Msg::Gains gains {};
         for (int band = 0; band < Msg::BandCount; ++band) {
             const QString &text = m_arguments.at(band);
             const std::optional<int> gain = wholeNumber(text);
             if (!gain) {
-                fail(QStringLiteral("band %1 gain '%2' is not a whole number").arg(band + 1).arg(text));
+                fail(QStringLiteral("band %1 gain '%2' is not a whole number")
+                         .arg(band + 1)
+                         .arg(text));
             }
             if (*gain < Msg::MinGain || *gain > Msg::MaxGain) {
                 fail(QStringLiteral("band %1 gain '%2' is out of range %3..%4")
@@ -224,27 +233,32 @@ private:
             sub.expectCount(1, QStringLiteral("a colour RRGGBB"));
             const auto rgb = sub.colour(rest.at(0));
             invocation.messages << Msg::ledSingleColour(rgb[0], rgb[1], rgb[2]);
-            invocation.calls << BusCall{QStringLiteral("SetLightingSingle"), {colourText(rgb)}};
+            invocation.calls << BusCall {QStringLiteral("SetLightingSingle"), {colourText(rgb)}};
             return;
         }
         if (mode == QLatin1String("breath")) {
             Parser sub(where, rest);
-            sub.expectCount(1, QStringLiteral("the slider value P, %1..%2").arg(BreathMin).arg(BreathMax));
+            sub.expectCount(
+                1, QStringLiteral("the slider value P, %1..%2").arg(BreathMin).arg(BreathMax));
             const int p = sub.sliderValue(rest.at(0), BreathMin, BreathMax);
-            invocation.messages << Msg::ledBreathing(Msg::breathingParameter(BreathMin, BreathMax, p));
-            invocation.calls << BusCall{QStringLiteral("SetLightingBreathing"), {p}};
+            invocation.messages << Msg::ledBreathing(
+                Msg::breathingParameter(BreathMin, BreathMax, p));
+            invocation.calls << BusCall {QStringLiteral("SetLightingBreathing"), {p}};
             return;
         }
         if (mode == QLatin1String("breath-single")) {
             Parser sub(where, rest);
-            sub.expectCount(2, QStringLiteral("the slider value P, %1..%2, and a colour RRGGBB")
-                                   .arg(BreathSingleMin)
-                                   .arg(BreathSingleMax));
+            sub.expectCount(2,
+                            QStringLiteral("the slider value P, %1..%2, and a colour RRGGBB")
+                                .arg(BreathSingleMin)
+                                .arg(BreathSingleMax));
             const int p = sub.sliderValue(rest.at(0), BreathSingleMin, BreathSingleMax);
             const auto rgb = sub.colour(rest.at(1));
             invocation.messages << Msg::ledSingleBreathing(
-                Msg::breathingParameter(BreathSingleMin, BreathSingleMax, p), rgb[0], rgb[1], rgb[2]);
-            invocation.calls << BusCall{QStringLiteral("SetLightingSingleBreathing"), {p, colourText(rgb)}};
+                Msg::breathingParameter(BreathSingleMin, BreathSingleMax, p), rgb[0], rgb[1],
+                rgb[2]);
+            invocation.calls << BusCall {QStringLiteral("SetLightingSingleBreathing"),
+                                         {p, colourText(rgb)}};
             return;
         }
         fail(QStringLiteral("unknown mode '%1'; expected single, breath or breath-single")
@@ -257,7 +271,8 @@ private:
         static const QRegularExpression pattern = wholeText("#?([0-9A-Fa-f]{6})");
         const QRegularExpressionMatch match = pattern.match(text);
         if (!match.hasMatch()) {
-            fail(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)").arg(text));
+            fail(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
+                     .arg(text));
         }
         const uint value = match.captured(1).toUInt(nullptr, 16);
         return {quint8(value >> 16), quint8(value >> 8), quint8(value)};
@@ -270,7 +285,10 @@ private:
             fail(QStringLiteral("P '%1' is not a whole number").arg(text));
         }
         if (*value < minimum || *value > maximum) {
-            fail(QStringLiteral("P '%1' is out of range %2..%3").arg(text).arg(minimum).arg(maximum));
+            fail(QStringLiteral("P '%1' is out of range %2..%3")
+                     .arg(text)
+                     .arg(minimum)
+                     .arg(maximum));
         }
         return *value;
     }
@@ -328,7 +346,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             } else if (i + 1 < arguments.size()) {
                 value = arguments.at(++i);
             } else if (optionError.isEmpty()) {
-                optionError = QStringLiteral("--product: expected a product ID as 'list' shows it, e.g. 4000");
+                optionError = QStringLiteral(
+                    "--product: expected a product ID as 'list' shows it, e.g. 4000");
                 continue;
             }
             invocation.productId = parseProductId(value);
@@ -359,7 +378,7 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     if (command == QLatin1String("help")) {
         invocation.action = Action::Help;
         if (help && positional.isEmpty()) {
-            invocation.command = command;   // "help --help", like any "COMMAND --help"
+            invocation.command = command; // "help --help", like any "COMMAND --help"
         } else if (positional.size() > 1) {
             result.error = QStringLiteral("help: unexpected argument '%1'").arg(positional.at(1));
             result.errorTopic = QStringLiteral("help");
@@ -381,8 +400,9 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
     if (programVersion) {
-        result.error = command + QStringLiteral(": --version stands alone (the headset's own "
-                                                "version: 'headsetctl version')");
+        result.error = command
+            + QStringLiteral(": --version stands alone (the headset's own "
+                             "version: 'headsetctl version')");
         result.errorTopic = command;
         return result;
     }

@@ -15,17 +15,19 @@ enum class Action { Help, ProgramVersion, List, Version, Send, Status, Watch };
 
 // The same command as a call to the running program's bus interface: a method of
 // io.github.headset_companion.HeadsetCompanion1 and its arguments.
-struct BusCall {
+struct BusCall
+{
     QString method;
     QVariantList arguments;
 };
 
-struct Invocation {
+struct Invocation
+{
     Action action = Action::Help;
-    QString command;               // as the help knows it: "eq", "led", ...; empty: none
-    QList<QByteArray> messages;    // Send: dispatcher messages, in sending order
-    QList<BusCall> calls;          // Send: the same through the running program, in order
-    QStringList notes;             // worth telling on stderr, not worth stopping for
+    QString command; // as the help knows it: "eq", "led", ...; empty: none
+    QList<QByteArray> messages; // Send: dispatcher messages, in sending order
+    QList<BusCall> calls; // Send: the same through the running program, in order
+    QStringList notes; // worth telling on stderr, not worth stopping for
     bool json = false;
     bool verbose = false;
     // --direct: open the headset here even when the program runs.
@@ -35,7 +37,8 @@ struct Invocation {
     quint16 productId = 0;
 };
 
-struct ParsedCommandLine {
+struct ParsedCommandLine
+{
     Invocation invocation;
     // Empty when the command line is good. Otherwise one line, prefixed with the command
     // ("eq: band 4 gain '13' is out of range -12..12"), and the help topic to point at.

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headsetctl/configapply.h"
 
-#include "settings/configfile.h"
-#include "headsetctl/effects.h"
 #include "device/headsetmessages.h"
+#include "headsetctl/effects.h"
+#include "settings/configfile.h"
 #include "settings/soundsettingskeys.h"
-
 
 #include <algorithm>
 #include <memory>
@@ -47,7 +46,7 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
 {
     result = ConfigToApply();
     const QString shown = path == QLatin1String("-") ? QStringLiteral("standard input")
-                                                      : QStringLiteral("'%1'").arg(path);
+                                                     : QStringLiteral("'%1'").arg(path);
     QByteArray text;
     if (!readText(path, shown, text, error)) {
         return false;
@@ -62,7 +61,7 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
         return false;
     }
 
-    HeadsetMessages::Gains gains{};
+    HeadsetMessages::Gains gains {};
     QStringList gainNotes;
     ConfigFile::beginGroup(settings.get(), QLatin1String(EqualizerGroup));
     for (int band = 0; band < HeadsetMessages::BandCount; ++band) {
@@ -71,34 +70,36 @@ bool readConfigToApply(const QString &path, ConfigToApply &result, QString &erro
         // The same conversion the equalizer page applies before its slider clamps.
         bool isNumber = false;
         const qint64 value = stored.isValid() ? ConfigFile::toInteger(stored, &isNumber) : 0;
-        const int gain = int(std::clamp<qint64>(value, HeadsetMessages::MinGain, HeadsetMessages::MaxGain));
+        const int gain
+            = int(std::clamp<qint64>(value, HeadsetMessages::MinGain, HeadsetMessages::MaxGain));
         gains[size_t(band)] = gain;
         const QString where = QStringLiteral("Equalizer/%1").arg(key);
         if (stored.isValid() && !isNumber) {
             // "1,2" comes back from the INI reader as a list.
             const QString text = stored.type() == QVariant::StringList
-                                     ? stored.toStringList().join(QLatin1Char(','))
-                                     : stored.toString();
+                ? stored.toStringList().join(QLatin1Char(','))
+                : stored.toString();
             gainNotes << QStringLiteral("%1 '%2' is not a whole number; read as 0, as the "
                                         "program does")
                              .arg(where, text);
         } else if (gain != value) {
             gainNotes << QStringLiteral("%1 %2 is beyond -12..12; read as %3, as the "
-                                           "program does")
-                                .arg(where)
-                                .arg(value)
-                                .arg(gain);
+                                        "program does")
+                             .arg(where)
+                             .arg(value)
+                             .arg(gain);
         }
     }
     settings->endGroup();
 
     ConfigFile::beginGroup(settings.get(), QLatin1String(EffectGroup));
-    const QString effectName =
-        ConfigFile::value(settings.get(), QLatin1String(EffectKey), QString()).toString();
+    const QString effectName
+        = ConfigFile::value(settings.get(), QLatin1String(EffectKey), QString()).toString();
     settings->endGroup();
 
     if (const auto environment = Effects::fromStoredName(effectName)) {
-        result.messages << HeadsetMessages::equalizer(HeadsetMessages::environmentGains(*environment));
+        result.messages << HeadsetMessages::equalizer(
+            HeadsetMessages::environmentGains(*environment));
         result.environment = environment;
     } else if (!effectName.isEmpty()) {
         result.notes << QStringLiteral("Effect/currentEffect '%1' names no effect (the program "

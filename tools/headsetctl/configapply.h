@@ -10,16 +10,17 @@
 
 #include <optional>
 
-// `headsetctl apply FILE` ("-": standard input): the sound settings of a config.ini turned into the messages that
-// put them into the headset.
+// `headsetctl apply FILE` ("-": standard input): the sound settings of a config.ini turned into the
+// messages that put them into the headset.
 namespace HeadsetCtl {
 
-struct ConfigToApply {
+struct ConfigToApply
+{
     // In sending order: the stored effect's curve (when Effect/currentEffect names one),
-    // then the Equalizer group's curve (when the file has the group). Both are full equalizer messages and the later one
-    // replaces the earlier in the headset, so the Equalizer group is what stays in force:
-    // the curve the program leaves in the headset after loading the same file (its effect
-    // page only marks the stored button on load and sends nothing).
+    // then the Equalizer group's curve (when the file has the group). Both are full equalizer
+    // messages and the later one replaces the earlier in the headset, so the Equalizer group is
+    // what stays in force: the curve the program leaves in the headset after loading the same file
+    // (its effect page only marks the stored button on load and sends nothing).
     QList<QByteArray> messages;
     // Values the program reads differently from what the file says (clamped gains, text
     // that is no number, an effect name of another spelling), for the user to know.

@@ -6,11 +6,11 @@ namespace HeadsetCtl {
 
 enum ExitCode {
     ExitSuccess = 0,
-    ExitUsage = 2,          // bad command, option or argument; nothing was sent
-    ExitNoHeadset = 3,      // no USB HID device of vendor 0x3206
-    ExitOpenRefused = 4,    // found but not opened (permission denied: the udev rule)
-    ExitWriteFailed = 5,    // a report did not go out; for version also: no answer
-    ExitNoBus = 6,          // watch: the session bus cannot be reached
+    ExitUsage = 2, // bad command, option or argument; nothing was sent
+    ExitNoHeadset = 3, // no USB HID device of vendor 0x3206
+    ExitOpenRefused = 4, // found but not opened (permission denied: the udev rule)
+    ExitWriteFailed = 5, // a report did not go out; for version also: no answer
+    ExitNoBus = 6, // watch: the session bus cannot be reached
 };
 
 } // namespace HeadsetCtl

@@ -3,6 +3,7 @@
 
 #include "buildconfig.h"
 
+#include "device/usermessage.h"
 #include "headsetctl/busclient.h"
 #include "headsetctl/commandline.h"
 #include "headsetctl/exitcode.h"
@@ -11,7 +12,6 @@
 #include "headsetctl/logfilter.h"
 #include "headsetctl/statusreport.h"
 #include "headsetctl/watcher.h"
-#include "device/usermessage.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -48,14 +48,16 @@ public:
     BoxesToTrace &operator=(const BoxesToTrace &) = delete;
 };
 
-
 // What the run ends with: the exit status, and with --json one object on stdout that says
 // the same for a script (also on failure, where the human text still goes to stderr).
 class Outcome
 {
 public:
     Outcome(const Invocation &invocation, QTextStream &out, QTextStream &err)
-        : m_json(invocation.json), m_command(invocation.command), m_out(out), m_err(err)
+        : m_json(invocation.json)
+        , m_command(invocation.command)
+        , m_out(out)
+        , m_err(err)
     {
     }
 
@@ -121,7 +123,7 @@ int list(const Invocation &invocation, Outcome &outcome, QTextStream &out)
     if (invocation.json) {
         QJsonArray array;
         for (const HeadsetInfo &headset : headsets) {
-            array.append(QJsonObject{
+            array.append(QJsonObject {
                 {QStringLiteral("vendorId"), hex4(headset.vendorId)},
                 {QStringLiteral("productId"), hex4(headset.productId)},
                 {QStringLiteral("path"), headset.path},
@@ -205,7 +207,7 @@ int send(const Invocation &invocation, Outcome &outcome)
             bool gone = false;
             const LinkResult result = program->call(call, invocation.productId, gone);
             if (gone) {
-                break;   // the program quit: the rest goes out from here
+                break; // the program quit: the rest goes out from here
             }
             if (result.code != ExitSuccess) {
                 return outcome.fail(result);
@@ -258,8 +260,9 @@ int watch(Outcome &outcome, QTextStream &out)
     }
     Watcher watcher(QDBusConnection::sessionBus(), out);
     if (!watcher.start()) {
-        return outcome.fail(ExitNoBus, QStringLiteral("watch: the session bus refused to pass on "
-                                                      "the program's changes"));
+        return outcome.fail(ExitNoBus,
+                            QStringLiteral("watch: the session bus refused to pass on "
+                                           "the program's changes"));
     }
     // Until interrupted, or until whoever reads the lines goes away (SIGPIPE).
     return QCoreApplication::exec();

@@ -17,11 +17,11 @@ namespace HeadsetCtl {
 namespace {
 
 // Ships with the program; installing it is what lets the logged-in user open the hidraw node.
-const char UdevRuleHint[] =
-    "The udev rule 70-headset-companion.rules grants the logged-in user access: install it\n"
-    "to /usr/lib/udev/rules.d/ (installing Headset Companion does; in the sources it is\n"
-    "data/70-headset-companion.rules), run 'sudo udevadm control --reload', then unplug\n"
-    "the headset and plug it in again.";
+const char UdevRuleHint[]
+    = "The udev rule 70-headset-companion.rules grants the logged-in user access: install it\n"
+      "to /usr/lib/udev/rules.d/ (installing Headset Companion does; in the sources it is\n"
+      "data/70-headset-companion.rules), run 'sudo udevadm control --reload', then unplug\n"
+      "the headset and plug it in again.";
 
 constexpr int VersionLength = 17;
 constexpr quint16 NoProductId = 0xFFFF;
@@ -98,8 +98,9 @@ LinkResult HeadsetLink::openFailure() const
     case HidDevice::OpenResult::NotTried:
         return {ExitNoHeadset, noHeadsetText(m_productId)};
     case HidDevice::OpenResult::AccessDenied:
-        return {ExitOpenRefused, QStringLiteral("no permission to open the headset%1.\n%2")
-                                     .arg(where, QLatin1String(UdevRuleHint))};
+        return {ExitOpenRefused,
+                QStringLiteral("no permission to open the headset%1.\n%2")
+                    .arg(where, QLatin1String(UdevRuleHint))};
     case HidDevice::OpenResult::Refused:
     case HidDevice::OpenResult::Opened:
         break;
@@ -156,7 +157,8 @@ LinkResult HeadsetLink::version(QString &version, QString &reply)
         return {ExitWriteFailed, QStringLiteral("the headset did not answer the version query")};
     }
     const auto *bytes = reinterpret_cast<const char *>(answer.constData());
-    reply = QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(qMin(answer.size(), HidDevice::ReplySize)))));
+    reply = QString::fromUtf8(
+        bytes, int(qstrnlen(bytes, uint(qMin(answer.size(), HidDevice::ReplySize)))));
     version = reply.right(VersionLength);
     return result;
 }

@@ -12,7 +12,8 @@
 // goes out framed, split and answered exactly as the program's reports are.
 namespace HeadsetCtl {
 
-struct HeadsetInfo {
+struct HeadsetInfo
+{
     quint16 vendorId = 0;
     quint16 productId = 0;
     QString path;
@@ -22,9 +23,10 @@ struct HeadsetInfo {
     int interfaceNumber = -1;
 };
 
-struct LinkResult {
+struct LinkResult
+{
     ExitCode code = ExitSuccess;
-    QString message;   // for the user when `code` is not success; may span lines
+    QString message; // for the user when `code` is not success; may span lines
 };
 
 class HeadsetLink
@@ -33,7 +35,10 @@ public:
     // `productId` picks the headset when several are attached; 0: the first one listed,
     // as the program does. The transport opens by product ID, so of two headsets of the
     // same product it is always the first.
-    explicit HeadsetLink(quint16 productId = 0) : m_productId(productId) {}
+    explicit HeadsetLink(quint16 productId = 0)
+        : m_productId(productId)
+    {
+    }
 
     // Every HID interface of vendor 0x3206, in the order hidapi lists them; with a product
     // ID only those of that product.
@@ -53,7 +58,7 @@ private:
     void close();
 
     quint16 m_productId = 0;
-    QString m_path;   // of the headset tried, for the messages
+    QString m_path; // of the headset tried, for the messages
 };
 
 // "no headset attached (...)", naming the product when one was asked for.

@@ -6,7 +6,8 @@
 namespace HeadsetCtl::HelpText {
 namespace {
 
-const char Overview[] = R"(Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]
+const char Overview[]
+    = R"(Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]
        headsetctl help [COMMAND]
        headsetctl --version
 
@@ -213,12 +214,18 @@ Show the overview, or the details of one command.
 const QMap<QString, const char *> &topicTexts()
 {
     static const QMap<QString, const char *> texts = {
-        {QStringLiteral("list"), List},     {QStringLiteral("version"), Version},
-        {QStringLiteral("eq"), Eq},         {QStringLiteral("effect"), Effect},
-        {QStringLiteral("surround"), Surround}, {QStringLiteral("rotate"), Rotate},
-        {QStringLiteral("enc"), Enc},       {QStringLiteral("led"), Led},
-        {QStringLiteral("apply"), Apply},   {QStringLiteral("status"), Status},
-        {QStringLiteral("watch"), Watch},   {QStringLiteral("help"), Help},
+        {QStringLiteral("list"), List},
+        {QStringLiteral("version"), Version},
+        {QStringLiteral("eq"), Eq},
+        {QStringLiteral("effect"), Effect},
+        {QStringLiteral("surround"), Surround},
+        {QStringLiteral("rotate"), Rotate},
+        {QStringLiteral("enc"), Enc},
+        {QStringLiteral("led"), Led},
+        {QStringLiteral("apply"), Apply},
+        {QStringLiteral("status"), Status},
+        {QStringLiteral("watch"), Watch},
+        {QStringLiteral("help"), Help},
     };
     return texts;
 }
@@ -227,10 +234,10 @@ const QMap<QString, const char *> &topicTexts()
 
 QStringList topics()
 {
-    return {QStringLiteral("list"),   QStringLiteral("version"), QStringLiteral("eq"),
+    return {QStringLiteral("list"),   QStringLiteral("version"),  QStringLiteral("eq"),
             QStringLiteral("effect"), QStringLiteral("surround"), QStringLiteral("rotate"),
-            QStringLiteral("enc"),    QStringLiteral("led"),     QStringLiteral("apply"),
-            QStringLiteral("status"), QStringLiteral("watch"),   QStringLiteral("help")};
+            QStringLiteral("enc"),    QStringLiteral("led"),      QStringLiteral("apply"),
+            QStringLiteral("status"), QStringLiteral("watch"),    QStringLiteral("help")};
 }
 
 bool isTopic(const QString &command)

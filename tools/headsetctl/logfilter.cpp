@@ -11,7 +11,7 @@
 namespace HeadsetCtl::LogFilter {
 namespace {
 
-std::atomic<bool> verboseOutput{false};
+std::atomic<bool> verboseOutput {false};
 
 void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
 {

@@ -10,7 +10,8 @@
 //   VHS_REPLY=now|late:MS|short|never
 //   VHS_UNPLUG_AFTER=N        unplug after N more writes
 //   VHS_VERSION=text          the version reply
-//   VHS_LOG=path|-            decoded report log (preloaded default: $TMPDIR/virtual-headset-PID.log);
+//   VHS_LOG=path|-            decoded report log (preloaded default:
+//   $TMPDIR/virtual-headset-PID.log);
 //                             processes may share one, each line carries its writer's pid
 //   VHS_SHARE=path            input reports shared by every process naming the file: each reply
 //                             reaches every open handle of all of them, as hidraw does
@@ -33,8 +34,9 @@
 namespace VirtualHeadset {
 namespace {
 
-struct DeviceList {
-    std::vector<std::uint16_t> productIds{0x4000};
+struct DeviceList
+{
+    std::vector<std::uint16_t> productIds {0x4000};
     std::vector<std::string> paths;
     PathStyle style = PathStyle::Hidraw;
 };
@@ -175,8 +177,8 @@ void applyLocked(State &s, const std::string &key, const std::string &value)
 const char *const Keys[] = {
     // Device list first, so that VHS_ATTACHED plugs in what they describe; the log first of
     // all, so that it shows the attach.
-    "VHS_LOG", "VHS_SHARE", "VHS_PID", "VHS_PATH_STYLE", "VHS_PATH", "VHS_OPEN", "VHS_WRITES",
-    "VHS_REPLY", "VHS_UNPLUG_AFTER", "VHS_VERSION", "VHS_ATTACHED",
+    "VHS_LOG",    "VHS_SHARE", "VHS_PID",          "VHS_PATH_STYLE", "VHS_PATH",     "VHS_OPEN",
+    "VHS_WRITES", "VHS_REPLY", "VHS_UNPLUG_AFTER", "VHS_VERSION",    "VHS_ATTACHED",
 };
 
 std::string &controlPath()
@@ -188,23 +190,24 @@ std::string &controlPath()
 std::string describeLocked(const State &s)
 {
     const Settings &settings = s.settings;
-    const char *open = settings.openMode == OpenMode::Ok       ? "ok"
-                       : settings.openMode == OpenMode::Refuse ? "refuse"
-                                                               : "denied";
-    std::string reply = settings.replyMode == ReplyMode::Now     ? "now"
-                        : settings.replyMode == ReplyMode::Short ? "short"
-                        : settings.replyMode == ReplyMode::Never ? "never"
-                                                                 : "late:" + std::to_string(settings.lateMs);
+    const char *open = settings.openMode == OpenMode::Ok ? "ok"
+        : settings.openMode == OpenMode::Refuse          ? "refuse"
+                                                         : "denied";
+    std::string reply = settings.replyMode == ReplyMode::Now ? "now"
+        : settings.replyMode == ReplyMode::Short             ? "short"
+        : settings.replyMode == ReplyMode::Never             ? "never"
+                                                 : "late:" + std::to_string(settings.lateMs);
     return std::string("virtual headset ready in ") + program_invocation_short_name + " (pid "
-           + std::to_string(getpid()) + "): " + std::to_string(s.devices.size()) + " device(s), open "
-           + open + ", writes " + (settings.writesFail ? "fail" : "ok") + ", reply " + reply
-           + ", version \"" + settings.version + "\"";
+        + std::to_string(getpid()) + "): " + std::to_string(s.devices.size()) + " device(s), open "
+        + open + ", writes " + (settings.writesFail ? "fail" : "ok") + ", reply " + reply
+        + ", version \"" + settings.version + "\"";
 }
 
 bool preloaded()
 {
     const char *preload = std::getenv("LD_PRELOAD");
-    return preload && (std::strstr(preload, "virtual_headset") || std::strstr(preload, "virtual-headset"));
+    return preload
+        && (std::strstr(preload, "virtual_headset") || std::strstr(preload, "virtual-headset"));
 }
 
 void configureFromEnvironment()
@@ -218,7 +221,7 @@ void configureFromEnvironment()
     } else if (underProgram) {
         const char *tmp = std::getenv("TMPDIR");
         log = std::string(tmp && *tmp ? tmp : "/tmp") + "/virtual-headset-"
-              + std::to_string(getpid()) + ".log";
+            + std::to_string(getpid()) + ".log";
     }
     if (!log.empty()) {
         s.setLogPathLocked(log);
@@ -239,8 +242,9 @@ void configureFromEnvironment()
     }
     s.logLocked(describeLocked(s));
     if (underProgram) {
-        std::fprintf(stderr, "virtual-headset (%s): simulated headset in place of hidapi; "
-                             "decoded reports go to %s\n",
+        std::fprintf(stderr,
+                     "virtual-headset (%s): simulated headset in place of hidapi; "
+                     "decoded reports go to %s\n",
                      program_invocation_short_name, log == "-" ? "stderr" : log.c_str());
     }
 }

@@ -22,7 +22,8 @@
 
 namespace VirtualHeadset {
 
-struct Device {
+struct Device
+{
     std::uint16_t vendorId = 0x3206;
     std::uint16_t productId = 0x4000;
     std::string path;
@@ -30,7 +31,8 @@ struct Device {
     bool attached = true;
 };
 
-struct PendingReply {
+struct PendingReply
+{
     Clock::time_point due;
     Bytes bytes;
 };
@@ -38,28 +40,31 @@ struct PendingReply {
 } // namespace VirtualHeadset
 
 // hidapi leaves this type opaque; the simulated handle is ours to define.
-struct hid_device_ {
+struct hid_device_
+{
     std::shared_ptr<VirtualHeadset::Device> device;
     std::deque<VirtualHeadset::PendingReply> replies;
     bool nonBlocking = false;
-    hid_device_info info{};
+    hid_device_info info {};
     std::wstring lastError;
-    off_t sharedOffset = 0;   // the next input report to read from the shared stream
+    off_t sharedOffset = 0; // the next input report to read from the shared stream
 };
 
 namespace VirtualHeadset {
 
-struct Settings {
+struct Settings
+{
     OpenMode openMode = OpenMode::Ok;
     ReplyMode replyMode = ReplyMode::Now;
     int lateMs = 0;
     bool writesFail = false;
-    int unplugAfter = -1;            // writes still let through before an unplug; -1: none
+    int unplugAfter = -1; // writes still let through before an unplug; -1: none
     bool holdWrites = false;
     std::string version = "VIRTUAL-HS HW:1.00 FW:2.13.0";
 };
 
-struct Counters {
+struct Counters
+{
     int openCalls = 0;
     int readCalls = 0;
     int writeCalls = 0;
@@ -76,10 +81,10 @@ public:
     static State &instance();
 
     std::mutex mutex;
-    std::condition_variable changed;   // a report was written, a device vanished
+    std::condition_variable changed; // a report was written, a device vanished
 
     std::vector<std::shared_ptr<Device>> devices;
-    std::set<hid_device *> handles;     // open, not yet closed
+    std::set<hid_device *> handles; // open, not yet closed
     Settings settings;
     Counters counters;
     std::vector<Report> reports;

@@ -143,7 +143,7 @@ int HID_API_EXPORT HID_API_CALL hid_exit(void)
 }
 
 struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short vendor_id,
-                                                                 unsigned short product_id)
+                                                                  unsigned short product_id)
 {
     pollControlFile();
     State &s = State::instance();
@@ -211,8 +211,7 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
     return openLocked(s, nullptr, how.c_str());
 }
 
-int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *data,
-                                          size_t length)
+int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *data, size_t length)
 {
     pollControlFile();
     State &s = State::instance();
@@ -257,7 +256,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     report.accepted = decoded.accepted;
     report.words = decoded.words;
     report.line = decoded.words + "  [" + hexBytes(report.bytes) + "]  "
-                  + (decoded.checksumOk ? "checksum ok" : "BAD checksum");
+        + (decoded.checksumOk ? "checksum ok" : "BAD checksum");
     s.logLocked(report.line);
 
     const bool versionQuery = decoded.accepted && length > 0 && data[0] == 0x4E;
@@ -435,8 +434,7 @@ int copyString(hid_device *dev, const wchar_t *text, wchar_t *string, size_t max
 
 } // namespace
 
-int HID_API_EXPORT_CALL hid_get_manufacturer_string(hid_device *dev, wchar_t *string,
-                                                    size_t maxlen)
+int HID_API_EXPORT_CALL hid_get_manufacturer_string(hid_device *dev, wchar_t *string, size_t maxlen)
 {
     return copyString(dev, L"Virtual Headset", string, maxlen);
 }
@@ -460,8 +458,7 @@ int HID_API_EXPORT_CALL hid_get_serial_number_string(hid_device *dev, wchar_t *s
     return copyString(dev, serial.c_str(), string, maxlen);
 }
 
-int HID_API_EXPORT_CALL hid_get_indexed_string(hid_device *dev, int, wchar_t *string,
-                                               size_t maxlen)
+int HID_API_EXPORT_CALL hid_get_indexed_string(hid_device *dev, int, wchar_t *string, size_t maxlen)
 {
     return copyString(dev, L"", string, maxlen);
 }
@@ -485,8 +482,8 @@ HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
 
 HID_API_EXPORT const struct hid_api_version *HID_API_CALL hid_version(void)
 {
-    static const hid_api_version version = {HID_API_VERSION_MAJOR, HID_API_VERSION_MINOR,
-                                            HID_API_VERSION_PATCH};
+    static const hid_api_version version
+        = {HID_API_VERSION_MAJOR, HID_API_VERSION_MINOR, HID_API_VERSION_PATCH};
     return &version;
 }
 

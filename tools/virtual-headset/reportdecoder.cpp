@@ -16,7 +16,8 @@ constexpr std::uint8_t EqualizerClosing[6] = {0x02, 0x01, 0x01, 0x02, 0x02, 0x01
 
 const std::uint16_t BandFrequencies[10] = {32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
 
-struct Curve {
+struct Curve
+{
     const char *name;
     int gains[10];
 };
@@ -31,7 +32,8 @@ const Curve Environments[] = {
 };
 
 // One accepted shape: command code and payload length.
-struct Shape {
+struct Shape
+{
     std::uint8_t command;
     std::uint8_t length;
 };
@@ -104,8 +106,8 @@ void ReportDecoder::reset()
 ReportDecoder::Result ReportDecoder::decode(const std::vector<std::uint8_t> &report)
 {
     Result result;
-    const bool wasEqualizerFrame = report.size() >= 5 && report[0] == CommandReportId
-                                   && report[4] == 0x21;
+    const bool wasEqualizerFrame
+        = report.size() >= 5 && report[0] == CommandReportId && report[4] == 0x21;
     // Two 0x21 frames must be followed straight away by their closing frame.
     auto forgetPendingBlocks = [&] {
         if (!wasEqualizerFrame) {
@@ -174,13 +176,13 @@ ReportDecoder::Result ReportDecoder::decode(const std::vector<std::uint8_t> &rep
         break;
     case 0x31:
         if (length == 6) {
-            const bool closesEqualizer = m_blockSeen[0] && m_blockSeen[1]
-                                         && std::memcmp(p, EqualizerClosing, 6) == 0;
+            const bool closesEqualizer
+                = m_blockSeen[0] && m_blockSeen[1] && std::memcmp(p, EqualizerClosing, 6) == 0;
             if (closesEqualizer) {
                 std::string words = "EQ";
                 for (int band = 0; band < 10; ++band) {
                     words += ' ' + frequencyName(BandFrequencies[band]) + ' '
-                             + gainText(m_gains[band]);
+                        + gainText(m_gains[band]);
                 }
                 for (const Curve &curve : Environments) {
                     if (std::memcmp(curve.gains, m_gains, sizeof m_gains) == 0) {
@@ -201,8 +203,8 @@ ReportDecoder::Result ReportDecoder::decode(const std::vector<std::uint8_t> &rep
         break;
     case 0x33:
         result.words = p[0] == 0x02 && p[1] == 0x00
-                           ? format("rotation position %u", p[2])
-                           : "rotation position, unrecognised payload " + payloadHex(p, 3);
+            ? format("rotation position %u", p[2])
+            : "rotation position, unrecognised payload " + payloadHex(p, 3);
         break;
     case 0x35:
         result.words = p[0] == 0x01 ? format("LED single %u,%u,%u", p[1], p[2], p[3])
@@ -240,12 +242,13 @@ std::string ReportDecoder::decodeEqualizerBlock(const std::uint8_t *p)
             break;
         }
     }
-    std::string words = block < 0 ? std::string("EQ block") : format("EQ bands %d-%d:", block * 5 + 1, block * 5 + 5);
+    std::string words = block < 0 ? std::string("EQ block")
+                                  : format("EQ bands %d-%d:", block * 5 + 1, block * 5 + 5);
     for (int record = 0; record < 5; ++record) {
         const std::uint8_t *r = p + 4 + record * 5;
         const unsigned hz = unsigned(r[0]) << 8 | r[1];
         const unsigned q = unsigned(r[2]) << 8 | r[3];
-        const int gain = r[4] < 0x80 ? int(r[4]) : int(r[4]) - 0x100;   // a signed byte
+        const int gain = r[4] < 0x80 ? int(r[4]) : int(r[4]) - 0x100; // a signed byte
         words += ' ' + frequencyName(hz) + ' ' + gainText(gain);
         if (block >= 0) {
             const int band = block * 5 + record;

@@ -17,8 +17,9 @@ namespace VirtualHeadset {
 class ReportDecoder
 {
 public:
-    struct Result {
-        bool accepted = false;     // listed in the report table and checksum right
+    struct Result
+    {
+        bool accepted = false; // listed in the report table and checksum right
         bool checksumOk = false;
         std::string words;
     };

@@ -30,7 +30,10 @@ State &State::instance()
     return *state;
 }
 
-State::State() : m_loaded(Clock::now()) {}
+State::State()
+    : m_loaded(Clock::now())
+{
+}
 
 double State::secondsSinceLoad(Clock::time_point t) const
 {
@@ -82,7 +85,7 @@ void State::resetLocked()
     decoder.reset();
     nextDeviceNumber = 0;
     globalError.clear();
-    changed.notify_all();   // writers waiting on a hold go on (and fail: nothing attached)
+    changed.notify_all(); // writers waiting on a hold go on (and fail: nothing attached)
     // Handles the program still holds stay in `handles`, so closing them later is safe and
     // the open-handle count keeps telling the truth about them.
 }
@@ -129,8 +132,9 @@ namespace {
 
 // One input report of the shared stream: fixed size, appended with one write, so every
 // process reads whole records in the order they were written.
-struct SharedRecord {
-    std::int64_t dueNs;   // steady clock, which is CLOCK_MONOTONIC: the same in every process
+struct SharedRecord
+{
+    std::int64_t dueNs; // steady clock, which is CLOCK_MONOTONIC: the same in every process
     std::int32_t pid;
     std::uint32_t length;
     std::uint8_t bytes[64];
@@ -163,8 +167,9 @@ void State::shareInputLocked(const std::string &path)
 
 void State::shareReplyLocked(Clock::time_point due, const Bytes &reply)
 {
-    SharedRecord record{};
-    record.dueNs = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
+    SharedRecord record {};
+    record.dueNs
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
     record.pid = std::int32_t(getpid());
     record.length = std::uint32_t(std::min(reply.size(), sizeof record.bytes));
     std::memcpy(record.bytes, reply.data(), record.length);
@@ -176,21 +181,22 @@ void State::shareReplyLocked(Clock::time_point due, const Bytes &reply)
 int State::nextSharedReplyLocked(hid_device *dev, Clock::time_point now, Bytes &reply,
                                  Clock::time_point &due)
 {
-    SharedRecord record{};
+    SharedRecord record {};
     const ssize_t n = ::pread(sharedInput, &record, sizeof record, dev->sharedOffset);
     if (n < 0) {
         return -1;
     }
     if (n != ssize_t(sizeof record)) {
-        return 0;   // nothing yet, or a record still being written
+        return 0; // nothing yet, or a record still being written
     }
-    const Clock::time_point at{std::chrono::nanoseconds(record.dueNs)};
+    const Clock::time_point at {std::chrono::nanoseconds(record.dueNs)};
     if (at > now) {
         due = at;
         return 0;
     }
     dev->sharedOffset += off_t(sizeof record);
-    reply.assign(record.bytes, record.bytes + std::min<std::uint32_t>(record.length, sizeof record.bytes));
+    reply.assign(record.bytes,
+                 record.bytes + std::min<std::uint32_t>(record.length, sizeof record.bytes));
     return 1;
 }
 
@@ -215,7 +221,7 @@ std::vector<std::string> attach(const std::vector<DeviceSpec> &devices)
 
 std::string attach(const DeviceSpec &device)
 {
-    return attach(std::vector<DeviceSpec>{device}).front();
+    return attach(std::vector<DeviceSpec> {device}).front();
 }
 
 void unplug()
@@ -334,8 +340,7 @@ std::string hex(const Bytes &bytes)
 
 namespace {
 
-template <typename T>
-T counter(T Counters::*member)
+template<typename T> T counter(T Counters::*member)
 {
     State &s = State::instance();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -351,13 +356,37 @@ int openHandleCount()
     return int(s.handles.size());
 }
 
-int openCalls() { return counter(&Counters::openCalls); }
-int readCalls() { return counter(&Counters::readCalls); }
-int writeCalls() { return counter(&Counters::writeCalls); }
-int lastReadTimeout() { return counter(&Counters::lastReadTimeout); }
-int enumerateCalls() { return counter(&Counters::enumerateCalls); }
-std::uint16_t lastEnumeratedProductId() { return counter(&Counters::lastEnumeratedProductId); }
-int initCalls() { return counter(&Counters::initCalls); }
-int exitCalls() { return counter(&Counters::exitCalls); }
+int openCalls()
+{
+    return counter(&Counters::openCalls);
+}
+int readCalls()
+{
+    return counter(&Counters::readCalls);
+}
+int writeCalls()
+{
+    return counter(&Counters::writeCalls);
+}
+int lastReadTimeout()
+{
+    return counter(&Counters::lastReadTimeout);
+}
+int enumerateCalls()
+{
+    return counter(&Counters::enumerateCalls);
+}
+std::uint16_t lastEnumeratedProductId()
+{
+    return counter(&Counters::lastEnumeratedProductId);
+}
+int initCalls()
+{
+    return counter(&Counters::initCalls);
+}
+int exitCalls()
+{
+    return counter(&Counters::exitCalls);
+}
 
 } // namespace VirtualHeadset

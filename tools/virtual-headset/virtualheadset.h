@@ -20,37 +20,39 @@ using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
 
 enum class PathStyle {
-    Windows,   // \\?\hid#vid_3206&pid_4000&mi_03#... : carries the product ID in its marker
-    Hidraw,    // /dev/hidrawN : carries no marker at all
+    Windows, // \\?\hid#vid_3206&pid_4000&mi_03#... : carries the product ID in its marker
+    Hidraw, // /dev/hidrawN : carries no marker at all
 };
 
-struct DeviceSpec {
+struct DeviceSpec
+{
     std::uint16_t productId = 0x4000;
     PathStyle style = PathStyle::Windows;
-    std::string path;                  // used as given when not empty, whatever the style
+    std::string path; // used as given when not empty, whatever the style
     std::uint16_t vendorId = 0x3206;
 };
 
 enum class OpenMode {
     Ok,
-    Refuse,   // hid_open fails with errno EBUSY, as for a device that will not open
-    Denied,   // hid_open fails with errno EACCES, as for a hidraw node without the udev rule
+    Refuse, // hid_open fails with errno EBUSY, as for a device that will not open
+    Denied, // hid_open fails with errno EACCES, as for a hidraw node without the udev rule
 };
 
 enum class ReplyMode {
-    Now,      // a 64-byte reply is ready as soon as the report is written
-    Late,     // the reply becomes ready `lateMs` after the write
-    Short,    // an 8-byte reply, at once
-    Never,    // no reply: every read runs into its timeout
+    Now, // a 64-byte reply is ready as soon as the report is written
+    Late, // the reply becomes ready `lateMs` after the write
+    Short, // an 8-byte reply, at once
+    Never, // no reply: every read runs into its timeout
 };
 
-struct Report {
-    Bytes bytes;               // exactly what hid_write was given
-    Clock::time_point time;    // when hid_write took it (after any hold)
-    std::string devicePath;    // the device the handle was opened on
-    bool accepted = false;     // one of the reports the headset accepts, checksum right
-    std::string words;         // the decoded meaning, e.g. "LED single 255,0,0"
-    std::string line;          // the full log line: words, hex and checksum verdict
+struct Report
+{
+    Bytes bytes; // exactly what hid_write was given
+    Clock::time_point time; // when hid_write took it (after any hold)
+    std::string devicePath; // the device the handle was opened on
+    bool accepted = false; // one of the reports the headset accepts, checksum right
+    std::string words; // the decoded meaning, e.g. "LED single 255,0,0"
+    std::string line; // the full log line: words, hex and checksum verdict
 };
 
 // Back to a clean headset: nothing attached, open/write/reply modes normal, default
@@ -101,13 +103,13 @@ std::string decode(const Bytes &report);
 std::string hex(const Bytes &bytes);
 
 // Counters since the last reset, for leak and "no read attempted" checks.
-int openHandleCount();     // handles opened and not yet closed
-int openCalls();           // hid_open and hid_open_path calls, successful or not
-int readCalls();           // hid_read and hid_read_timeout calls
-int writeCalls();          // hid_write calls, failed ones included
-int lastReadTimeout();     // the timeout of the most recent read (-2 before any)
+int openHandleCount(); // handles opened and not yet closed
+int openCalls(); // hid_open and hid_open_path calls, successful or not
+int readCalls(); // hid_read and hid_read_timeout calls
+int writeCalls(); // hid_write calls, failed ones included
+int lastReadTimeout(); // the timeout of the most recent read (-2 before any)
 int enumerateCalls();
-std::uint16_t lastEnumeratedProductId();   // product ID of the most recent hid_enumerate
+std::uint16_t lastEnumeratedProductId(); // product ID of the most recent hid_enumerate
 int initCalls();
 int exitCalls();
 
