@@ -172,10 +172,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <translation>تعذّرت الكتابة في %1: ليس ملفًا عاديًا.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>تعذّرت كتابة كل المحتوى</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>تعذّرت قراءة %1: الملف غير موجود.</translation>
     </message>

@@ -172,10 +172,6 @@ quindi scollega le cuffie e ricollegale.</translation>
         <translation>Impossibile scrivere %1: non è un file normale.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>non è stato possibile scrivere tutto</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>Impossibile leggere %1: file inesistente.</translation>
     </message>

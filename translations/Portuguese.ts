@@ -172,10 +172,6 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
         <translation>Não é possível gravar %1: não é um arquivo comum.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>nem tudo pôde ser gravado</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>Não é possível ler %1: arquivo inexistente.</translation>
     </message>

@@ -172,10 +172,6 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
         <translation>No se puede escribir %1: no es un archivo normal.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>no se pudo escribir todo</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>No se puede leer %1: el archivo no existe.</translation>
     </message>

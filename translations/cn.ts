@@ -172,10 +172,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <translation>无法写入 %1：它不是普通文件。</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>未能全部写入</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>无法读取 %1：文件不存在。</translation>
     </message>

@@ -172,10 +172,6 @@ then unplug the headset and plug it in again.</translation>
         <translation>Cannot write %1: it is not a regular file.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>not all of it could be written</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>Cannot read %1: no such file.</translation>
     </message>

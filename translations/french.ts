@@ -172,10 +172,6 @@ puis débranchez le casque et rebranchez-le.</translation>
         <translation>Impossible d&apos;écrire %1 : ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>tout n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>Impossible de lire %1 : fichier introuvable.</translation>
     </message>

@@ -172,10 +172,6 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
         <translation>%1 kann nicht geschrieben werden: keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>nicht alles konnte geschrieben werden</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>%1 kann nicht gelesen werden: Datei nicht vorhanden.</translation>
     </message>

@@ -172,10 +172,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <translation>%1 に書き込めません: 通常のファイルではありません。</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>すべてを書き込めませんでした</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>%1 を読み込めません: ファイルがありません。</translation>
     </message>

@@ -172,10 +172,6 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <translation>%1에 쓸 수 없습니다: 일반 파일이 아닙니다.</translation>
     </message>
     <message>
-        <source>not all of it could be written</source>
-        <translation>전부 쓰지 못했습니다</translation>
-    </message>
-    <message>
         <source>Cannot read %1: no such file.</source>
         <translation>%1을(를) 읽을 수 없습니다: 파일이 없습니다.</translation>
     </message>
