@@ -52,6 +52,24 @@ bool spelledAsText(const QVariant &value, bool inList = false)
     }
 }
 
+// What reading the text written gives back at best. Qt writes every group named "general" in
+// any letter case as [%General], which reads back as "General"; of keys that then meet, the
+// one written last, the last in order of names, counts.
+RoundTrip::Values expectedBack(const QSettings::SettingsMap &read)
+{
+    RoundTrip::Values expected;
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        const QString &key = it.key();
+        const int slash = key.indexOf(QLatin1Char('/'));
+        if (slash == 7 && key.startsWith(QLatin1String("general"), Qt::CaseInsensitive)) {
+            expected.insert(QLatin1String("General") + key.midRef(slash), it.value());
+        } else {
+            expected.insert(key, it.value());
+        }
+    }
+    return expected;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -93,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                             .arg(QString::fromLatin1(written.toPercentEncoding(" =[]/\n,\"@"))),
                         input);
     }
-    const QString fault = RoundTrip::fault(read, back);
+    const QString fault = RoundTrip::fault(expectedBack(read), back);
     if (!fault.isEmpty()) {
         RoundTrip::fail(fault, input);
     }
