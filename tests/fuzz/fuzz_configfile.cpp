@@ -7,15 +7,13 @@
 // Qt Gui is linked and its types registered, so that a value that reached QDataStream
 // would be decoded as the program would decode it, polygons and images included.
 
+#include "roundtrip.h"
 #include "settings/configfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QPolygonF>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -30,93 +28,15 @@ namespace {
 
 QTemporaryDir *workDir = nullptr;
 
-using Values = QMap<QString, QVariant>;
-
-Values readAll(const QString &path)
+RoundTrip::Values readAll(const QString &path)
 {
     const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
-    Values values;
+    RoundTrip::Values values;
     const QStringList keys = settings->allKeys();
     for (const QString &key : keys) {
         values.insert(key, settings->value(key));
     }
     return values;
-}
-
-// Compared as stored by QDataStream: a double NaN in an @Variant value is unequal to itself
-// under QVariant's operator==, yet it came back unchanged.
-QByteArray serialized(const QVariant &value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
-}
-
-// Qt's INI text keeps no type where it writes a value as plain text: an @Variant(...) bool,
-// number or key sequence is saved as its text and reads back as that string, and a list
-// item that starts with '@' or holds a NUL turns a string list into a list of variants
-// holding the same strings, or back. The text the program reads is the same.
-bool isListOfStrings(const QVariant &value)
-{
-    if (value.type() == QVariant::StringList) {
-        return true;
-    }
-    if (value.type() != QVariant::List) {
-        return false;
-    }
-    const QVariantList items = value.toList();
-    for (const QVariant &item : items) {
-        if (item.type() != QVariant::String) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool unchanged(const QVariant &before, const QVariant &after)
-{
-    if (serialized(before) == serialized(after)) {
-        return true;
-    }
-    switch (before.type()) {
-    case QVariant::Bool:
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-    case QVariant::Double:
-    case QVariant::KeySequence:
-        return after.type() == QVariant::String && after.toString() == before.toString();
-    case QVariant::StringList:
-    case QVariant::List:
-        return isListOfStrings(before) && isListOfStrings(after)
-            && after.toStringList() == before.toStringList();
-    default:
-        return false;
-    }
-}
-
-QString described(const QVariant &value)
-{
-    QString text;
-    QDebug(&text) << value;
-    return text;
-}
-
-// The reader's notes on damaged lines would drown the fuzzer's own output.
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-}
-
-[[noreturn]] void fail(const QString &what, const QByteArray &input)
-{
-    std::fprintf(stderr, "config round trip: %s\n  input: %s\n", qPrintable(what),
-                 input.toPercentEncoding(" =[]/\n,\"@").constData());
-    std::abort();
 }
 
 } // namespace
@@ -130,7 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         std::fprintf(stderr, "Qt Gui types are not registered\n");
         std::exit(1);
     }
-    qInstallMessageHandler(quietMessages);
+    qInstallMessageHandler(RoundTrip::quietMessages);
     // Static, so that it is removed when libFuzzer exits.
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/hc-fuzz-config.XXXXXX"));
     workDir = &dir;
@@ -157,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
 
-    const Values read = readAll(readPath);
+    const RoundTrip::Values read = readAll(readPath);
     QString error;
     const bool saved = ConfigFile::save(
         savePath,
@@ -168,35 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         },
         &error);
     if (!saved) {
-        fail(QStringLiteral("save of %1 keys failed: %2").arg(read.size()).arg(error), input);
+        RoundTrip::fail(QStringLiteral("save of %1 keys failed: %2").arg(read.size()).arg(error),
+                        input);
     }
 
-    // Names match without regard to letter case in the program, and Qt writes a group named
-    // "general" in other letter case as [%General], which reads back as "General".
-    Values back = readAll(savePath);
-    for (auto it = read.cbegin(); it != read.cend(); ++it) {
-        QString name = it.key();
-        if (!back.contains(name)) {
-            for (auto other = back.cbegin(); other != back.cend(); ++other) {
-                if (!read.contains(other.key())
-                    && other.key().compare(name, Qt::CaseInsensitive) == 0) {
-                    name = other.key();
-                    break;
-                }
-            }
-        }
-        if (!back.contains(name)) {
-            fail(QStringLiteral("key '%1' lost").arg(it.key()), input);
-        }
-        const QVariant value = back.take(name);
-        if (!unchanged(it.value(), value)) {
-            fail(QStringLiteral("key '%1' changed: %2 became %3")
-                     .arg(it.key(), described(it.value()), described(value)),
-                 input);
-        }
-    }
-    if (!back.isEmpty()) {
-        fail(QStringLiteral("key '%1' appeared").arg(back.firstKey()), input);
+    const QString fault = RoundTrip::fault(read, readAll(savePath));
+    if (!fault.isEmpty()) {
+        RoundTrip::fail(fault, input);
     }
 
     QFile::remove(readPath);
