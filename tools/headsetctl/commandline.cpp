@@ -164,13 +164,8 @@ private:
 
     static BusCall environmentCall(Msg::Environment environment)
     {
-        for (const Effects::Effect &effect : Effects::all()) {
-            if (effect.environment == environment) {
-                return {QStringLiteral("SetEnvironment"),
-                        {QString::fromLatin1(effect.commandName)}};
-            }
-        }
-        return {};
+        return {QStringLiteral("SetEnvironment"),
+                {QString::fromLatin1(HeadsetProtocol::environmentEntry(environment).commandName)}};
     }
 
     static QString colourText(const std::array<quint8, 3> &rgb)
