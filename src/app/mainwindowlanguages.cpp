@@ -12,6 +12,7 @@
 #include "pages/equlizerpage.h"
 #include "pages/microphonespeakerpage.h"
 #include "pages/soundsurround.h"
+#include "settings/configfile.h"
 #include "settings/languages.h"
 #include "ui/appstyle.h"
 

@@ -6,6 +6,7 @@
 #include "pages/equlizerpage.h"
 #include "pages/microphonespeakerpage.h"
 #include "pages/soundsurround.h"
+#include "pages/surroundstagecontroller.h"
 #include "ui/accessiblecontrol.h"
 #include "ui/keyboardnavigation.h"
 
@@ -125,13 +126,13 @@ public:
         : QObject(page)
         , m_page(page)
     {
-        m_page->m_view->setFocusPolicy(Qt::TabFocus);
-        m_page->m_view->installEventFilter(this);
+        m_page->stage()->view()->setFocusPolicy(Qt::TabFocus);
+        m_page->stage()->view()->installEventFilter(this);
         for (QWidget *slider : sliders()) {
             slider->installEventFilter(this);
         }
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (shown() && !sliders().contains(now) && now != m_page->m_view) {
+            if (shown() && !sliders().contains(now) && now != m_page->stage()->view()) {
                 show(false);
             }
         });
@@ -149,12 +150,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && watched != m_page->m_view) {
+        if (event->type() == QEvent::KeyPress && watched != m_page->stage()->view()) {
             auto *key = static_cast<QKeyEvent *>(event);
             return key->modifiers() == Qt::NoModifier
                 && levelKey(static_cast<QSlider *>(watched), key);
         }
-        if (event->type() != QEvent::FocusIn || watched != m_page->m_view) {
+        if (event->type() != QEvent::FocusIn || watched != m_page->stage()->view()) {
             return false;
         }
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -165,7 +166,7 @@ protected:
             if (shown()) {
                 // Back out of the sliders: on to what comes before the stage.
                 show(false);
-                KeyboardNavigation::nextTabStop(m_page->m_view, false)
+                KeyboardNavigation::nextTabStop(m_page->stage()->view(), false)
                     ->setFocus(Qt::BacktabFocusReason);
             } else {
                 show(true);
@@ -399,10 +400,11 @@ void install(soundSurround *page)
         AccessibleControl::describeValue(static_cast<QSlider *>(slider), &AccessibleText::decibels);
     }
     new Names(page, [page, panel] {
-        page->m_view->setAccessibleName(AccessibleText::tr("Speaker stage"));
-        page->m_view->setAccessibleDescription(
+        page->stage()->view()->setAccessibleName(AccessibleText::tr("Speaker stage"));
+        page->stage()->view()->setAccessibleDescription(
             AccessibleText::tr("Tab on to set each speaker's level with the arrow keys"));
-        page->m_view->viewport()->setAccessibleName(page->m_view->accessibleName());
+        page->stage()->view()->viewport()->setAccessibleName(
+            page->stage()->view()->accessibleName());
         const QList<QWidget *> sliders = panel->sliders();
         for (int channel = 0; channel < sliders.size(); ++channel) {
             sliders.at(channel)->setAccessibleName(
@@ -469,7 +471,7 @@ QList<QWidget *> tabOrder(QWidget *page)
             p,
             {"switchSoundSurroundButton", "counterClockwiseSurroundButton",
              "clockwiseSurroundButton", "resetSurroundButton", "enc_control_2", "enc_control_3"});
-        order << p->m_view;
+        order << p->stage()->view();
         for (const char *name : SurroundSliders) {
             order << child(p, name);
         }

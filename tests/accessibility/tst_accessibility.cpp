@@ -14,6 +14,7 @@
 #include "pages/microphonespeakerpage.h"
 #include "pages/pageaccessibility.h"
 #include "pages/soundsurround.h"
+#include "pages/surroundstagecontroller.h"
 #include "platform/screenmetrics.h"
 #include "ui/focusmark.h"
 #include "ui/userdialogs.h"
@@ -654,7 +655,7 @@ void tst_Accessibility::surroundLevelsFromTheKeyboard()
     QCOMPARE(static_cast<QLabel *>(w("label_C"))->text(), QStringLiteral("-2db"));
     QCOMPARE(value(center), QStringLiteral("-2 dB"));
     // The speaker moved out to the level's distance.
-    const QPointF at = m_window->surroundPage()->m_channelItems.value("C")->pos();
+    const QPointF at = m_window->surroundPage()->stage()->channelItems().value("C")->pos();
     QVERIFY(QLineF(QPointF(), at).length() > 150);
     // Shift+Tab from the first level goes back before the stage, and the panel hides.
     key(Qt::Key_Backtab, Qt::ShiftModifier);
