@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-APP_NAME = "headset-companion"
+APP_NAME = "Headset Companion"
 INTERACTIVE = {
     "push button", "toggle button", "radio button", "check box", "page tab", "slider", "dial",
     "spin button", "combo box", "menu item",

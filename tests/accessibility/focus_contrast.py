@@ -116,7 +116,7 @@ def overlaps(p, q):
     return not (p[2] <= q[0] or q[2] <= p[0] or p[3] <= q[1] or q[3] <= p[1])
 
 
-def find_app(name="headset-companion", timeout=30.0):
+def find_app(name="Headset Companion", timeout=30.0):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
