@@ -358,7 +358,15 @@ void TestEndToEnd::tracesOnlyWhenAsked()
     // The window is up once the start-up scan has run; its traces would be out by now.
     QTest::qWait(1000);
     const QString printed = output();
-    QCOMPARE(program->state(), QProcess::Running);
+    // Seen once in a CI run with every debug category on: the program had ended. Its last
+    // words and how it ended say why, should it happen again.
+    QVERIFY2(
+        program->state() == QProcess::Running,
+        qPrintable(QStringLiteral("ended (%1, status %2); last output:\n%3")
+                       .arg(program->exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                         : QStringLiteral("exited"))
+                       .arg(program->exitCode())
+                       .arg(printed.right(3000))));
     QVERIFY2(printed.contains(QStringLiteral("no permission to open")), qPrintable(printed));
     QCOMPARE(printed.contains(QStringLiteral("CMessageQueueThread RUN")), traces);
     QVERIFY2(!printed.contains(QStringLiteral("connectSlotsByName")), qPrintable(printed));
