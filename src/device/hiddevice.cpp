@@ -263,7 +263,9 @@ void HidDevice::closeDevice()
 QByteArray HidDevice::devicePath() const
 {
     ThreadSync::Locker lock(m_deviceMutex);
-    return m_path;
+    // A copy of its own, not one sharing m_path's bytes: the GUI thread may reopen and replace
+    // m_path while the worker still compares what it got here.
+    return QByteArray(m_path.constData(), m_path.size());
 }
 
 void HidDevice::shutdownHidApi()
