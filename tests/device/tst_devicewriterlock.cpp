@@ -45,9 +45,9 @@ void TestDeviceWriterLock::init()
     m_dir = new QTemporaryDir;
     QVERIFY(m_dir->isValid());
     TestSupport::resetDeviceLink();
-    VirtualHeadset::DeviceSpec spec;
-    spec.path = Node;
-    VirtualHeadset::attach(spec);
+    VirtualHeadset::DeviceSpec device;
+    device.path = Node;
+    VirtualHeadset::attach(device);
 }
 
 void TestDeviceWriterLock::cleanupTestCase()

@@ -149,9 +149,9 @@ void TestTwoWriters::noForeignReportInsideAMessage()
     TestSupport::resetDeviceLink();
     VirtualHeadset::setLogPath(log.toStdString());
     VirtualHeadset::shareInput(input.toStdString());
-    VirtualHeadset::DeviceSpec spec;
-    spec.path = node.toStdString();
-    VirtualHeadset::attach(spec);
+    VirtualHeadset::DeviceSpec device;
+    device.path = node.toStdString();
+    VirtualHeadset::attach(device);
     VirtualHeadset::setReplyMode(VirtualHeadset::ReplyMode::Late, replyMs);
 
     QProcess loop;
