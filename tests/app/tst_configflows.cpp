@@ -9,6 +9,7 @@
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
 #include "settings/configfile.h"
+#include "settings/languages.h"
 #include "ui/userdialogs.h"
 #include "virtual-headset/virtualheadset.h"
 
@@ -70,6 +71,9 @@ void TestConfigFlows::init()
     m_appDir.remove();
     QVERIFY(QDir().mkpath(m_appDir.path()));
     ConfigFile::setApplicationDirForTesting(m_appDir.path());
+    // The texts compared here are the untranslated ones: a copy of the program installed on
+    // this machine must not lend its translations to the window under test.
+    Languages::setSearchDirsForTesting({m_appDir.path()});
 }
 
 void TestConfigFlows::cleanup()
@@ -79,6 +83,7 @@ void TestConfigFlows::cleanup()
     UserMessage::setHook({});
     UserDialogs::setFileHook({});
     ConfigFile::setApplicationDirForTesting(QString());
+    Languages::setSearchDirsForTesting({});
 }
 
 MainWindow *TestConfigFlows::makeWindow()

@@ -11,6 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// A name no installed copy of the program holds: the configured data folder is searched too,
+// and a real en.qm there would be found where the table expects nothing.
+static QString qmName()
+{
+    return QStringLiteral("lookup-test-only.qm");
+}
+
 class tst_TranslationLookup : public QObject
 {
     Q_OBJECT
@@ -50,7 +57,7 @@ void tst_TranslationLookup::cleanup()
 
 void tst_TranslationLookup::firstPlaceThatHasIt_data()
 {
-    QTest::addColumn<QStringList>("holding"); // folders below the root that hold en.qm
+    QTest::addColumn<QStringList>("holding"); // folders below the root that hold the file
     QTest::addColumn<QString>("expected"); // the one found; empty: none
 
     const QString cwd = QStringLiteral("Downloads");
@@ -73,14 +80,14 @@ void tst_TranslationLookup::firstPlaceThatHasIt()
     QFETCH(QString, expected);
 
     for (const QString &dir : holding) {
-        QFile file(m_root->filePath(dir + QStringLiteral("/en.qm")));
+        QFile file(m_root->filePath(dir + QLatin1Char('/') + qmName()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a translation");
     }
-    const QString found = Languages::locateTranslation(QStringLiteral("en.qm"));
+    const QString found = Languages::locateTranslation(qmName());
     QCOMPARE(found,
              expected.isEmpty() ? QString()
-                                : m_root->filePath(expected + QStringLiteral("/en.qm")));
+                                : m_root->filePath(expected + QLatin1Char('/') + qmName()));
 }
 
 void tst_TranslationLookup::configuredDataDirectoryLast()
