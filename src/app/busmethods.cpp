@@ -9,6 +9,7 @@
 #include "app/devicepresence.h"
 #include "app/mainwindow.h"
 #include "device/cmaincontrol.h"
+#include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
 #include "device/hiddevice.h"
@@ -348,8 +349,12 @@ QString BusService::ReadVersion(QString &replyText)
     QThread *query = QThread::create([request, bus, self]() mutable {
         CMainControl *control = CMainControl::getInstance();
         HidDevice &hid = control->m_hidDevice;
-        HidDevice::OpenFailure failure; // told to the caller, never in a box
-        if (!hid.openDevice(false, HidDevice::VendorId, HidDevice::DefaultProductId, &failure)) {
+        // Under the device's writer lock, as a message the queue worker sends: another
+        // process's reports wait, and the handle opened under the lock holds none of their
+        // replies, so the reply read is the version. Failures are told to the caller, never
+        // in a box.
+        std::optional<DeviceWriterLock> writer;
+        if (!control->openForMessage(false, writer)) {
             const bool absent = hid.lastOpenResult() == HidDevice::OpenResult::NotFound
                 || hid.lastOpenResult() == HidDevice::OpenResult::NotTried;
             bus.send(absent ? request.createErrorReply(
@@ -360,7 +365,6 @@ QString BusService::ReadVersion(QString &replyText)
                                 QStringLiteral("the headset could not be opened")));
             return;
         }
-        control->m_deviceConnected = true;
         QVector<quint8> ask = Msg::versionRequest();
         QVector<quint8> answer;
         const int failedBefore = hid.failedWrites();

@@ -39,6 +39,10 @@ public:
     // The same, telling nobody of a failure ("open device fail.." included): how the open
     // ended is left in m_hidDevice.lastOpenResult().
     bool openDeviceWithoutWaitingQuietly();
+    // openDevice for one message off the GUI thread (the worker, headsetctl, a version query):
+    // the handle is opened while `writer` holds the device's writer lock, which the caller
+    // keeps until the message's last reply is read.
+    bool openForMessage(bool showMessage, std::optional<DeviceWriterLock> &writer);
     // The box's details when the device node was refused: why, and the commands that fix it.
     static QString accessDeniedHelp(const QString &nodePath);
 
@@ -70,10 +74,6 @@ public slots:
 
 private:
     CMainControl();
-    // openDevice for one message of the worker (or headsetctl): the handle is opened while
-    // `writer` holds the device's writer lock, which the caller keeps until the message's
-    // last reply is read.
-    bool openForMessage(bool showMessage, std::optional<DeviceWriterLock> &writer);
     bool openingEnded(bool opened, const HidDevice::OpenFailure &failure);
 
     mutable QMutex m_queueMutex;

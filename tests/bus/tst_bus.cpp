@@ -7,6 +7,7 @@
 #include "app/fakeusbwatcher.h"
 #include "app/mainwindow.h"
 #include "common/devicetestsupport.h"
+#include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
 #include "pages/app_led.h"
 #include "pages/effectpage.h"
@@ -130,6 +131,7 @@ private slots:
     void burstOfCalls();
     void applyAndSave();
     void versionQuery();
+    void versionQueryWaitsForAnotherWriter();
     void headsetctlSameEitherWay_data();
     void headsetctlSameEitherWay();
     void headsetctlStatus();
@@ -214,6 +216,12 @@ void TestBus::initTestCase()
 
     QDir::setCurrent(m_dir.path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+    // The writer locks in a runtime folder of the suite's own.
+    const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(
+        runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     ScreenMetrics::setWidthOverride(1920);
 
     TestSupport::resetDeviceLink();
@@ -751,6 +759,35 @@ void TestBus::versionQuery()
              QStringLiteral("('HW:1.00 FW:2.13.0', 'VIRTUAL-HS HW:1.00 FW:2.13.0')"));
     QTRY_COMPARE(property(QStringLiteral("Version")).toString(),
                  QStringLiteral("HW:1.00 FW:2.13.0"));
+}
+
+// Another process writing to the headset holds the device's writer lock: the version query
+// asks only when it lets go, so the reply it reads is not one of the other writer's.
+void TestBus::versionQueryWaitsForAnotherWriter()
+{
+    VirtualHeadset::setVersion("VIRTUAL-HS HW:1.00 FW:2.13.0");
+    const QByteArray node = CMainControl::getInstance()->m_hidDevice.devicePath();
+    QVERIFY(!node.isEmpty());
+    std::optional<DeviceWriterLock> other;
+    other.emplace(node);
+    QVERIFY(other->held());
+
+    // Another process asks, as every caller does: a call from this one would be a local one.
+    QProcess caller;
+    QSignalSpy answered(&caller, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+    caller.start(QStringLiteral("gdbus"),
+                 {"call", "--session", "--dest", Service, "--object-path", Path, "--method",
+                  Interface + QStringLiteral(".ReadVersion")});
+    // Well under the lock's wait limit: the query is still waiting, and asked nothing.
+    QVERIFY(!answered.wait(1000));
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+
+    other.reset();
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(caller.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(caller.readAllStandardOutput()).trimmed(),
+             QStringLiteral("('HW:1.00 FW:2.13.0', 'VIRTUAL-HS HW:1.00 FW:2.13.0')"));
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(1));
 }
 
 // headsetctl through the program and --direct: the same output, JSON and exit status; through
