@@ -341,7 +341,10 @@ void readSection(const QString &section, const QByteArray &data, bool utf8,
         }
         QString key = section;
         appendUnescapedKey(data, lineStart, keyEnd, key);
+        // Reserved, as Qt does: an empty value (and the first item of a list) is an empty
+        // string, not a null one, which a caller's isNull() would take for a missing key.
         QString text;
+        text.reserve(lineStart + lineLength - equalsPos);
         QStringList list;
         bool binary = false;
         const QVariant value

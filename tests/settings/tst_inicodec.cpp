@@ -10,6 +10,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// Which items of a list value are null strings, as a string of 0s and 1s.
+static QString nullItems(const QVariant &value)
+{
+    QString marks;
+    for (const QString &item : value.toStringList()) {
+        marks += item.isNull() ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return marks;
+}
+
 class tst_IniCodec : public QObject
 {
     Q_OBJECT
@@ -46,6 +56,8 @@ void tst_IniCodec::readsAsQtReads_data()
     QTest::newRow("Latin-1 bytes") << QByteArray("k\xE9=caf\xE9\n");
     QTest::newRow("damaged lines") << QByteArray("no equals\n=empty key\n==\n\"quote=open\nlast=1");
     QTest::newRow("blank lines and CR only") << QByteArray("\r\r\n\n  a=1\rb=2\r");
+    QTest::newRow("empty values") << QByteArray(
+        "a=\nb= \t\nc=\"\"\nd=,\ne=,x\nf=x,\ng=\\x\n[s]\nh=\n");
 }
 
 void tst_IniCodec::readsAsQtReads()
@@ -71,6 +83,10 @@ void tst_IniCodec::readsAsQtReads()
             QVERIFY2(ours.contains(normalized), qPrintable(normalized));
             if (qt.value(key).isValid()) {
                 QCOMPARE(ours.value(normalized), qt.value(key));
+                // QVariant's == takes a null string for an empty one; QVariant::isNull and a
+                // stream of the value do not, so an empty value must be Qt's kind of empty.
+                QCOMPARE(ours.value(normalized).isNull(), qt.value(key).isNull());
+                QCOMPARE(nullItems(ours.value(normalized)), nullItems(qt.value(key)));
             }
         }
     }
