@@ -23,8 +23,10 @@ struct DecodeNotes
 };
 
 // The keys `text` holds, each as a slash-separated path without empty segments. A UTF-8 byte
-// order mark at the start is skipped and makes the values UTF-8, as in Qt; otherwise the
-// bytes are Latin-1. Of keys spelt twice, the later one counts.
+// order mark at the start makes the values UTF-8, as in Qt; otherwise the bytes are Latin-1.
+// The mark itself is skipped, where Qt 5 leaves it in the first line: a file a Windows editor
+// saved would there lose its first section header or key. Of keys spelt twice, the later one
+// counts.
 QSettings::SettingsMap decode(const QByteArray &text, DecodeNotes *notes = nullptr);
 
 // The text QSettings writes for `map` on Linux: [General] first, then the other sections
