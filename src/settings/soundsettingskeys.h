@@ -20,13 +20,8 @@ constexpr const char *BandKeys[BandCount] = {
 
 constexpr const char *EffectGroup = "Effect";
 constexpr const char *EffectKey = "currentEffect";
-
-// The stored values of the five environments, in the order theater, bathroom, outdoor,
-// living room, no effect. Compared letter for letter when loaded.
-constexpr int EffectCount = 5;
-constexpr const char *EffectValues[EffectCount] = {
-    "theaterEffect", "bathRoom", "outdoorEffect", "livingRoom", "noEffect",
-};
+// The values it holds are the environments' stored names, in the protocol's environment
+// table (device/headsetprotocol.h), beside the curve each one sends.
 
 // The 7.1 surround group: the switch, then per channel its speaker's position ("x, y") under
 // the channel's name and its level under the prefix and the name. The prefix is spelt as
