@@ -37,7 +37,8 @@ private:
     QProcess *startProgram(const QStringList &extraEnvironment = {},
                            const QStringList &arguments = {});
     QString output(int process = 1) const; // what the n-th started copy printed so far
-    QString programWindow(QProcess *program) const; // its X window id, once it is shown
+    // Its X window id, once it is shown within `timeout` ms; empty if it is not.
+    QString programWindow(QProcess *program, int timeout = 15000) const;
     QStringList frames() const; // hex of every report in the decoded log, in order
 
     QTemporaryDir *m_dir = nullptr;
@@ -114,14 +115,14 @@ QString TestEndToEnd::output(int process) const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QString TestEndToEnd::programWindow(QProcess *program) const
+QString TestEndToEnd::programWindow(QProcess *program, int timeout) const
 {
     QProcess xdotool;
     // --all: the window must match both, not either (xdotool's default).
     xdotool.start(QStringLiteral("xdotool"),
                   {"search", "--sync", "--all", "--onlyvisible", "--pid",
                    QString::number(program->processId()), "--name", "^Headset Companion$"});
-    if (!xdotool.waitForFinished(15000)) {
+    if (!xdotool.waitForFinished(timeout)) {
         xdotool.kill();
         xdotool.waitForFinished();
         return QString();
@@ -446,7 +447,9 @@ void TestEndToEnd::hiddenStartsMinimizedWithoutTray()
         QProcess *program
             = startProgram({"VHS_ATTACHED=0"}, hidden ? QStringList {"--hidden"} : QStringList());
         QVERIFY(program->waitForStarted(5000));
-        const QString window = programWindow(program);
+        // Hidden, the window waits ten seconds for a tray to appear before it shows: on a
+        // loaded machine the start-up before that wait takes seconds too.
+        const QString window = programWindow(program, hidden ? 40000 : 15000);
         QVERIFY2(!window.isEmpty(), qPrintable(output(m_processes.size())));
         QProcess xprop;
         xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_HINTS"});
