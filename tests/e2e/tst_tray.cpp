@@ -202,7 +202,9 @@ void TestTray::clickOnStatusNotifierItemShowsWindow()
     QProcess *program = startProgram();
     QVERIFY(program->waitForStarted(5000));
     if (!watcherFirst) {
-        QVERIFY2(waitForTrace(QStringLiteral("no system tray yet"), 15000),
+        // Said as the window is built; a loaded machine (the suites run two at a time) once
+        // took longer than 15 s to get there.
+        QVERIFY2(waitForTrace(QStringLiteral("no system tray yet"), 30000),
                  qPrintable(m_dir->filePath(QStringLiteral("program.log"))));
         watcher = startWatcher();
         QVERIFY(waitForLine(watcher, "ready", &line, 10000));
