@@ -49,8 +49,6 @@ constexpr int BreathMax = 255;
 constexpr int BreathSingleMin = 40;
 constexpr int BreathSingleMax = 255;
 
-constexpr int VersionLength = 17;
-
 const char EnvironmentNames[] = "theater, bathroom, outdoor, livingroom or none";
 
 std::optional<QColor> colourFrom(const QString &text)
@@ -380,11 +378,9 @@ QString BusService::ReadVersion(QString &replyText)
                 QStringLiteral("the headset did not answer the version query")));
             return;
         }
-        const auto *bytes = reinterpret_cast<const char *>(answer.constData());
-        const QString text = QString::fromUtf8(
-            bytes, int(qstrnlen(bytes, uint(qMin(answer.size(), HidDevice::ReplySize)))));
-        const QString version = text.right(VersionLength);
-        bus.send(request.createReply(QVariantList {version, text}));
+        const Msg::VersionReply reply = Msg::versionFromReply(answer);
+        const QString version = reply.version;
+        bus.send(request.createReply(QVariantList {version, reply.text}));
         QMetaObject::invokeMethod(
             qApp,
             [self, version] {

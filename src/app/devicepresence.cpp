@@ -107,16 +107,9 @@ QString DevicePresence::hardwareVersion(const QString &previous)
     QVector<quint8> reply;
     device.sendAndReceive(request, reply);
 
-    QString version = previous;
-    if (!reply.isEmpty()) {
-        const QByteArray bytes(reinterpret_cast<const char *>(reply.constData()),
-                               qMin(reply.size(), HidDevice::ReplySize));
-        const int end = bytes.indexOf('\0');
-        version = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-    }
     device.shutdownHidApi();
-    // The reply's text ends with the version; what comes before it is the firmware's own.
-    version = version.right(17);
+    const QString version
+        = reply.isEmpty() ? previous.right(17) : HeadsetMessages::versionFromReply(reply).version;
     qDebug() << "hardware verison = " << version;
     return version;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/headsetmessages.h"
 
+#include "device/hiddevice.h"
+
 #include <algorithm>
 
 namespace HeadsetMessages {
@@ -117,6 +119,17 @@ quint8 breathingParameter(int minimum, int maximum, int value)
 QVector<quint8> versionRequest()
 {
     return {VersionReportId, CommandHeader[1], CommandHeader[2], CommandHeader[3], 0x01, 0x00};
+}
+
+VersionReply versionFromReply(const QVector<quint8> &reply)
+{
+    constexpr int VersionLength = 17;
+    const auto *bytes = reinterpret_cast<const char *>(reply.constData());
+    VersionReply result;
+    result.text = QString::fromUtf8(
+        bytes, int(qstrnlen(bytes, uint(qMin(reply.size(), HidDevice::ReplySize)))));
+    result.version = result.text.right(VersionLength);
+    return result;
 }
 
 } // namespace HeadsetMessages

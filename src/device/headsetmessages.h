@@ -4,6 +4,7 @@
 #include "device/headsetprotocol.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
 
@@ -51,5 +52,14 @@ quint8 breathingParameter(int minimum, int maximum, int value);
 
 // The hardware-version query for HidDevice::sendAndReceive, which appends the checksum.
 QVector<quint8> versionRequest();
+
+// Its reply: the text up to the first NUL (UTF-8, at most one report), and the version, the
+// text's last 17 characters; what comes before them is the firmware's own.
+struct VersionReply
+{
+    QString text;
+    QString version;
+};
+VersionReply versionFromReply(const QVector<quint8> &reply);
 
 } // namespace HeadsetMessages

@@ -23,7 +23,6 @@ const char UdevRuleHint[]
       "data/70-headset-companion.rules), run 'sudo udevadm control --reload', then unplug\n"
       "the headset and plug it in again.";
 
-constexpr int VersionLength = 17;
 constexpr quint16 NoProductId = 0xFFFF;
 
 HidDevice &transport()
@@ -156,10 +155,9 @@ LinkResult HeadsetLink::version(QString &version, QString &reply)
     if (answer.isEmpty()) {
         return {ExitWriteFailed, QStringLiteral("the headset did not answer the version query")};
     }
-    const auto *bytes = reinterpret_cast<const char *>(answer.constData());
-    reply = QString::fromUtf8(
-        bytes, int(qstrnlen(bytes, uint(qMin(answer.size(), HidDevice::ReplySize)))));
-    version = reply.right(VersionLength);
+    const HeadsetMessages::VersionReply parsed = HeadsetMessages::versionFromReply(answer);
+    reply = parsed.text;
+    version = parsed.version;
     return result;
 }
 
