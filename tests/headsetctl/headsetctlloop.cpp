@@ -29,7 +29,9 @@ int main(int argc, char *argv[])
         QString err;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        QStringList arguments;
+        // Always the writer itself: a copy of the program another suite runs on the shared
+        // session bus would otherwise take the commands (and refuse this headset's path).
+        QStringList arguments {QStringLiteral("--direct")};
         const bool version = i % 10 == 9;
         if (version) {
             arguments << QStringLiteral("version");
