@@ -108,7 +108,7 @@ QString DevicePresence::hardwareVersion(const QString &previous)
     device.sendAndReceive(request, reply);
 
     device.shutdownHidApi();
-    const QString version
+    QString version
         = reply.isEmpty() ? previous.right(17) : HeadsetMessages::versionFromReply(reply).version;
     qDebug() << "hardware verison = " << version;
     return version;
