@@ -74,6 +74,8 @@ private slots:
     void trayDoubleClickShowsWindow_data();
     void trayDoubleClickShowsWindow();
     void trayMenuEntries();
+    void hardwareVersion_data();
+    void hardwareVersion();
     void startAtLogin_data();
     void startAtLogin();
     void startAtLoginFollowsTheDisk();
@@ -766,4 +768,37 @@ void TestMainWindow::arrivalWhileWorkerHoldsHeadset()
 }
 
 QTEST_MAIN(TestMainWindow)
+// The version query the window asks: the last 17 characters of the reply's text, or what was
+// known before when the headset does not answer.
+void TestMainWindow::hardwareVersion_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("answered") << true << "VIRTUAL-HS HW:1.00 FW:2.13.0"
+                              << "HW:1.00 FW:2.13.0";
+    QTest::newRow("short text") << true << "FW:9"
+                                << "FW:9";
+    QTest::newRow("no answer") << false << "VIRTUAL-HS HW:1.00 FW:2.13.0"
+                               << "HW:0.90 FW:1.00.0";
+}
+
+void TestMainWindow::hardwareVersion()
+{
+    QFETCH(bool, answers);
+    QFETCH(QString, reply);
+    QFETCH(QString, expected);
+
+    VirtualHeadset::attach();
+    makeWindow({QStringLiteral("usb#vid_3206&pid_4000#0001")});
+    VirtualHeadset::setVersion(reply.toStdString());
+    if (!answers) {
+        VirtualHeadset::setReplyMode(VirtualHeadset::ReplyMode::Never);
+    }
+    QString version = QStringLiteral("HW:0.90 FW:1.00.0");
+    m_window->getHardwareVersion(version);
+    QCOMPARE(version, expected);
+}
+
 #include "tst_mainwindow.moc"
