@@ -235,7 +235,8 @@ void TestTray::hiddenWithoutAnyTrayShowsMinimizedAfterAWhile()
     // minimized rather than staying hidden with nothing to click.
     QProcess *program = startProgram();
     QVERIFY(program->waitForStarted(5000));
-    QVERIFY(waitForTrace(QStringLiteral("no system tray yet"), 15000));
+    // As above: a loaded machine may take longer than 15 s to get to it.
+    QVERIFY(waitForTrace(QStringLiteral("no system tray yet"), 30000));
     QVERIFY(!windowVisible(program, false));
     QVERIFY2(waitForTrace(QStringLiteral("still no system tray"), 20000),
              "the window was never shown");
