@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/cmessagequeuethread.h"
 
-#include "device/cmaincontrol.h"
 #include "device/devicetrace.h"
+#include "device/messagequeueowner.h"
 #include "device/threadsync.h"
 
 #include <pthread.h>
 #include <sched.h>
 
-CMessageQueueThread::CMessageQueueThread(CMainControl *control, QObject *parent)
+CMessageQueueThread::CMessageQueueThread(MessageQueueOwner *control, QObject *parent)
     : QThread(parent)
     , m_control(control)
 {
