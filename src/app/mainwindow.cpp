@@ -115,7 +115,7 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 
     connect(m_usbWatcher, &UsbWatcher::deviceChanged, m_presence, &DevicePresence::handleChange);
     if (!m_usbWatcher->startMonitoring()) {
-        qDebug() << "RegisterDeviceNotification unsuccess ";
+        qDebug() << "USB device watch not started: plugging the headset in or out goes unnoticed";
     }
 
     PageAccessibility::install(m_equalizerPage);

@@ -25,11 +25,10 @@ void CMessageQueueThread::run()
     sched_param param {};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 #endif
-    qCDebug(deviceTrace) << "CMessageQueueThread RUN======================";
+    qCDebug(deviceTrace) << "CMessageQueueThread RUN";
     QByteArray message;
     while (m_control->waitForNextMessage(message)) {
-        qCDebug(deviceTrace).noquote()
-            << "signalQueueWebSocketMessageData====" << message.toHex(' ') << "\r\n";
+        qCDebug(deviceTrace).noquote() << "CMessageQueueThread message:" << message.toHex(' ');
         // Outside the queue lock: the dispatch takes the device lock and may wait 300 ms
         // per report, and the two locks are never held together.
         m_control->slotParseMessageData(message);
