@@ -143,7 +143,7 @@ void install(QWidget *window, const QList<PageTab> &pages, DevicePresence *prese
 
     auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     for (int i = 0; i < pages.size(); ++i) {
-        const PageTab entry = pages.at(i);
+        const PageTab &entry = pages.at(i);
         QPushButton *tab = button(window, PageButtons[i]);
         AccessibleControl::describeButton(
             tab, Kind::PageTab, [window, entry] { return shownPage(window) == entry.page; });
