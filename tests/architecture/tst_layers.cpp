@@ -73,6 +73,8 @@ private slots:
     void mutualIncludesFound_data();
     void mutualIncludesFound();
     void noTwoUnitsIncludeEachOther();
+    void reachesNoPage_data();
+    void reachesNoPage();
     void headsetctlLoadsNoGuiLibrary_data();
     void headsetctlLoadsNoGuiLibrary();
 };
@@ -189,6 +191,38 @@ void TestLayers::noTwoUnitsIncludeEachOther()
                  qPrintable(QStringLiteral("no longer a cycle, take it off the list: ") + pair));
     }
     QVERIFY2(pairs.isEmpty(), qPrintable(pairs.join(QLatin1String("; "))));
+}
+
+// Parts of the program that see the pages only as widgets: they include no page header.
+void TestLayers::reachesNoPage_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("window accessibility") << "app/windowaccessibility";
+}
+
+void TestLayers::reachesNoPage()
+{
+    QFETCH(QString, unit);
+
+    const QString root = qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/src/");
+    QStringList offences;
+    int seen = 0;
+    for (const QString &suffix : {QStringLiteral(".h"), QStringLiteral(".cpp")}) {
+        QFile file(root + unit + suffix);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        ++seen;
+        auto matches = projectInclude().globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext()) {
+            const QString header = matches.next().captured(1);
+            if (header.startsWith(QLatin1String("pages/"))) {
+                offences << QStringLiteral("%1%2: \"%3\"").arg(unit, suffix, header);
+            }
+        }
+    }
+    QVERIFY2(seen > 0, qPrintable(root + unit));
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1String("; "))));
 }
 
 void TestLayers::headsetctlLoadsNoGuiLibrary_data()
