@@ -12,50 +12,6 @@
         <translation>سماعة الرأس غير متصلة</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>تصغير</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>إخفاء في علبة النظام</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>يفتح موقع الشركة المصنعة على الويب</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>الشعار</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 هرتز</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 كيلوهرتز</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>كسب هذا النطاق، من ‎-12 إلى ‎+12 ديسيبل</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>يحمّل الإعداد المسبق 1 المحفوظ</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>يحمّل الإعداد المسبق 2 المحفوظ</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>يضبط كل النطاقات على 0 ديسيبل</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>الصورة: %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>السماعة غير مكتومة</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>مستوى صوت الميكروفون</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>مستوى صوت السماعة</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>منصة السماعات</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>اضغط Tab ثم اضبط مستوى كل سماعة بمفاتيح الأسهم</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>مستوى القناة %1</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>اختيار اللون الواحد</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>اختيار لون التنفس</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>يفتح منتقي الألوان؛ يُرسَل اللون فورًا</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>سرعة التنفس متعدد الألوان</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>سرعة التنفس أحادي اللون</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>إخفاء في علبة النظام</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>يفتح موقع الشركة المصنعة على الويب</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>منصة السماعات</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>اضغط Tab ثم اضبط مستوى كل سماعة بمفاتيح الأسهم</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>单色呼吸模式</source>
         <translation>تنفّس بلون واحد</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>الإضاءة</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>اختيار اللون الواحد</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>يفتح منتقي الألوان؛ يُرسَل اللون فورًا</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>سرعة التنفس متعدد الألوان</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>سرعة التنفس أحادي اللون</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>اختيار لون التنفس</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>无音效</source>
         <translation>بدون تأثير</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>المؤثرات الصوتية</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>معادل الصوت</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>يحمّل الإعداد المسبق 1 المحفوظ</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>يحمّل الإعداد المسبق 2 المحفوظ</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>يضبط كل النطاقات على 0 ديسيبل</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 هرتز</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>كسب هذا النطاق، من ‎-12 إلى ‎+12 ديسيبل</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 هرتز</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 هرتز</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 هرتز</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 هرتز</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 كيلوهرتز</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 كيلوهرتز</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 كيلوهرتز</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 كيلوهرتز</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 كيلوهرتز</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>扬声器启用</source>
         <translation>تشغيل السماعة</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>مستوى صوت الميكروفون</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>مستوى صوت السماعة</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>صوت محيطي 7.1</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>مستوى القناة C</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>مستوى القناة L</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>مستوى القناة LS</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>مستوى القناة LB</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>مستوى القناة W</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>مستوى القناة RB</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>مستوى القناة RS</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>مستوى القناة R</translation>
     </message>
 </context>
 </TS>

@@ -12,50 +12,6 @@
         <translation>Cuffie non collegate</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>Nascondi nell&apos;area di notifica</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>Apre il sito web del produttore</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>Guadagno di questa banda, da -12 a +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>Carica la preimpostazione 1 salvata</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>Carica la preimpostazione 2 salvata</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>Imposta tutte le bande a 0 dB</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>Immagine: %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>Altoparlante attivo</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>Volume del microfono</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>Volume dell&apos;altoparlante</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>Scena degli altoparlanti</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Premi Tab e imposta il livello di ogni altoparlante con i tasti freccia</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>Livello del canale %1</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>Scegli il colore singolo</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>Scegli il colore del respiro</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>Apre un selettore di colore; il colore viene inviato subito</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>Velocità del respiro multicolore</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>Velocità del respiro a colore singolo</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ quindi scollega le cuffie e ricollegale.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Nascondi nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Apre il sito web del produttore</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Scena degli altoparlanti</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Premi Tab e imposta il livello di ogni altoparlante con i tasti freccia</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>单色呼吸模式</source>
         <translation>Respirazione monocolore</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Scegli il colore singolo</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Apre un selettore di colore; il colore viene inviato subito</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Velocità del respiro multicolore</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Velocità del respiro a colore singolo</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Scegli il colore del respiro</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>无音效</source>
         <translation>Nessun effetto</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Effetti sonori</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ quindi scollega le cuffie e ricollegale.</translation>
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>Equalizzatore</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Carica la preimpostazione 1 salvata</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Carica la preimpostazione 2 salvata</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Imposta tutte le bande a 0 dB</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Guadagno di questa banda, da -12 a +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>扬声器启用</source>
         <translation>Audio attivo</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volume del microfono</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volume dell&apos;altoparlante</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>Surround 7.1</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>Livello del canale C</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>Livello del canale L</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>Livello del canale LS</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>Livello del canale LB</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>Livello del canale W</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>Livello del canale RB</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>Livello del canale RS</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>Livello del canale R</translation>
     </message>
 </context>
 </TS>

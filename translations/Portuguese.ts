@@ -12,50 +12,6 @@
         <translation>Headset não conectado</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>Ocultar na bandeja</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>Abre o site do fabricante</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logotipo</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>Ganho desta banda, de -12 a +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>Carrega a predefinição 1 salva</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>Carrega a predefinição 2 salva</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>Define todas as bandas para 0 dB</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>Imagem: %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>Alto-falante com som</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>Volume do microfone</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>Volume do alto-falante</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>Palco dos alto-falantes</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Pressione Tab e defina o nível de cada alto-falante com as teclas de seta</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>Nível do canal %1</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>Escolher a cor única</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>Escolher a cor da respiração</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>Abre um seletor de cores; a cor é enviada de imediato</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>Velocidade da respiração multicolor</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>Velocidade da respiração de cor única</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Ocultar na bandeja</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Abre o site do fabricante</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Palco dos alto-falantes</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Pressione Tab e defina o nível de cada alto-falante com as teclas de seta</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>单色呼吸模式</source>
         <translation>Respiração em cor única</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>Iluminação</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Escolher a cor única</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Abre um seletor de cores; a cor é enviada de imediato</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Velocidade da respiração multicolor</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Velocidade da respiração de cor única</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Escolher a cor da respiração</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>无音效</source>
         <translation>Sem efeito</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Efeitos sonoros</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>Equalizador</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Carrega a predefinição 1 salva</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Carrega a predefinição 2 salva</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Define todas as bandas para 0 dB</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Ganho desta banda, de -12 a +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>扬声器启用</source>
         <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volume do microfone</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volume do alto-falante</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>Surround 7.1</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>Nível do canal C</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>Nível do canal L</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>Nível do canal LS</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>Nível do canal LB</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>Nível do canal W</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>Nível do canal RB</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>Nível do canal RS</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>Nível do canal R</translation>
     </message>
 </context>
 </TS>

@@ -12,50 +12,6 @@
         <translation>Auriculares no conectados</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>Ocultar en la bandeja</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>Abre el sitio web del fabricante</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logotipo</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>Ganancia de esta banda, de -12 a +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>Carga el preajuste 1 guardado</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>Carga el preajuste 2 guardado</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>Pone todas las bandas a 0 dB</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>Imagen: %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>Altavoz no silenciado</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>Volumen del micrófono</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>Volumen del altavoz</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>Escenario de altavoces</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Pulse Tab y ajuste el nivel de cada altavoz con las flechas</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>Nivel del canal %1</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>Elegir el color único</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>Elegir el color de respiración</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>Abre un selector de color; el color se envía al instante</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>Velocidad de la respiración multicolor</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>Velocidad de la respiración de un color</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Ocultar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Abre el sitio web del fabricante</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Escenario de altavoces</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Pulse Tab y ajuste el nivel de cada altavoz con las flechas</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>单色呼吸模式</source>
         <translation>Respiración monocolor</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Elegir el color único</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Abre un selector de color; el color se envía al instante</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Velocidad de la respiración multicolor</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Velocidad de la respiración de un color</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Elegir el color de respiración</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>无音效</source>
         <translation>Sin efecto</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Efectos de sonido</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>Ecualizador</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Carga el preajuste 1 guardado</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Carga el preajuste 2 guardado</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Pone todas las bandas a 0 dB</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Ganancia de esta banda, de -12 a +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>扬声器启用</source>
         <translation>Activar audio</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volumen del micrófono</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volumen del altavoz</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>Envolvente 7.1</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>Nivel del canal C</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>Nivel del canal L</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>Nivel del canal LS</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>Nivel del canal LB</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>Nivel del canal W</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>Nivel del canal RB</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>Nivel del canal RS</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>Nivel del canal R</translation>
     </message>
 </context>
 </TS>

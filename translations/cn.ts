@@ -12,50 +12,6 @@
         <translation>耳机未连接</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>隐藏到托盘</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>打开制造商网站</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>标志</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>该频段的增益，范围为 -12 至 +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>载入已保存的设定1</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>载入已保存的设定2</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>将所有频段设为 0 dB</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>图片：%1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>扬声器未静音</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>麦克风音量</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>扬声器音量</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>扬声器布局</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>按 Tab 键进入后，用方向键设置每个扬声器的电平</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>声道 %1 的电平</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>选择单色</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>选择呼吸颜色</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>打开颜色选择器，所选颜色会立即发送</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>多色呼吸速度</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>单色呼吸速度</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>隐藏到托盘</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>打开制造商网站</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>扬声器布局</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>按 Tab 键进入后，用方向键设置每个扬声器的电平</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>单色呼吸模式</source>
         <translation>单色呼吸模式</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>选择单色</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>打开颜色选择器，所选颜色会立即发送</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>多色呼吸速度</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>单色呼吸速度</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>选择呼吸颜色</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>无音效</source>
         <translation>无音效</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>音效</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>载入已保存的设定1</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>载入已保存的设定2</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>将所有频段设为 0 dB</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>该频段的增益，范围为 -12 至 +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>扬声器启用</source>
         <translation>扬声器启用</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>音量调整</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>麦克风音量</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>扬声器音量</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>7.1环绕声</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>声道 C 的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>声道 L 的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>声道 LS 的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>声道 LB 的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>声道 W 的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>声道 RB 的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>声道 RS 的电平</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>声道 R 的电平</translation>
     </message>
 </context>
 </TS>

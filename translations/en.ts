@@ -12,50 +12,6 @@
         <translation>Headset not connected</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimize</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>Hide to tray</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>Opens the maker&apos;s web site</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>Gain of this band, from -12 to +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>Loads stored preset 1</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>Loads stored preset 2</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>Sets every band to 0 dB</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>Picture: %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>Speaker not muted</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>Microphone volume</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>Speaker volume</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>Speaker stage</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Tab on to set each speaker&apos;s level with the arrow keys</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>Level of channel %1</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>Pick the single color</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>Pick the breathing color</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>Opens a color picker; the color is sent at once</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>Multi-color breathing speed</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>Single-color breathing speed</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ then unplug the headset and plug it in again.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Hide to tray</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Opens the maker&apos;s web site</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Speaker stage</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Tab on to set each speaker&apos;s level with the arrow keys</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>单色呼吸模式</source>
         <translation>Single-Color Breathing</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Pick the single color</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Opens a color picker; the color is sent at once</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Multi-color breathing speed</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Single-color breathing speed</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Pick the breathing color</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>无音效</source>
         <translation>No Effect</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Sound Effects</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ then unplug the headset and plug it in again.</translation>
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Loads stored preset 1</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Loads stored preset 2</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Sets every band to 0 dB</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Gain of this band, from -12 to +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>扬声器启用</source>
         <translation>Speaker On</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Speaker volume</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>7.1 Surround</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>Level of channel C</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>Level of channel L</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>Level of channel LS</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>Level of channel LB</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>Level of channel W</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>Level of channel RB</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>Level of channel RS</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>Level of channel R</translation>
     </message>
 </context>
 </TS>

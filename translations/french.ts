@@ -12,50 +12,6 @@
         <translation>Casque non connecté</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>Masquer dans la zone de notification</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>Ouvre le site web du fabricant</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>Gain de cette bande, de -12 à +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>Charge le préréglage 1 enregistré</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>Charge le préréglage 2 enregistré</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>Règle toutes les bandes à 0 dB</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>Image : %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>Haut-parleur actif</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>Volume du microphone</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>Volume du haut-parleur</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>Scène des haut-parleurs</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Appuyez sur Tab, puis réglez le niveau de chaque haut-parleur avec les flèches</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>Niveau du canal %1</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>Choisir la couleur unique</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>Choisir la couleur de respiration</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>Ouvre un sélecteur de couleur ; la couleur est envoyée aussitôt</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>Vitesse de la respiration multicolore</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>Vitesse de la respiration unicolore</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ puis débranchez le casque et rebranchez-le.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>Masquer dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Ouvre le site web du fabricant</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Scène des haut-parleurs</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Appuyez sur Tab, puis réglez le niveau de chaque haut-parleur avec les flèches</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>单色呼吸模式</source>
         <translation>Respiration unicolore</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Choisir la couleur unique</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Ouvre un sélecteur de couleur ; la couleur est envoyée aussitôt</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Vitesse de la respiration multicolore</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Vitesse de la respiration unicolore</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Choisir la couleur de respiration</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>无音效</source>
         <translation>Aucun effet</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Effets sonores</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ puis débranchez le casque et rebranchez-le.</translation>
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>Égaliseur</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Charge le préréglage 1 enregistré</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Charge le préréglage 2 enregistré</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Règle toutes les bandes à 0 dB</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Gain de cette bande, de -12 à +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>扬声器启用</source>
         <translation>Activer le son</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Volume du microphone</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Volume du haut-parleur</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>Surround 7.1</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>Niveau du canal C</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>Niveau du canal L</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>Niveau du canal LS</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>Niveau du canal LB</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>Niveau du canal W</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>Niveau du canal RB</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>Niveau du canal RS</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>Niveau du canal R</translation>
     </message>
 </context>
 </TS>

@@ -12,50 +12,6 @@
         <translation>Headset nicht verbunden</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>In den Infobereich ausblenden</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>Öffnet die Website des Herstellers</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>Verstärkung dieses Bandes, von -12 bis +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>Lädt die gespeicherte Voreinstellung 1</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>Lädt die gespeicherte Voreinstellung 2</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>Setzt alle Bänder auf 0 dB</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>Bild: %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>Lautsprecher nicht stummgeschaltet</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>Mikrofonlautstärke</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>Lautsprecherlautstärke</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>Lautsprecherbühne</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Mit Tab weiter, dann den Pegel jedes Lautsprechers mit den Pfeiltasten einstellen</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>Pegel von Kanal %1</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>Einzelfarbe wählen</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>Atemfarbe wählen</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>Öffnet eine Farbauswahl; die Farbe wird sofort gesendet</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>Geschwindigkeit des mehrfarbigen Atmens</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>Geschwindigkeit des einfarbigen Atmens</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>In den Infobereich ausblenden</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Öffnet die Website des Herstellers</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>Lautsprecherbühne</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Mit Tab weiter, dann den Pegel jedes Lautsprechers mit den Pfeiltasten einstellen</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>单色呼吸模式</source>
         <translation>Einfarbiges Atmen</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>Einzelfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>Öffnet eine Farbauswahl; die Farbe wird sofort gesendet</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>Geschwindigkeit des mehrfarbigen Atmens</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>Geschwindigkeit des einfarbigen Atmens</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>Atemfarbe wählen</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>无音效</source>
         <translation>Kein Effekt</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Soundeffekte</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>Lädt die gespeicherte Voreinstellung 1</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>Lädt die gespeicherte Voreinstellung 2</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>Setzt alle Bänder auf 0 dB</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>Verstärkung dieses Bandes, von -12 bis +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>扬声器启用</source>
         <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>Mikrofonlautstärke</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>Lautsprecherlautstärke</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>7.1-Surround</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>Pegel von Kanal C</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>Pegel von Kanal L</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>Pegel von Kanal LS</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>Pegel von Kanal LB</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>Pegel von Kanal W</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>Pegel von Kanal RB</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>Pegel von Kanal RS</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>Pegel von Kanal R</translation>
     </message>
 </context>
 </TS>

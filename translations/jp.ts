@@ -12,50 +12,6 @@
         <translation>ヘッドセット未接続</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>トレイに隠す</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>メーカーのウェブサイトを開きます</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>ロゴ</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>この帯域のゲイン（-12～+12 dB）</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>保存済みのプリセット1を読み込みます</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>保存済みのプリセット2を読み込みます</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>すべての帯域を0 dBにします</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>画像：%1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>スピーカーはミュートされていません</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>マイク音量</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>スピーカー音量</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>スピーカー配置</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Tabキーで進み、矢印キーで各スピーカーのレベルを設定します</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>チャンネル%1のレベル</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>単色を選ぶ</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>呼吸の色を選ぶ</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>カラーピッカーを開きます。色はすぐに送信されます</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>マルチカラー呼吸の速度</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>単色呼吸の速度</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>トレイに隠す</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>メーカーのウェブサイトを開きます</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>スピーカー配置</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Tabキーで進み、矢印キーで各スピーカーのレベルを設定します</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>单色呼吸模式</source>
         <translation>単色呼吸</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>ライティング</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>単色を選ぶ</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>カラーピッカーを開きます。色はすぐに送信されます</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>マルチカラー呼吸の速度</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>単色呼吸の速度</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>呼吸の色を選ぶ</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>无音效</source>
         <translation>エフェクトなし</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>サウンド効果</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>イコライザー</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>保存済みのプリセット1を読み込みます</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>保存済みのプリセット2を読み込みます</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>すべての帯域を0 dBにします</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>この帯域のゲイン（-12～+12 dB）</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>扬声器启用</source>
         <translation>スピーカー有効</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>マイク音量</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>スピーカー音量</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>7.1サラウンド</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>チャンネルCのレベル</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>チャンネルLのレベル</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>チャンネルLSのレベル</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>チャンネルLBのレベル</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>チャンネルWのレベル</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>チャンネルRBのレベル</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>チャンネルRSのレベル</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>チャンネルRのレベル</translation>
     </message>
 </context>
 </TS>

@@ -12,50 +12,6 @@
         <translation>헤드셋 연결 안 됨</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>최소화</translation>
-    </message>
-    <message>
-        <source>Hide to tray</source>
-        <translation>트레이로 숨기기</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>제조사 웹사이트를 엽니다</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>로고</translation>
-    </message>
-    <message>
-        <source>%1 Hz</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
-        <source>%1 kHz</source>
-        <translation>%1 kHz</translation>
-    </message>
-    <message>
-        <source>Gain of this band, from -12 to +12 dB</source>
-        <translation>이 대역의 게인, -12 ~ +12 dB</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 1</source>
-        <translation>저장된 프리셋 1을 불러옵니다</translation>
-    </message>
-    <message>
-        <source>Loads stored preset 2</source>
-        <translation>저장된 프리셋 2를 불러옵니다</translation>
-    </message>
-    <message>
-        <source>Sets every band to 0 dB</source>
-        <translation>모든 대역을 0 dB로 설정합니다</translation>
-    </message>
-    <message>
         <source>Picture: %1</source>
         <translation>그림: %1</translation>
     </message>
@@ -86,46 +42,6 @@
     <message>
         <source>Speaker not muted</source>
         <translation>스피커 음소거 안 됨</translation>
-    </message>
-    <message>
-        <source>Microphone volume</source>
-        <translation>마이크 볼륨</translation>
-    </message>
-    <message>
-        <source>Speaker volume</source>
-        <translation>스피커 볼륨</translation>
-    </message>
-    <message>
-        <source>Speaker stage</source>
-        <translation>스피커 배치</translation>
-    </message>
-    <message>
-        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
-        <translation>Tab 키로 이동한 뒤 화살표 키로 각 스피커의 레벨을 설정합니다</translation>
-    </message>
-    <message>
-        <source>Level of channel %1</source>
-        <translation>채널 %1 레벨</translation>
-    </message>
-    <message>
-        <source>Pick the single color</source>
-        <translation>단색 선택</translation>
-    </message>
-    <message>
-        <source>Pick the breathing color</source>
-        <translation>호흡 색상 선택</translation>
-    </message>
-    <message>
-        <source>Opens a color picker; the color is sent at once</source>
-        <translation>색상 선택기를 엽니다. 색상은 즉시 전송됩니다</translation>
-    </message>
-    <message>
-        <source>Multi-color breathing speed</source>
-        <translation>멀티컬러 호흡 속도</translation>
-    </message>
-    <message>
-        <source>Single-color breathing speed</source>
-        <translation>단색 호흡 속도</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -254,6 +170,37 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>Hide to tray</source>
+        <translation>트레이로 숨기기</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>로고</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>제조사 웹사이트를 엽니다</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundStage</name>
+    <message>
+        <source>Speaker stage</source>
+        <translation>스피커 배치</translation>
+    </message>
+    <message>
+        <source>Tab on to set each speaker&apos;s level with the arrow keys</source>
+        <translation>Tab 키로 이동한 뒤 화살표 키로 각 스피커의 레벨을 설정합니다</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -279,6 +226,30 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>单色呼吸模式</source>
         <translation>단색 브리딩</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Pick the single color</source>
+        <translation>단색 선택</translation>
+    </message>
+    <message>
+        <source>Opens a color picker; the color is sent at once</source>
+        <translation>색상 선택기를 엽니다. 색상은 즉시 전송됩니다</translation>
+    </message>
+    <message>
+        <source>Multi-color breathing speed</source>
+        <translation>멀티컬러 호흡 속도</translation>
+    </message>
+    <message>
+        <source>Single-color breathing speed</source>
+        <translation>단색 호흡 속도</translation>
+    </message>
+    <message>
+        <source>Pick the breathing color</source>
+        <translation>호흡 색상 선택</translation>
     </message>
 </context>
 <context>
@@ -306,6 +277,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>无音效</source>
         <translation>효과 없음</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>사운드 효과</translation>
     </message>
 </context>
 <context>
@@ -370,6 +345,66 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>16000(HZ)</source>
         <translation>16000(HZ)</translation>
     </message>
+    <message>
+        <source>均衡器</source>
+        <translation>이퀄라이저</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 1</source>
+        <translation>저장된 프리셋 1을 불러옵니다</translation>
+    </message>
+    <message>
+        <source>Loads stored preset 2</source>
+        <translation>저장된 프리셋 2를 불러옵니다</translation>
+    </message>
+    <message>
+        <source>Sets every band to 0 dB</source>
+        <translation>모든 대역을 0 dB로 설정합니다</translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation>32 Hz</translation>
+    </message>
+    <message>
+        <source>Gain of this band, from -12 to +12 dB</source>
+        <translation>이 대역의 게인, -12 ~ +12 dB</translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation>64 Hz</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation>4 kHz</translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation>16 kHz</translation>
+    </message>
 </context>
 <context>
     <name>microphoneSpeakerPage</name>
@@ -400,6 +435,18 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>扬声器启用</source>
         <translation>스피커 켜기</translation>
+    </message>
+    <message>
+        <source>音量调整</source>
+        <translation>볼륨</translation>
+    </message>
+    <message>
+        <source>Microphone volume</source>
+        <translation>마이크 볼륨</translation>
+    </message>
+    <message>
+        <source>Speaker volume</source>
+        <translation>스피커 볼륨</translation>
     </message>
 </context>
 <context>
@@ -483,6 +530,42 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>border-image:url(:/resources/minus.png);</source>
         <translation>border-image:url(:/resources/minus.png);</translation>
+    </message>
+    <message>
+        <source>7.1环绕声</source>
+        <translation>7.1 서라운드</translation>
+    </message>
+    <message>
+        <source>Level of channel C</source>
+        <translation>채널 C 레벨</translation>
+    </message>
+    <message>
+        <source>Level of channel L</source>
+        <translation>채널 L 레벨</translation>
+    </message>
+    <message>
+        <source>Level of channel LS</source>
+        <translation>채널 LS 레벨</translation>
+    </message>
+    <message>
+        <source>Level of channel LB</source>
+        <translation>채널 LB 레벨</translation>
+    </message>
+    <message>
+        <source>Level of channel W</source>
+        <translation>채널 W 레벨</translation>
+    </message>
+    <message>
+        <source>Level of channel RB</source>
+        <translation>채널 RB 레벨</translation>
+    </message>
+    <message>
+        <source>Level of channel RS</source>
+        <translation>채널 RS 레벨</translation>
+    </message>
+    <message>
+        <source>Level of channel R</source>
+        <translation>채널 R 레벨</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 // milliseconds; judges nothing.
 
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 
 #include <QCoreApplication>
 #include <QFile>

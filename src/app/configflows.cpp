@@ -7,6 +7,7 @@
 #include "pages/equlizerpage.h"
 #include "pages/soundsurround.h"
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 
 #include <QDebug>
 #include <QDir>

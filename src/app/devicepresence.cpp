@@ -67,7 +67,7 @@ void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name
     CMainControl *control = m_control;
     switch (change) {
     case UsbWatcher::Change::Arrival:
-        qDebug() << "DBT_DEVICEARRIVAL";
+        qDebug() << "USB device arrived";
         if (!name.contains(marker, Qt::CaseInsensitive)) {
             return;
         }
@@ -82,7 +82,7 @@ void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name
         }
         return;
     case UsbWatcher::Change::Removal:
-        qDebug() << "DBT_DEVICEREMOVECOMPLETE";
+        qDebug() << "USB device removed";
         if (!name.contains(marker, Qt::CaseInsensitive)) {
             return;
         }

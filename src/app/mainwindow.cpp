@@ -17,6 +17,7 @@
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
 #include "pages/microphonespeakerpage.h"
+#include "pages/pageaccessibility.h"
 #include "pages/soundsurround.h"
 #include "settings/configfile.h"
 #include "settings/languages.h"
@@ -114,10 +115,25 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 
     connect(m_usbWatcher, &UsbWatcher::deviceChanged, m_presence, &DevicePresence::handleChange);
     if (!m_usbWatcher->startMonitoring()) {
-        qDebug() << "RegisterDeviceNotification unsuccess ";
+        qDebug() << "USB device watch not started: plugging the headset in or out goes unnoticed";
     }
 
-    WindowAccessibility::install(this);
+    PageAccessibility::install(m_equalizerPage);
+    PageAccessibility::install(m_effectPage);
+    PageAccessibility::install(m_microphonePage);
+    PageAccessibility::install(m_surroundPage);
+    PageAccessibility::install(m_ledDialog);
+    const auto tab = [this](QWidget *page, Page id) {
+        return WindowAccessibility::PageTab {page, PageAccessibility::tabOrder(page),
+                                             [this, id] { showPage(id); }};
+    };
+    // In the order of the page buttons.
+    WindowAccessibility::install(
+        this,
+        {tab(m_surroundPage, Page::Surround), tab(m_effectPage, Page::Effect),
+         tab(m_microphonePage, Page::Microphone), tab(m_equalizerPage, Page::Equalizer),
+         tab(m_ledDialog, Page::Lighting)},
+        m_presence);
     setFocus(Qt::OtherFocusReason);
 }
 

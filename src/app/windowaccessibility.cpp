@@ -2,13 +2,6 @@
 #include "app/windowaccessibility.h"
 
 #include "app/devicepresence.h"
-#include "app/mainwindow.h"
-#include "pages/app_led.h"
-#include "pages/effectpage.h"
-#include "pages/equlizerpage.h"
-#include "pages/microphonespeakerpage.h"
-#include "pages/pageaccessibility.h"
-#include "pages/soundsurround.h"
 #include "ui/accessiblecontrol.h"
 #include "ui/focusmark.h"
 #include "ui/keyboardnavigation.h"
@@ -20,41 +13,29 @@
 #include <QStackedWidget>
 #include <QVariant>
 
-#include <functional>
-
 using AccessibleControl::Kind;
 
 namespace WindowAccessibility {
 
 namespace {
 
-QPushButton *button(MainWindow *window, const char *name)
+QPushButton *button(QWidget *window, const char *name)
 {
     auto *b = window->findChild<QPushButton *>(QLatin1String(name));
     Q_ASSERT_X(b, "WindowAccessibility", name);
     return b;
 }
 
-struct PageButton
-{
-    const char *button;
-    QWidget *(*page)(MainWindow *);
-    Page id;
-};
-
 // The page buttons left to right, as they stand on screen; Ctrl+1 is the first.
-const PageButton PageButtons[] = {
-    {"surroundSoundButton", [](MainWindow *w) -> QWidget * { return w->surroundPage(); },
-     Page::Surround},
-    {"effectPageButton", [](MainWindow *w) -> QWidget * { return w->effectsPage(); }, Page::Effect},
-    {"microphonePageButton", [](MainWindow *w) -> QWidget * { return w->microphonePage(); },
-     Page::Microphone},
-    {"equlizerPageButton", [](MainWindow *w) -> QWidget * { return w->equalizerPage(); },
-     Page::Equalizer},
-    {"led_Button", [](MainWindow *w) -> QWidget * { return w->ledDialog(); }, Page::Lighting},
-};
+const char *const PageButtons[] = {"surroundSoundButton", "effectPageButton",
+                                   "microphonePageButton", "equlizerPageButton", "led_Button"};
 
-QWidget *shownPage(MainWindow *window)
+// The buttons whose tip is their name, and those whose tip is their text; a shortcut's keys
+// follow either.
+const char *const NamedButtons[] = {"languageButton", "minimumButton", "closeButton"};
+const char *const LabelledButtons[] = {"saveConfigButton", "selectConfigButton"};
+
+QWidget *shownPage(QWidget *window)
 {
     return window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget();
 }
@@ -65,7 +46,7 @@ QString keys(const QKeySequence &sequence)
 }
 
 // A shortcut of the window that does what a click on `target` does, named in its tip.
-void shortcut(MainWindow *window, QPushButton *target, const QKeySequence &sequence,
+void shortcut(QWidget *window, QPushButton *target, const QKeySequence &sequence,
               std::function<void()> action)
 {
     auto *s = new QShortcut(sequence, window);
@@ -74,14 +55,22 @@ void shortcut(MainWindow *window, QPushButton *target, const QKeySequence &seque
     target->setProperty("hcShortcut", keys(sequence));
 }
 
-class Names : public QObject
+QString withKeys(const QString &text, QWidget *target)
+{
+    const QString sequence = target->property("hcShortcut").toString();
+    return sequence.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, sequence);
+}
+
+// The buttons' tips: what the button says (its name where it shows a picture) and its
+// shortcut's keys, again after every language switch, once the forms have their new texts.
+class ShortcutTips : public QObject
 {
 public:
-    Names(MainWindow *window, std::function<void()> apply)
+    explicit ShortcutTips(QWidget *window)
         : QObject(window)
-        , m_apply(std::move(apply))
+        , m_window(window)
     {
-        m_apply();
+        apply();
         window->installEventFilter(this);
     }
 
@@ -89,24 +78,34 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::LanguageChange) {
-            m_apply();
+            apply();
         }
         return false;
     }
 
 private:
-    std::function<void()> m_apply;
-};
+    void apply()
+    {
+        for (const char *name : NamedButtons) {
+            QPushButton *b = button(m_window, name);
+            b->setToolTip(withKeys(b->accessibleName(), b));
+        }
+        for (const char *name : LabelledButtons) {
+            QPushButton *b = button(m_window, name);
+            b->setToolTip(withKeys(b->text(), b));
+        }
+        for (const char *name : PageButtons) {
+            QPushButton *b = button(m_window, name);
+            b->setToolTip(withKeys(b->text(), b));
+        }
+    }
 
-QString withKeys(const QString &text, QWidget *target)
-{
-    const QString sequence = target->property("hcShortcut").toString();
-    return sequence.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, sequence);
-}
+    QWidget *m_window;
+};
 
 } // namespace
 
-QList<QWidget *> tabOrder(MainWindow *window)
+QList<QWidget *> tabOrder(QWidget *window)
 {
     QList<QWidget *> order;
     // The top row from the left, then the page buttons.
@@ -114,26 +113,27 @@ QList<QWidget *> tabOrder(MainWindow *window)
                              "languageButton", "minimumButton", "closeButton"}) {
         order << button(window, name);
     }
-    for (const PageButton &entry : PageButtons) {
-        order << button(window, entry.button);
+    for (const char *name : PageButtons) {
+        order << button(window, name);
     }
     return order;
 }
 
-void install(MainWindow *window)
+void install(QWidget *window, const QList<PageTab> &pages, DevicePresence *presence)
 {
+    Q_ASSERT(pages.size() == int(std::size(PageButtons)));
     AccessibleControl::install();
     KeyboardNavigation::installOnButtons(window);
 
-    for (const char *name : {"languageButton", "minimumButton", "closeButton"}) {
+    for (const char *name : NamedButtons) {
         button(window, name)->setFocusPolicy(Qt::StrongFocus);
     }
 
     // One Tab cycle: the window's controls, then each page's (only the shown page's take
     // the focus, the others are hidden).
     QList<QWidget *> order = tabOrder(window);
-    for (const PageButton &entry : PageButtons) {
-        order << PageAccessibility::tabOrder(entry.page(window));
+    for (const PageTab &entry : pages) {
+        order << entry.controls;
     }
     // The window itself holds the focus at start: its first Tab goes to the first control.
     order.prepend(window);
@@ -141,25 +141,18 @@ void install(MainWindow *window)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }
 
-    PageAccessibility::install(window->equalizerPage());
-    PageAccessibility::install(window->effectsPage());
-    PageAccessibility::install(window->microphonePage());
-    PageAccessibility::install(window->surroundPage());
-    PageAccessibility::install(window->ledDialog());
-
     auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-    for (int i = 0; i < int(std::size(PageButtons)); ++i) {
-        const PageButton entry = PageButtons[i];
-        QPushButton *tab = button(window, entry.button);
-        AccessibleControl::describeButton(tab, Kind::PageTab, [window, entry] {
-            return shownPage(window) == entry.page(window);
-        });
+    for (int i = 0; i < pages.size(); ++i) {
+        const PageTab &entry = pages.at(i);
+        QPushButton *tab = button(window, PageButtons[i]);
+        AccessibleControl::describeButton(
+            tab, Kind::PageTab, [window, entry] { return shownPage(window) == entry.page; });
         QObject::connect(stack, &QStackedWidget::currentChanged, tab,
                          [tab] { AccessibleControl::notifyStateChanged(tab); });
         shortcut(window, tab, QKeySequence(Qt::CTRL + Qt::Key_1 + i), [window, entry, tab] {
             // What a click does, without the click's second-time unchecking.
-            if (shownPage(window) != entry.page(window) || !tab->isChecked()) {
-                window->showPage(entry.id);
+            if (shownPage(window) != entry.page || !tab->isChecked()) {
+                entry.show();
             }
             tab->setFocus(Qt::ShortcutFocusReason);
         });
@@ -190,35 +183,13 @@ void install(MainWindow *window)
             ? AccessibleText::tr("Headset connected")
             : AccessibleText::tr("Headset not connected");
     });
-    QObject::connect(window->devicePresence(), &DevicePresence::statusPictureChanged, status,
+    QObject::connect(presence, &DevicePresence::statusPictureChanged, status,
                      [status](bool connected) {
                          status->setProperty("hcConnected", connected);
                          AccessibleControl::notifyTextChanged(status);
                      });
 
-    new Names(window, [window] {
-        button(window, "languageButton")->setAccessibleName(AccessibleText::tr("Language"));
-        button(window, "minimumButton")->setAccessibleName(AccessibleText::tr("Minimize"));
-        button(window, "closeButton")->setAccessibleName(AccessibleText::tr("Hide to tray"));
-        button(window, "aboutButton")
-            ->setAccessibleDescription(AccessibleText::tr("Opens the maker's web site"));
-        for (const char *name : {"languageButton", "minimumButton", "closeButton"}) {
-            QPushButton *b = button(window, name);
-            b->setToolTip(withKeys(b->accessibleName(), b));
-        }
-        for (const char *name : {"saveConfigButton", "selectConfigButton"}) {
-            QPushButton *b = button(window, name);
-            b->setToolTip(withKeys(b->text(), b));
-        }
-        for (const PageButton &entry : PageButtons) {
-            QPushButton *b = button(window, entry.button);
-            b->setToolTip(withKeys(b->text(), b));
-            // A page is named after its button.
-            entry.page(window)->setAccessibleName(b->text());
-        }
-        window->findChild<QWidget *>(QStringLiteral("logoPicture"))
-            ->setAccessibleName(AccessibleText::tr("Logo"));
-    });
+    new ShortcutTips(window);
 
     FocusMark::install(window);
 }

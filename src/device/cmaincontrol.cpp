@@ -53,12 +53,12 @@ CMainControl *CMainControl::getInstance()
 CMainControl::CMainControl()
 {
     hid_init();
-    qCDebug(deviceTrace) << "CMainControl==============================";
+    qCDebug(deviceTrace) << "CMainControl created";
 }
 
 CMainControl::~CMainControl()
 {
-    qCDebug(deviceTrace) << "Destructor() ===============~CMainControl=";
+    qCDebug(deviceTrace) << "~CMainControl";
     stopMsgTask();
     hid_exit();
 }
@@ -89,7 +89,7 @@ void CMainControl::stopMsgTask()
         if (m_stopRequested) {
             return;
         }
-        qCDebug(deviceTrace) << "CMainControl::stopMsgTask========================================";
+        qCDebug(deviceTrace) << "CMainControl::stopMsgTask: stopping the worker";
         m_stopRequested = true;
         m_queueCondition.wakeAll();
         m_qQueueMsg.clear();
@@ -99,7 +99,7 @@ void CMainControl::stopMsgTask()
     ThreadSync::acquired(worker);
     delete worker;
     m_queueThread = nullptr;
-    qCDebug(deviceTrace) << "CMainControl::stopMsgTask=======2=================================";
+    qCDebug(deviceTrace) << "CMainControl::stopMsgTask: the worker has stopped";
 }
 
 bool CMainControl::openDevice(bool showMessage)
@@ -217,7 +217,7 @@ bool CMainControl::waitForNextMessage(QByteArray &message)
         return false;
     }
     message = m_qQueueMsg.takeFirst();
-    qCDebug(deviceTrace) << "m_qQueueMsg unlock ======================" << m_qQueueMsg.size();
+    qCDebug(deviceTrace) << "m_qQueueMsg: taken, waiting" << m_qQueueMsg.size();
     return true;
 }
 
@@ -244,16 +244,14 @@ void CMainControl::slotAddQueueMessageData(QByteArray message)
     if (before == 0) {
         m_queueCondition.wakeAll();
     }
-    qCDebug(deviceTrace) << "CMainControl::slotAddQueueMessageData:==============message.size====="
-                         << message.size();
+    qCDebug(deviceTrace) << "CMainControl::slotAddQueueMessageData: message size" << message.size();
     qCDebug(deviceTrace) << "m_counter start = " << before;
     qCDebug(deviceTrace) << "m_counter end =  " << after;
 }
 
 void CMainControl::slotParseMessageData(QByteArray message)
 {
-    qCDebug(deviceTrace).noquote()
-        << "CMainControl::slotParseMessageData:================" << message.toHex(' ');
+    qCDebug(deviceTrace).noquote() << "CMainControl::slotParseMessageData:" << message.toHex(' ');
     if (message.size() < 2) {
         traceDrop("shorter than its two header bytes");
         return;

@@ -3,6 +3,7 @@
 
 #include "device/devicewriterlock.h"
 #include "device/hiddevice.h"
+#include "device/messagequeueowner.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,7 +19,7 @@ class CMessageQueueThread;
 
 // The process-wide device-control object: owns the transport, the connection flag the
 // pages consult, and the outgoing queue that the worker thread drains.
-class CMainControl : public QObject
+class CMainControl : public QObject, public MessageQueueOwner
 {
     Q_OBJECT
 
@@ -58,7 +59,7 @@ public:
 
     // The worker: blocks until a message waits (true, `message` taken from the queue) or
     // the worker is told to stop (false).
-    bool waitForNextMessage(QByteArray &message);
+    bool waitForNextMessage(QByteArray &message) override;
 
     std::atomic<bool> m_deviceConnected {false};
     HidDevice m_hidDevice;
@@ -70,7 +71,7 @@ public slots:
     // GUI thread: takes its own copy and returns at once.
     void slotAddQueueMessageData(QByteArray message);
     // Worker thread: one message becomes one or three reports.
-    void slotParseMessageData(QByteArray message);
+    void slotParseMessageData(QByteArray message) override;
 
 private:
     CMainControl();

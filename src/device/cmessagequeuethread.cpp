@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/cmessagequeuethread.h"
 
-#include "device/cmaincontrol.h"
 #include "device/devicetrace.h"
+#include "device/messagequeueowner.h"
 #include "device/threadsync.h"
 
 #include <pthread.h>
 #include <sched.h>
 
-CMessageQueueThread::CMessageQueueThread(CMainControl *control, QObject *parent)
+CMessageQueueThread::CMessageQueueThread(MessageQueueOwner *control, QObject *parent)
     : QThread(parent)
     , m_control(control)
 {
@@ -25,11 +25,10 @@ void CMessageQueueThread::run()
     sched_param param {};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 #endif
-    qCDebug(deviceTrace) << "CMessageQueueThread RUN======================";
+    qCDebug(deviceTrace) << "CMessageQueueThread RUN";
     QByteArray message;
     while (m_control->waitForNextMessage(message)) {
-        qCDebug(deviceTrace).noquote()
-            << "signalQueueWebSocketMessageData====" << message.toHex(' ') << "\r\n";
+        qCDebug(deviceTrace).noquote() << "CMessageQueueThread message:" << message.toHex(' ');
         // Outside the queue lock: the dispatch takes the device lock and may wait 300 ms
         // per report, and the two locks are never held together.
         m_control->slotParseMessageData(message);

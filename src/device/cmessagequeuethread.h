@@ -4,16 +4,16 @@
 #include <QByteArray>
 #include <QThread>
 
-class CMainControl;
+class MessageQueueOwner;
 
-// The queue worker: takes the oldest waiting message from its control object and
-// dispatches it on its own thread, so the window never waits for the headset's replies.
+// The queue worker: takes the oldest waiting message from its owner (the control object)
+// and dispatches it on its own thread, so the window never waits for the headset's replies.
 class CMessageQueueThread : public QThread
 {
     Q_OBJECT
 
 public:
-    explicit CMessageQueueThread(CMainControl *control, QObject *parent = nullptr);
+    explicit CMessageQueueThread(MessageQueueOwner *control, QObject *parent = nullptr);
 
 signals:
     // Declared for the dispatcher's connection; the worker calls the dispatcher directly.
@@ -23,5 +23,5 @@ protected:
     void run() override;
 
 private:
-    CMainControl *m_control;
+    MessageQueueOwner *m_control;
 };

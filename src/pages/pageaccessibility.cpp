@@ -37,31 +37,6 @@ template<typename T = QWidget> T *child(QWidget *page, const char *name)
     return widget;
 }
 
-// Re-applies a page's names whenever its language changes.
-class Names : public QObject
-{
-public:
-    Names(QWidget *page, std::function<void()> apply)
-        : QObject(page)
-        , m_apply(std::move(apply))
-    {
-        m_apply();
-        page->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange) {
-            m_apply();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_apply;
-};
-
 void common(QDialog *page)
 {
     AccessibleControl::install();
@@ -100,7 +75,6 @@ const char *const EqualizerSliders[] = {
     "verticalSlider1", "verticalSlider2", "verticalSlider3", "verticalSlider4", "verticalSlider5",
     "verticalSlider6", "verticalSlider7", "verticalSlider8", "verticalSlider9", "verticalSlider10",
 };
-const int EqualizerHertz[] = {32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
 
 const char *const SurroundSliders[] = {
     "horizontalSliderCenter", "horizontalSliderLeft", "horizontalSliderLS", "horizontalSliderLB",
@@ -274,27 +248,10 @@ void install(equlizerPage *page)
     for (const char *name : EqualizerSliders) {
         AccessibleControl::describeValue(child<QSlider>(page, name), &AccessibleText::decibels);
     }
-    auto *preset1 = child<QAbstractButton>(page, "setting1Button");
-    auto *preset2 = child<QAbstractButton>(page, "setting2Button");
-    AccessibleControl::describeButton(preset1, Kind::Radio);
-    AccessibleControl::describeButton(preset2, Kind::Radio);
+    AccessibleControl::describeButton(child<QAbstractButton>(page, "setting1Button"), Kind::Radio);
+    AccessibleControl::describeButton(child<QAbstractButton>(page, "setting2Button"), Kind::Radio);
     AccessibleControl::describeButton(child<QAbstractButton>(page, "resetButton"), Kind::Press);
     notifyOnChange(page, &equlizerPage::changed);
-    new Names(page, [page, preset1, preset2] {
-        for (int band = 0; band < 10; ++band) {
-            const int hertz = EqualizerHertz[band];
-            const QString name = hertz < 1000 ? AccessibleText::tr("%1 Hz").arg(hertz)
-                                              : AccessibleText::tr("%1 kHz").arg(hertz / 1000);
-            auto *slider = child<QSlider>(page, EqualizerSliders[band]);
-            slider->setAccessibleName(name);
-            slider->setAccessibleDescription(
-                AccessibleText::tr("Gain of this band, from -12 to +12 dB"));
-        }
-        preset1->setAccessibleDescription(AccessibleText::tr("Loads stored preset 1"));
-        preset2->setAccessibleDescription(AccessibleText::tr("Loads stored preset 2"));
-        child(page, "resetButton")
-            ->setAccessibleDescription(AccessibleText::tr("Sets every band to 0 dB"));
-    });
 }
 
 void install(effectPage *page)
@@ -369,10 +326,6 @@ void install(microphoneSpeakerPage *page)
         });
         new ReadOutWatch(readOut, lcd, picture, {mute, unmute});
     }
-    new Names(page, [page] {
-        child(page, "microphoneAdjust")->setAccessibleName(AccessibleText::tr("Microphone volume"));
-        child(page, "speakerAdjust")->setAccessibleName(AccessibleText::tr("Speaker volume"));
-    });
 }
 
 void install(soundSurround *page)
@@ -399,19 +352,6 @@ void install(soundSurround *page)
     for (QWidget *slider : panel->sliders()) {
         AccessibleControl::describeValue(static_cast<QSlider *>(slider), &AccessibleText::decibels);
     }
-    new Names(page, [page, panel] {
-        page->stage()->view()->setAccessibleName(AccessibleText::tr("Speaker stage"));
-        page->stage()->view()->setAccessibleDescription(
-            AccessibleText::tr("Tab on to set each speaker's level with the arrow keys"));
-        page->stage()->view()->viewport()->setAccessibleName(
-            page->stage()->view()->accessibleName());
-        const QList<QWidget *> sliders = panel->sliders();
-        for (int channel = 0; channel < sliders.size(); ++channel) {
-            sliders.at(channel)->setAccessibleName(
-                AccessibleText::tr("Level of channel %1")
-                    .arg(soundSurround::channelNames().at(channel)));
-        }
-    });
 }
 
 void install(app_led *page)
@@ -430,21 +370,6 @@ void install(app_led *page)
         AccessibleControl::describeButton(child<QAbstractButton>(page, name), Kind::Press);
     }
     notifyOnChange(page, &app_led::changed);
-    new Names(page, [page] {
-        child(page, "pbtn_singlecolor")
-            ->setAccessibleName(AccessibleText::tr("Pick the single color"));
-        child(page, "pushButton")
-            ->setAccessibleName(AccessibleText::tr("Pick the breathing color"));
-        for (const char *name : {"pbtn_singlecolor", "pushButton"}) {
-            child(page, name)
-                ->setAccessibleDescription(
-                    AccessibleText::tr("Opens a color picker; the color is sent at once"));
-        }
-        child(page, "bar_color")
-            ->setAccessibleName(AccessibleText::tr("Multi-color breathing speed"));
-        child(page, "bar_color_2")
-            ->setAccessibleName(AccessibleText::tr("Single-color breathing speed"));
-    });
 }
 
 QList<QWidget *> tabOrder(QWidget *page)

@@ -10,9 +10,10 @@ class equlizerPage;
 class microphoneSpeakerPage;
 class soundSurround;
 
-// Each page's controls for the keyboard and for screen readers: names, values with their
-// units, roles and states that tell the truth, the Tab order in screen order, and keys that
-// only move around. The names follow every language switch.
+// Each page's controls for the keyboard and for screen readers: values with their units,
+// roles and states that tell the truth, the Tab order in screen order, and keys that only
+// move around. The names and descriptions that never change are the forms' own (translated
+// with them); what is built here speaks of what changes.
 namespace PageAccessibility {
 
 void install(equlizerPage *page);

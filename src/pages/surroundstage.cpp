@@ -72,6 +72,22 @@ SurroundStage::SurroundStage(QGraphicsScene *scene, QWidget *parent)
     // The background below is drawn by the view itself, so nothing behind the viewport needs
     // painting when a speaker moves.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    retranslate();
+}
+
+void SurroundStage::retranslate()
+{
+    setAccessibleName(tr("Speaker stage"));
+    setAccessibleDescription(tr("Tab on to set each speaker's level with the arrow keys"));
+    viewport()->setAccessibleName(accessibleName());
+}
+
+void SurroundStage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QGraphicsView::changeEvent(event);
 }
 
 // What shows behind the stage: the background brush of the widget that paints it, laid where

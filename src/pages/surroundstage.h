@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QPixmap>
 
@@ -9,9 +10,12 @@
 // drawn once into an opaque picture that each frame copies from (the viewport is opaque, so
 // the widgets behind it are not repainted under each moving speaker), each item keeps its
 // own drawing (see ColorItem), and a frame repaints only the areas a speaker left and
-// entered.
+// entered. It is the one control of its page built without the form, so it gives itself the
+// name screen readers speak, as a form would, and again on every language switch.
 class SurroundStage : public QGraphicsView
 {
+    Q_DECLARE_TR_FUNCTIONS(SurroundStage)
+
 public:
     SurroundStage(QGraphicsScene *scene, QWidget *parent);
 
@@ -20,11 +24,14 @@ public:
     static constexpr int FrameMs = 33;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void showEvent(QShowEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+
     // The view's own background cache would keep the viewport's transparent fill and blend
     // every frame; this one is opaque, so a frame's background is a plain copy.
     QPixmap m_background;

@@ -8,7 +8,6 @@
 
 #include "settings/configkeys.h"
 #include "settings/configlocation.h"
-#include "settings/configsave.h"
 #include "settings/filesafety.h"
 #include "settings/readerrortext.h"
 
@@ -16,8 +15,9 @@ class QObject;
 
 // The one INI file the program keeps its settings in, and the settings objects the flows
 // open on it or on any file the user picks. Its parts: where the file lives
-// (configlocation.h), the text (inicodec.h), saving (configsave.h) and names that match
-// without regard to letter case (configkeys.h); this header brings them all.
+// (configlocation.h), the text (inicodec.h) and names that match without regard to letter
+// case (configkeys.h), which this header brings; saving builds on reading and has its own
+// header (configsave.h).
 //
 // The file is read once, by this code, into a settings object that lives in memory: no
 // copy on disk, nothing that can block on a FIFO, and no copy shared with other objects on

@@ -1,10 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layers of the source tree, checked on the tree and on the built tool: an include that
-// runs upward, or a GUI library creeping into headsetctl, fails here rather than in review.
+// runs upward, two parts that include each other, or a GUI library creeping into headsetctl,
+// fails here rather than in review.
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+const QRegularExpression &projectInclude()
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    return include;
+}
+
+// A unit is a header and its source together, named by folder and base name as includes
+// name them: "settings/configfile" for configfile.h and configfile.cpp.
+QString unitOf(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? path : path.left(dot);
+}
+
+// Every pair of units under `root` that include each other, as "a <-> b" with a before b,
+// sorted. Includes without a folder (generated forms, the build configuration) belong to no
+// unit.
+QStringList mutualIncludes(const QString &root)
+{
+    QMap<QString, QSet<QString>> uses;
+    QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("cannot read %s", qPrintable(path));
+            continue;
+        }
+        const QString unit = unitOf(QDir(root).relativeFilePath(path));
+        auto matches = projectInclude().globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext()) {
+            const QString header = matches.next().captured(1);
+            if (header.contains(QLatin1Char('/')) && unitOf(header) != unit) {
+                uses[unit].insert(unitOf(header));
+            }
+        }
+    }
+    QStringList pairs;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
+        for (const QString &other : it.value()) {
+            if (it.key() < other && uses.value(other).contains(it.key())) {
+                pairs << QStringLiteral("%1 <-> %2").arg(it.key(), other);
+            }
+        }
+    }
+    pairs.sort();
+    return pairs;
+}
+
+} // namespace
 
 class TestLayers : public QObject
 {
@@ -13,6 +70,11 @@ class TestLayers : public QObject
 private slots:
     void includesRunDownward_data();
     void includesRunDownward();
+    void mutualIncludesFound_data();
+    void mutualIncludesFound();
+    void noTwoUnitsIncludeEachOther();
+    void reachesNoPage_data();
+    void reachesNoPage();
     void headsetctlLoadsNoGuiLibrary_data();
     void headsetctlLoadsNoGuiLibrary();
 };
@@ -41,8 +103,7 @@ void TestLayers::includesRunDownward()
     QVERIFY2(QFileInfo(root + folder).isDir(), qPrintable(root + folder));
     // A project include names its folder; generated headers (forms, build configuration)
     // have none and belong to whoever includes them.
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
+    const QRegularExpression &include = projectInclude();
     QStringList offences;
     QDirIterator files(root + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -70,6 +131,97 @@ void TestLayers::includesRunDownward()
         }
     }
     QVERIFY(seen > 0);
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1String("; "))));
+}
+
+// The check below on small trees whose answer is known: a check that finds nothing proves
+// nothing unless it can find something.
+void TestLayers::mutualIncludesFound_data()
+{
+    QTest::addColumn<QStringList>("files"); // "path: included header", one include each
+    QTest::addColumn<QStringList>("pairs");
+
+    QTest::newRow("header includes header")
+        << QStringList {"a/one.h: a/two.h", "a/two.h: a/one.h"} << QStringList {"a/one <-> a/two"};
+    QTest::newRow("a source includes back")
+        << QStringList {"a/one.h: b/two.h", "b/two.cpp: a/one.h"}
+        << QStringList {"a/one <-> b/two"};
+    QTest::newRow("one way only") << QStringList {"a/one.cpp: a/two.h", "a/two.h: a/three.h"}
+                                  << QStringList();
+    QTest::newRow("a source includes its own header")
+        << QStringList {"a/one.cpp: a/one.h", "a/one.h: a/two.h"} << QStringList();
+    QTest::newRow("same name in two folders")
+        << QStringList {"a/one.cpp: b/two.h", "b/two.cpp: c/one.h"} << QStringList();
+}
+
+void TestLayers::mutualIncludesFound()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, pairs);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &entry : files) {
+        const int colon = entry.indexOf(QLatin1Char(':'));
+        const QString path = dir.filePath(entry.left(colon));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QStringLiteral("#include <QString>\n#include \"%1\"\n")
+                       .arg(entry.mid(colon + 1).trimmed())
+                       .toUtf8());
+    }
+    QCOMPARE(mutualIncludes(dir.path()), pairs);
+}
+
+void TestLayers::noTwoUnitsIncludeEachOther()
+{
+    const QString root = qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/src");
+    QVERIFY2(QFileInfo(root).isDir(), qPrintable(root));
+    QStringList pairs = mutualIncludes(root);
+    // Two interfaces that still create their own implementation. The choice moves to the
+    // program's composition on another branch; empty this list when it is merged (the check
+    // fails while a pair listed here no longer includes each other).
+    const QStringList known = {
+        QStringLiteral("platform/audioendpoints <-> platform/pulseaudioendpoints"),
+        QStringLiteral("platform/udevusbwatcher <-> platform/usbwatcher"),
+    };
+    for (const QString &pair : known) {
+        QVERIFY2(pairs.removeAll(pair) == 1,
+                 qPrintable(QStringLiteral("no longer a cycle, take it off the list: ") + pair));
+    }
+    QVERIFY2(pairs.isEmpty(), qPrintable(pairs.join(QLatin1String("; "))));
+}
+
+// Parts of the program that see the pages only as widgets: they include no page header.
+void TestLayers::reachesNoPage_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("window accessibility") << "app/windowaccessibility";
+}
+
+void TestLayers::reachesNoPage()
+{
+    QFETCH(QString, unit);
+
+    const QString root = qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/src/");
+    QStringList offences;
+    int seen = 0;
+    for (const QString &suffix : {QStringLiteral(".h"), QStringLiteral(".cpp")}) {
+        QFile file(root + unit + suffix);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        ++seen;
+        auto matches = projectInclude().globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext()) {
+            const QString header = matches.next().captured(1);
+            if (header.startsWith(QLatin1String("pages/"))) {
+                offences << QStringLiteral("%1%2: \"%3\"").arg(unit, suffix, header);
+            }
+        }
+    }
+    QVERIFY2(seen > 0, qPrintable(root + unit));
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1String("; "))));
 }
 

@@ -10,6 +10,7 @@
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 #include "ui/appstyle.h"
 #include "virtual-headset/virtualheadset.h"
 

@@ -9,6 +9,7 @@
 #include "device/usermessage.h"
 #include "pages/equlizerpage.h"
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 #include "ui/appstyle.h"
 #include "virtual-headset/virtualheadset.h"
 

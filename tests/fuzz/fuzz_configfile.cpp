@@ -9,6 +9,7 @@
 
 #include "roundtrip.h"
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

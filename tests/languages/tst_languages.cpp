@@ -5,13 +5,17 @@
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "pages/app_led.h"
+#include "pages/soundsurround.h"
+#include "pages/surroundstagecontroller.h"
 #include "platform/screenmetrics.h"
 #include "settings/configfile.h"
 #include "settings/languages.h"
 #include "ui/appstyle.h"
 #include "virtual-headset/virtualheadset.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -30,6 +34,8 @@ private slots:
 
     void switchRecaptionsEveryPage_data();
     void switchRecaptionsEveryPage();
+    void screenReaderNamesFollowTheSwitch_data();
+    void screenReaderNamesFollowTheSwitch();
     void trayCaptions_data();
     void trayCaptions();
     void startupFromConfig_data();
@@ -172,6 +178,68 @@ void TestLanguages::switchRecaptionsEveryPage()
     }
     QCOMPARE(caption("languageText"), value);
     QCOMPARE(m_window->m_strLanguage, value);
+}
+
+void TestLanguages::screenReaderNamesFollowTheSwitch_data()
+{
+    switchRecaptionsEveryPage_data();
+}
+
+// What a screen reader is told of the window and of every page follows the switch too: the
+// names and descriptions each form gives, the stage's own, and the tips that show a shortcut.
+void TestLanguages::screenReaderNamesFollowTheSwitch()
+{
+    QFETCH(QString, menuCaption);
+    QFETCH(QString, qmFile);
+    makeWindow();
+    QAction *action = menuAction(menuCaption);
+    QVERIFY(action);
+    action->trigger();
+    // The tips follow the LanguageChange event the switch posts.
+    QCoreApplication::processEvents();
+
+    QTranslator expected;
+    QVERIFY(expected.load(m_qmDir + "/" + qmFile));
+    const auto told = [](QWidget *widget, QAccessible::Text text) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        return iface ? iface->text(text) : QStringLiteral("(no accessible interface)");
+    };
+    const struct
+    {
+        const char *object;
+        QAccessible::Text text;
+        const char *context;
+        const char *source;
+    } samples[] = {
+        {"languageButton", QAccessible::Name, "MainWindow", "Language"},
+        {"aboutButton", QAccessible::Description, "MainWindow", "Opens the maker's web site"},
+        {"equlizerPage", QAccessible::Name, "equlizerPage", "均衡器"},
+        {"verticalSlider6", QAccessible::Name, "equlizerPage", "1 kHz"},
+        {"resetButton", QAccessible::Description, "equlizerPage", "Sets every band to 0 dB"},
+        {"speakerAdjust", QAccessible::Name, "microphoneSpeakerPage", "Speaker volume"},
+        {"horizontalSliderRS", QAccessible::Name, "soundSurround", "Level of channel RS"},
+        {"pushButton", QAccessible::Description, "app_led",
+         "Opens a color picker; the color is sent at once"},
+    };
+    for (const auto &sample : samples) {
+        const QString translated = expected.translate(sample.context, sample.source);
+        QVERIFY2(!translated.isEmpty(), sample.source);
+        auto *widget = m_window->findChild<QWidget *>(QLatin1String(sample.object));
+        QVERIFY2(widget, sample.object);
+        QCOMPARE(told(widget, sample.text), translated);
+    }
+
+    QGraphicsView *stage = m_window->surroundPage()->stage()->view();
+    const QString stageName = expected.translate("SurroundStage", "Speaker stage");
+    QVERIFY(!stageName.isEmpty());
+    QCOMPARE(told(stage, QAccessible::Name), stageName);
+    QCOMPARE(told(stage->viewport(), QAccessible::Name), stageName);
+
+    const QString hide = expected.translate("MainWindow", "Hide to tray");
+    QVERIFY(!hide.isEmpty());
+    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("closeButton"))->toolTip(),
+             QStringLiteral("%1 (%2)").arg(
+                 hide, QKeySequence(Qt::CTRL + Qt::Key_W).toString(QKeySequence::NativeText)));
 }
 
 void TestLanguages::trayCaptions_data()

@@ -5,6 +5,7 @@
 
 #include "common/filesizelimit.h"
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 
 #include <QDir>
 #include <QFile>

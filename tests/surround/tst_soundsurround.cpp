@@ -13,6 +13,7 @@
 #include "pages/surroundstagecontroller.h"
 #include "platform/screenmetrics.h"
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 #include "virtual-headset/virtualheadset.h"
 
 #include <QDeadlineTimer>
