@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     window->setWindowFlags(Qt::FramelessWindowHint);
     // The single-instance lock stays the guard; the bus name is a second one, and a program
     // that cannot have it runs on without the bus.
-    auto *bus = new BusService(window);
+    auto *bus = new BusService(window->model(), window->configFlows(), window);
     if (BusService::sessionBusExpected()) {
         bus->registerOn(QDBusConnection::sessionBus());
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pages/pagemodel.h"
 #include "pages/pageoperation.h"
 #include "platform/usbwatcher.h"
 
@@ -15,7 +16,9 @@ class QMenu;
 class PageNavigation;
 class ConfigFlows;
 class DevicePresence;
+class HeadsetModel;
 class TrayIcon;
+class WindowFront;
 class equlizerPage;
 class microphoneSpeakerPage;
 class effectPage;
@@ -39,7 +42,10 @@ class MainWindow : public QMainWindow
 
 public:
     // `usbWatcher` is the source of device presence; null takes the platform's own.
-    explicit MainWindow(QWidget *parent = nullptr, UsbWatcher *usbWatcher = nullptr);
+    // `model` is the headset model the pages show and call (see PageModel for none); while
+    // the window lives, the model's operations go through its pages.
+    explicit MainWindow(QWidget *parent = nullptr, UsbWatcher *usbWatcher = nullptr,
+                        HeadsetModel *model = nullptr);
     ~MainWindow() override;
 
     QString m_strLanguage;
@@ -52,6 +58,8 @@ public:
     QSystemTrayIcon *trayIcon() const;
     QMenu *trayMenu() const;
     DevicePresence *devicePresence() const { return m_presence; }
+    HeadsetModel *model() const { return m_model.get(); }
+    ConfigFlows *configFlows() const { return m_configFlows.get(); }
     bool buttonPressed() const { return m_buttonPressed; }
 
     // Shows the window, or with `hidden` leaves it in the tray (minimized without a tray).
@@ -118,6 +126,8 @@ private:
     void switchLanguage(const Languages::Language &language);
 
     Ui::MainWindow *ui;
+    PageModel m_model;
+    std::unique_ptr<WindowFront> m_front;
     QPoint m_dragOffset;
     bool m_compositorMoves = false; // this drag was handed to the compositor
     bool m_buttonPressed = false;

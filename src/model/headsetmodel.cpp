@@ -3,6 +3,7 @@
 
 #include "device/headsetprotocol.h"
 #include "device/usermessage.h"
+#include "model/headsetfront.h"
 #include "model/headsetlimits.h"
 #include "model/headsetlink.h"
 
@@ -298,12 +299,17 @@ void HeadsetModel::tellLighting(const Lighting &lighting)
 
 // ---------------------------------------------------------------- whole operations
 
+HeadsetFront::~HeadsetFront() = default;
+
 OperationResult HeadsetModel::setBands(const Gains &gains, Feedback feedback)
 {
     for (int gain : gains) {
         if (!HeadsetLimits::validGain(gain)) {
             return OperationResult::Invalid;
         }
+    }
+    if (m_front) {
+        return m_front->setBands(gains, feedback);
     }
     const OperationResult gate = checkConnected(feedback);
     if (gate == OperationResult::Sent) {
@@ -314,8 +320,11 @@ OperationResult HeadsetModel::setBands(const Gains &gains, Feedback feedback)
 
 OperationResult HeadsetModel::setBand(int band, int gain, Feedback feedback)
 {
-    if (!HeadsetLimits::validBand(band)) {
+    if (!HeadsetLimits::validBand(band) || !HeadsetLimits::validGain(gain)) {
         return OperationResult::Invalid;
+    }
+    if (m_front) {
+        return m_front->setBand(band, gain, feedback);
     }
     Gains all = m_curve;
     all[size_t(band)] = gain;
@@ -324,6 +333,9 @@ OperationResult HeadsetModel::setBand(int band, int gain, Feedback feedback)
 
 OperationResult HeadsetModel::chooseEnvironment(Environment environment, Feedback feedback)
 {
+    if (m_front) {
+        return m_front->chooseEnvironment(environment, feedback);
+    }
     const OperationResult gate = openHeadset(feedback);
     if (gate == OperationResult::Sent) {
         tellEnvironment(environment);
@@ -333,6 +345,9 @@ OperationResult HeadsetModel::chooseEnvironment(Environment environment, Feedbac
 
 OperationResult HeadsetModel::setSurround(bool on, Feedback feedback)
 {
+    if (m_front) {
+        return m_front->setSurround(on, feedback);
+    }
     const OperationResult gate = checkConnected(feedback);
     if (gate == OperationResult::Sent) {
         tellSurround(on);
@@ -345,6 +360,9 @@ OperationResult HeadsetModel::rotate(Rotation direction, Feedback feedback)
     if (direction == Rotation::Off) {
         return OperationResult::Invalid;
     }
+    if (m_front) {
+        return m_front->rotate(direction, feedback);
+    }
     const OperationResult gate = checkConnected(feedback);
     if (gate == OperationResult::Sent) {
         tellRotate(direction);
@@ -354,6 +372,9 @@ OperationResult HeadsetModel::rotate(Rotation direction, Feedback feedback)
 
 OperationResult HeadsetModel::resetStage(Feedback feedback)
 {
+    if (m_front) {
+        return m_front->resetStage(feedback);
+    }
     const OperationResult gate = checkConnected(feedback);
     if (gate == OperationResult::Sent) {
         tellResetStage();
@@ -363,6 +384,9 @@ OperationResult HeadsetModel::resetStage(Feedback feedback)
 
 OperationResult HeadsetModel::setNoiseCancelling(bool on, Feedback feedback)
 {
+    if (m_front) {
+        return m_front->setNoiseCancelling(on, feedback);
+    }
     const OperationResult gate = checkConnected(feedback);
     if (gate == OperationResult::Sent) {
         tellNoiseCancelling(on);
@@ -388,18 +412,26 @@ bool HeadsetModel::validLighting(const Lighting &lighting)
 
 OperationResult HeadsetModel::setSingleColour(quint32 colour, Feedback feedback)
 {
-    const OperationResult gate = checkConnected(feedback);
-    if (gate == OperationResult::Sent) {
-        tellLighting({Lighting::Single, colour, 0});
-    }
-    return gate;
+    return setLighting({Lighting::Single, colour, 0}, feedback);
 }
 
 OperationResult HeadsetModel::setBreathing(int speed, Feedback feedback)
 {
-    const Lighting lighting {Lighting::Breathing, 0, speed};
+    return setLighting({Lighting::Breathing, 0, speed}, feedback);
+}
+
+OperationResult HeadsetModel::setSingleBreathing(quint32 colour, int speed, Feedback feedback)
+{
+    return setLighting({Lighting::SingleBreathing, colour, speed}, feedback);
+}
+
+OperationResult HeadsetModel::setLighting(const Lighting &lighting, Feedback feedback)
+{
     if (!validLighting(lighting)) {
         return OperationResult::Invalid;
+    }
+    if (m_front) {
+        return m_front->setLighting(lighting, feedback);
     }
     const OperationResult gate = checkConnected(feedback);
     if (gate == OperationResult::Sent) {
@@ -408,17 +440,49 @@ OperationResult HeadsetModel::setBreathing(int speed, Feedback feedback)
     return gate;
 }
 
-OperationResult HeadsetModel::setSingleBreathing(quint32 colour, int speed, Feedback feedback)
+OperationResult HeadsetModel::loadPreset(int preset, Feedback feedback)
 {
-    const Lighting lighting {Lighting::SingleBreathing, colour, speed};
-    if (!validLighting(lighting)) {
+    if (!HeadsetLimits::validPreset(preset)) {
         return OperationResult::Invalid;
     }
-    const OperationResult gate = checkConnected(feedback);
-    if (gate == OperationResult::Sent) {
-        tellLighting(lighting);
+    return m_front ? m_front->loadPreset(preset, feedback) : OperationResult::Failed;
+}
+
+OperationResult HeadsetModel::resetEqualizer(Feedback feedback)
+{
+    if (m_front) {
+        return m_front->resetEqualizer(feedback);
     }
-    return gate;
+    return setBands(Gains {}, feedback);
+}
+
+OperationResult HeadsetModel::setLevel(int channel, int level, Feedback feedback)
+{
+    if (!HeadsetLimits::validChannel(channel) || !HeadsetLimits::validLevel(level)) {
+        return OperationResult::Invalid;
+    }
+    if (m_front) {
+        return m_front->setLevel(channel, level, feedback);
+    }
+    // Levels stay with the stage and the saved settings: the headset is not told.
+    QVector<int> levels = m_levels;
+    levels.resize(HeadsetLimits::ChannelCount);
+    levels[channel] = level;
+    setLevels(levels);
+    return OperationResult::Sent;
+}
+
+OperationResult HeadsetModel::setVolume(AudioTarget target, int percent, Feedback feedback)
+{
+    if (!HeadsetLimits::validVolume(percent)) {
+        return OperationResult::Invalid;
+    }
+    return m_front ? m_front->setVolume(target, percent, feedback) : OperationResult::Failed;
+}
+
+OperationResult HeadsetModel::setMuted(AudioTarget target, bool muted, Feedback feedback)
+{
+    return m_front ? m_front->setMuted(target, muted, feedback) : OperationResult::Failed;
 }
 
 // ---------------------------------------------------------------- reported back

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class HeadsetFront;
 class HeadsetLink;
 
 // What the headset and the system have been told, in one place: the window's pages, the tray,
@@ -149,7 +150,12 @@ public:
     void tellNoiseCancelling(bool on);
     void tellLighting(const Lighting &lighting);
 
-    // ---- the whole operations, as a caller without widgets asks for them
+    // ---- the whole operations, as a caller without widgets asks for them. With a front set
+    // (the window), each goes through it; without one, the model does what needs no widgets:
+    // a preset needs the equalizer page and a volume the sound server, so those fail.
+    void setFront(HeadsetFront *front) { m_front = front; }
+    HeadsetFront *front() const { return m_front; }
+
     OperationResult setBands(const Gains &gains, Feedback feedback = Feedback::TellUser);
     OperationResult setBand(int band, int gain, Feedback feedback = Feedback::TellUser);
     OperationResult chooseEnvironment(Environment environment,
@@ -163,6 +169,13 @@ public:
     OperationResult setBreathing(int speed, Feedback feedback = Feedback::TellUser);
     OperationResult setSingleBreathing(quint32 colour, int speed,
                                        Feedback feedback = Feedback::TellUser);
+    OperationResult setLighting(const Lighting &lighting, Feedback feedback = Feedback::TellUser);
+    OperationResult loadPreset(int preset, Feedback feedback = Feedback::TellUser);
+    OperationResult resetEqualizer(Feedback feedback = Feedback::TellUser);
+    OperationResult setLevel(int channel, int level, Feedback feedback = Feedback::TellUser);
+    OperationResult setVolume(AudioTarget target, int percent,
+                              Feedback feedback = Feedback::TellUser);
+    OperationResult setMuted(AudioTarget target, bool muted, Feedback feedback = Feedback::TellUser);
     // Whether a lighting's speed and mode are ones the headset takes.
     static bool validLighting(const Lighting &lighting);
 
@@ -203,6 +216,7 @@ private:
     void noteCurve(const Gains &gains, std::optional<Environment> environment);
 
     HeadsetLink *m_link;
+    HeadsetFront *m_front = nullptr;
     bool m_seenConnected = false;
     Gains m_curve {};
     int m_preset = 0;
