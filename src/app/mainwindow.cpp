@@ -49,7 +49,8 @@ QSize backgroundSize(const QWidget *window)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher, HeadsetModel *model)
+MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher, HeadsetModel *model,
+                       AudioEndpoints *audio, DevicePresence *presence)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , m_model(model)
@@ -93,11 +94,11 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher, HeadsetModel *mo
     setDeviceStatusPicture(false);
 
     setupLanguageMenu();
-    buildPages();
+    buildPages(audio);
 
     // Device presence: the start-up scan now, changes once the window is up.
     m_usbWatcher = usbWatcher ? usbWatcher : UsbWatcher::create(this);
-    m_presence = new DevicePresence(CMainControl::getInstance(), this);
+    m_presence = presence ? presence : new DevicePresence(CMainControl::getInstance(), this);
     connect(m_presence, &DevicePresence::statusPictureChanged, this,
             &MainWindow::setDeviceStatusPicture);
     connect(m_presence, &DevicePresence::statusPictureChanged, m_model.get(),
@@ -182,11 +183,11 @@ void MainWindow::setupBackground(const QPixmap &picture)
     setPalette(pal);
 }
 
-void MainWindow::buildPages()
+void MainWindow::buildPages(AudioEndpoints *audio)
 {
     HeadsetModel *model = m_model.get();
     m_equalizerPage = new equlizerPage(this, model);
-    m_microphonePage = new microphoneSpeakerPage(this, nullptr, model);
+    m_microphonePage = new microphoneSpeakerPage(this, audio, model);
     m_effectPage = new effectPage(this, model);
     m_surroundPage = new soundSurround(this, model);
     m_ledDialog = new app_led(this, model);

@@ -15,6 +15,7 @@ class QAction;
 class QMenu;
 class PageNavigation;
 class ConfigFlows;
+class AudioEndpoints;
 class DevicePresence;
 class HeadsetModel;
 class TrayIcon;
@@ -43,9 +44,13 @@ class MainWindow : public QMainWindow
 public:
     // `usbWatcher` is the source of device presence; null takes the platform's own.
     // `model` is the headset model the pages show and call (see PageModel for none); while
-    // the window lives, the model's operations go through its pages.
+    // the window lives, the model's operations go through its pages. `audio` is what the
+    // volume page sets (null: the platform's shared instance) and `presence` keeps the
+    // connection flag (null: one of the window's own on CMainControl::getInstance()).
+    // main() builds them all; the tests pass what they need.
     explicit MainWindow(QWidget *parent = nullptr, UsbWatcher *usbWatcher = nullptr,
-                        HeadsetModel *model = nullptr);
+                        HeadsetModel *model = nullptr, AudioEndpoints *audio = nullptr,
+                        DevicePresence *presence = nullptr);
     ~MainWindow() override;
 
     QString m_strLanguage;
@@ -120,7 +125,7 @@ private:
     void connectFormSlots();
     void setupTrayIcon();
     void setupBackground(const QPixmap &picture);
-    void buildPages();
+    void buildPages(AudioEndpoints *audio);
     void clearControlPressed();
     void buildNavigation();
     void switchLanguage(const Languages::Language &language);

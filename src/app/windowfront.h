@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/headsetfront.h"
+#include "model/headsetmodel.h"
 
 class app_led;
 class effectPage;

@@ -3,7 +3,6 @@
 
 #include "device/headsetprotocol.h"
 #include "device/usermessage.h"
-#include "model/headsetfront.h"
 #include "model/headsetlimits.h"
 #include "model/headsetlink.h"
 

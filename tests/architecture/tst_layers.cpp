@@ -13,6 +13,8 @@ class TestLayers : public QObject
 private slots:
     void includesRunDownward_data();
     void includesRunDownward();
+    void busAndTrayIncludeNoPage_data();
+    void busAndTrayIncludeNoPage();
     void headsetctlLoadsNoGuiLibrary_data();
     void headsetctlLoadsNoGuiLibrary();
 };
@@ -73,6 +75,29 @@ void TestLayers::includesRunDownward()
     }
     QVERIFY(seen > 0);
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1String("; "))));
+}
+
+// The session bus and the tray reach the headset through the model only: a page header there
+// would be a second path to the headset's state beside it.
+void TestLayers::busAndTrayIncludeNoPage_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"busservice.h", "busservice.cpp", "busmethods.cpp", "trayicon.h",
+                             "trayicon.cpp"}) {
+        QTest::newRow(file) << QString::fromLatin1(file);
+    }
+}
+
+void TestLayers::busAndTrayIncludeNoPage()
+{
+    QFETCH(QString, file);
+    QFile source(qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/src/app/") + file);
+    QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+    static const QRegularExpression include(
+        QStringLiteral("^\\s*#\\s*include\\s+\"(pages/[^\"]+|app/mainwindow\\.h)\""),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = include.match(QString::fromUtf8(source.readAll()));
+    QVERIFY2(!match.hasMatch(), qPrintable(match.captured(1)));
 }
 
 void TestLayers::headsetctlLoadsNoGuiLibrary_data()
