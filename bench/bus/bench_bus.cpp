@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     auto *watcher = new FakeUsbWatcher({QStringLiteral("usb#vid_3206&pid_4000#0001")});
     auto *window = new MainWindow(nullptr, watcher);
     watcher->setParent(window);
-    auto *service = new BusService(window);
+    auto *service = new BusService(window->model(), window->configFlows(), window);
     if (!service->registerOn(QDBusConnection::sessionBus())) {
         std::fprintf(stderr, "cannot own the name on the private bus\n");
         return 1;

@@ -1,57 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The methods of the bus interface: arguments checked, the typed page operations called
+// The methods of the bus interface: arguments checked, the model's typed operations called
 // quietly, and their results turned into D-Bus errors for the caller.
 #include "app/busservice.h"
 
-#include "app/busadaptor.h"
-
 #include "app/configflows.h"
-#include "app/devicepresence.h"
-#include "app/mainwindow.h"
 #include "device/cmaincontrol.h"
 #include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
 #include "device/hiddevice.h"
-#include "pages/app_led.h"
-#include "pages/effectpage.h"
-#include "pages/equlizerpage.h"
-#include "pages/microphonespeakerpage.h"
-#include "pages/soundsurround.h"
+#include "model/headsetlimits.h"
+#include "model/headsetmodel.h"
 
-#include <QColor>
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDebug>
 #include <QDir>
-#include <QEvent>
-#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QThread>
-#include <QTimer>
+#include <QWidget>
 
 #include <optional>
 
 namespace {
 
 namespace Msg = HeadsetMessages;
-using AudioTarget = microphoneSpeakerPage::AudioTarget;
+namespace Limits = HeadsetLimits;
+using AudioTarget = HeadsetModel::AudioTarget;
 
 const char ErrorNotConnected[] = "io.github.headset_companion.HeadsetCompanion1.Error.NotConnected";
 const char ErrorOpenFailed[] = "io.github.headset_companion.HeadsetCompanion1.Error.OpenFailed";
 const char ErrorFailed[] = "io.github.headset_companion.HeadsetCompanion1.Error.Failed";
 
-// The lighting page's two sliders, whose positions the breathing methods take.
-constexpr int BreathMin = 50;
-constexpr int BreathMax = 255;
-constexpr int BreathSingleMin = 40;
-constexpr int BreathSingleMax = 255;
-
 const char EnvironmentNames[] = "theater, bathroom, outdoor, livingroom or none";
 
-std::optional<QColor> colourFrom(const QString &text)
+// 0xRRGGBB.
+std::optional<quint32> colourFrom(const QString &text)
 {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("#?([0-9A-Fa-f]{6})")));
@@ -59,7 +43,7 @@ std::optional<QColor> colourFrom(const QString &text)
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    return QColor(QRgb(match.captured(1).toUInt(nullptr, 16)));
+    return match.captured(1).toUInt(nullptr, 16);
 }
 
 } // namespace
@@ -70,7 +54,6 @@ bool BusService::answer(OperationResult result)
 {
     switch (result) {
     case OperationResult::Sent:
-        scheduleAnnouncement();
         return true;
     case OperationResult::NotConnected:
         fail(ErrorNotConnected,
@@ -107,67 +90,68 @@ void BusService::fail(const char *error, const QString &message)
     }
 }
 
-// The methods. Arguments are checked as headsetctl checks them, before any page is asked;
-// the pages check again and answer Invalid.
+// The methods. Arguments are checked as headsetctl checks them, before the model is asked;
+// the model checks again and answers Invalid.
 
 void BusService::SetEqualizer(const QList<int> &gains)
 {
-    if (gains.size() != Msg::BandCount) {
+    if (gains.size() != Limits::BandCount) {
         refuse(QStringLiteral("expected %1 gains, 32 Hz to 16 kHz, got %2")
-                   .arg(Msg::BandCount)
+                   .arg(Limits::BandCount)
                    .arg(gains.size()));
         return;
     }
     Msg::Gains values {};
-    for (int band = 0; band < Msg::BandCount; ++band) {
+    for (int band = 0; band < Limits::BandCount; ++band) {
         const int gain = gains.at(band);
-        if (gain < Msg::MinGain || gain > Msg::MaxGain) {
+        if (!Limits::validGain(gain)) {
             refuse(QStringLiteral("band %1 gain '%2' is out of range %3..%4")
                        .arg(band + 1)
                        .arg(gain)
-                       .arg(Msg::MinGain)
-                       .arg(Msg::MaxGain));
+                       .arg(Limits::MinGain)
+                       .arg(Limits::MaxGain));
             return;
         }
         values[size_t(band)] = gain;
     }
-    answer(m_window->equalizerPage()->setBands(values, Feedback::Quiet));
+    answer(m_model->setBands(values, Feedback::Quiet));
 }
 
 void BusService::SetBand(int band, int gain)
 {
-    if (band < 0 || band >= Msg::BandCount) {
-        refuse(QStringLiteral("band %1 is out of range 0..%2").arg(band).arg(Msg::BandCount - 1));
+    if (!Limits::validBand(band)) {
+        refuse(
+            QStringLiteral("band %1 is out of range 0..%2").arg(band).arg(Limits::BandCount - 1));
         return;
     }
-    if (gain < Msg::MinGain || gain > Msg::MaxGain) {
+    if (!Limits::validGain(gain)) {
         refuse(QStringLiteral("gain %1 is out of range %2..%3")
                    .arg(gain)
-                   .arg(Msg::MinGain)
-                   .arg(Msg::MaxGain));
+                   .arg(Limits::MinGain)
+                   .arg(Limits::MaxGain));
         return;
     }
-    answer(m_window->equalizerPage()->setBand(band, gain, Feedback::Quiet));
+    answer(m_model->setBand(band, gain, Feedback::Quiet));
 }
 
 void BusService::LoadPreset(int preset)
 {
-    if (preset != 1 && preset != 2) {
+    if (!Limits::validPreset(preset)) {
         refuse(QStringLiteral("preset %1 does not exist; expected 1 or 2").arg(preset));
         return;
     }
-    answer(m_window->equalizerPage()->loadPreset(preset, Feedback::Quiet));
+    answer(m_model->loadPreset(preset, Feedback::Quiet));
 }
 
 void BusService::ResetEqualizer()
 {
-    answer(m_window->equalizerPage()->reset(Feedback::Quiet));
+    answer(m_model->resetEqualizer(Feedback::Quiet));
 }
 
 void BusService::SetEnvironment(const QString &name)
 {
     if (const auto environment = HeadsetProtocol::fromCommandName(name)) {
-        answer(m_window->effectsPage()->chooseEnvironment(*environment, Feedback::Quiet));
+        answer(m_model->chooseEnvironment(*environment, Feedback::Quiet));
         return;
     }
     refuse(QStringLiteral("unknown effect '%1'; expected %2")
@@ -176,117 +160,124 @@ void BusService::SetEnvironment(const QString &name)
 
 void BusService::SetSurround(bool on)
 {
-    answer(m_window->surroundPage()->setSurround(on, Feedback::Quiet));
+    answer(m_model->setSurround(on, Feedback::Quiet));
 }
 
 void BusService::Rotate(const QString &direction)
 {
-    soundSurround::Rotation rotation;
+    HeadsetModel::Rotation rotation;
     if (direction.compare(QLatin1String("cw"), Qt::CaseInsensitive) == 0) {
-        rotation = soundSurround::Rotation::Clockwise;
+        rotation = HeadsetModel::Rotation::Clockwise;
     } else if (direction.compare(QLatin1String("ccw"), Qt::CaseInsensitive) == 0) {
-        rotation = soundSurround::Rotation::CounterClockwise;
+        rotation = HeadsetModel::Rotation::CounterClockwise;
     } else {
         refuse(QStringLiteral("expected 'cw' or 'ccw', not '%1'").arg(direction));
         return;
     }
-    answer(m_window->surroundPage()->rotate(rotation, Feedback::Quiet));
+    answer(m_model->rotate(rotation, Feedback::Quiet));
 }
 
 void BusService::ResetStage()
 {
-    answer(m_window->surroundPage()->resetStage(Feedback::Quiet));
+    answer(m_model->resetStage(Feedback::Quiet));
 }
 
 void BusService::SetSurroundLevel(int channel, int level)
 {
-    if (channel < 0 || channel > 7) {
-        refuse(QStringLiteral("channel %1 is out of range 0..7").arg(channel));
+    if (!Limits::validChannel(channel)) {
+        refuse(QStringLiteral("channel %1 is out of range 0..%2")
+                   .arg(channel)
+                   .arg(Limits::ChannelCount - 1));
         return;
     }
-    if (level < soundSurround::MinLevel || level > soundSurround::MaxLevel) {
+    if (!Limits::validLevel(level)) {
         refuse(QStringLiteral("level %1 is out of range %2..%3")
                    .arg(level)
-                   .arg(soundSurround::MinLevel)
-                   .arg(soundSurround::MaxLevel));
+                   .arg(Limits::MinLevel)
+                   .arg(Limits::MaxLevel));
         return;
     }
-    answer(m_window->surroundPage()->setLevel(channel, level, Feedback::Quiet));
+    answer(m_model->setLevel(channel, level, Feedback::Quiet));
 }
 
 void BusService::SetNoiseCancelling(bool on)
 {
-    answer(m_window->surroundPage()->setNoiseCancelling(on, Feedback::Quiet));
+    answer(m_model->setNoiseCancelling(on, Feedback::Quiet));
 }
 
 void BusService::SetLightingSingle(const QString &colour)
 {
-    const std::optional<QColor> rgb = colourFrom(colour);
+    const std::optional<quint32> rgb = colourFrom(colour);
     if (!rgb) {
         refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
                    .arg(colour));
         return;
     }
-    answer(m_window->ledDialog()->setSingleColour(*rgb, Feedback::Quiet));
+    answer(m_model->setSingleColour(*rgb, Feedback::Quiet));
 }
 
 void BusService::SetLightingBreathing(int speed)
 {
-    if (speed < BreathMin || speed > BreathMax) {
+    if (speed < Limits::BreathMin || speed > Limits::BreathMax) {
         refuse(QStringLiteral("speed %1 is out of range %2..%3")
                    .arg(speed)
-                   .arg(BreathMin)
-                   .arg(BreathMax));
+                   .arg(Limits::BreathMin)
+                   .arg(Limits::BreathMax));
         return;
     }
-    answer(m_window->ledDialog()->setBreathing(speed, Feedback::Quiet));
+    answer(m_model->setBreathing(speed, Feedback::Quiet));
 }
 
 void BusService::SetLightingSingleBreathing(int speed, const QString &colour)
 {
-    if (speed < BreathSingleMin || speed > BreathSingleMax) {
+    if (speed < Limits::BreathSingleMin || speed > Limits::BreathSingleMax) {
         refuse(QStringLiteral("speed %1 is out of range %2..%3")
                    .arg(speed)
-                   .arg(BreathSingleMin)
-                   .arg(BreathSingleMax));
+                   .arg(Limits::BreathSingleMin)
+                   .arg(Limits::BreathSingleMax));
         return;
     }
-    const std::optional<QColor> rgb = colourFrom(colour);
+    const std::optional<quint32> rgb = colourFrom(colour);
     if (!rgb) {
         refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
                    .arg(colour));
         return;
     }
-    answer(m_window->ledDialog()->setSingleBreathing(*rgb, speed, Feedback::Quiet));
+    answer(m_model->setSingleBreathing(*rgb, speed, Feedback::Quiet));
 }
 
 void BusService::SetMicrophoneVolume(int percent)
 {
-    if (percent < 0 || percent > 100) {
-        refuse(QStringLiteral("volume %1 is out of range 0..100").arg(percent));
+    if (!Limits::validVolume(percent)) {
+        refuse(QStringLiteral("volume %1 is out of range %2..%3")
+                   .arg(percent)
+                   .arg(Limits::MinVolume)
+                   .arg(Limits::MaxVolume));
         return;
     }
-    answer(
-        m_window->microphonePage()->setVolume(AudioTarget::Microphone, percent, Feedback::Quiet));
+    answer(m_model->setVolume(AudioTarget::Microphone, percent, Feedback::Quiet));
 }
 
 void BusService::SetMicrophoneMuted(bool muted)
 {
-    answer(m_window->microphonePage()->setMuted(AudioTarget::Microphone, muted, Feedback::Quiet));
+    answer(m_model->setMuted(AudioTarget::Microphone, muted, Feedback::Quiet));
 }
 
 void BusService::SetSpeakerVolume(int percent)
 {
-    if (percent < 0 || percent > 100) {
-        refuse(QStringLiteral("volume %1 is out of range 0..100").arg(percent));
+    if (!Limits::validVolume(percent)) {
+        refuse(QStringLiteral("volume %1 is out of range %2..%3")
+                   .arg(percent)
+                   .arg(Limits::MinVolume)
+                   .arg(Limits::MaxVolume));
         return;
     }
-    answer(m_window->microphonePage()->setVolume(AudioTarget::Speaker, percent, Feedback::Quiet));
+    answer(m_model->setVolume(AudioTarget::Speaker, percent, Feedback::Quiet));
 }
 
 void BusService::SetSpeakerMuted(bool muted)
 {
-    answer(m_window->microphonePage()->setMuted(AudioTarget::Speaker, muted, Feedback::Quiet));
+    answer(m_model->setMuted(AudioTarget::Speaker, muted, Feedback::Quiet));
 }
 
 void BusService::ApplyConfig(const QString &path)
@@ -298,7 +289,7 @@ void BusService::ApplyConfig(const QString &path)
     }
     // The window loads a file while the headset is away and tells of every band it could not
     // send in a box; a caller gets one answer instead, before anything changes.
-    if (!CMainControl::getInstance()->m_deviceConnected) {
+    if (!m_model->connected()) {
         answer(OperationResult::NotConnected);
         return;
     }
@@ -307,14 +298,13 @@ void BusService::ApplyConfig(const QString &path)
         refuse(error);
         return;
     }
-    scheduleAnnouncement();
 }
 
 QString BusService::Save()
 {
     QString savedTo;
     QString error;
-    if (!m_configFlows->saveQuietly(m_window->m_strLanguage, &savedTo, &error)) {
+    if (!m_configFlows->saveQuietly(m_model->language(), &savedTo, &error)) {
         fail(ErrorFailed, QStringLiteral("saving failed: %1").arg(error));
         return QString();
     }

@@ -3,94 +3,41 @@
 
 #include "app/busadaptor.h"
 
-#include "app/configflows.h"
-#include "app/devicepresence.h"
-#include "app/mainwindow.h"
-#include "device/cmaincontrol.h"
-#include "device/headsetmessages.h"
-#include "device/headsetprotocol.h"
-#include "device/hiddevice.h"
-#include "pages/app_led.h"
-#include "pages/effectpage.h"
-#include "pages/equlizerpage.h"
-#include "pages/microphonespeakerpage.h"
-#include "pages/soundsurround.h"
+#include "model/headsetmodel.h"
 
-#include <QColor>
-#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDebug>
-#include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
+#include <QWidget>
 
-#include <optional>
-
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/busservice.h"
-
-#include "app/busadaptor.h"
-
-#include "app/configflows.h"
-#include "app/devicepresence.h"
-#include "app/mainwindow.h"
-#include "device/cmaincontrol.h"
-#include "device/headsetmessages.h"
-#include "device/hiddevice.h"
-#include "pages/app_led.h"
-#include "pages/effectpage.h"
-#include "pages/equlizerpage.h"
-#include "pages/microphonespeakerpage.h"
-#include "pages/soundsurround.h"
-
-#include <QColor>
-#include <QCoreApplication>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDebug>
-#include <QDir>
-#include <QEvent>
-#include <QFileInfo>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QThread>
-#include <QTimer>
-
-#include <optional>
+#include <utility>
 
 namespace {
 
-using AudioTarget = microphoneSpeakerPage::AudioTarget;
-
-constexpr quint16 NoProductId = 0xFFFF;
-
-QString colourText(const QColor &colour)
+// Which properties each of the model's signals changes.
+struct Announced
 {
-    return QStringLiteral("%1%2%3")
-        .arg(colour.red(), 2, 16, QLatin1Char('0'))
-        .arg(colour.green(), 2, 16, QLatin1Char('0'))
-        .arg(colour.blue(), 2, 16, QLatin1Char('0'));
-}
+    void (HeadsetModel::*signal)();
+    const char *names[2];
+};
 
-int tristate(const std::optional<bool> &value)
-{
-    return value ? int(*value) : -1;
-}
-
-// Property values as announced: the lists compared item by item (QVariant cannot compare
-// QList<int> itself).
-bool same(const QVariant &a, const QVariant &b)
-{
-    if (a.userType() == qMetaTypeId<QList<int>>() && b.userType() == qMetaTypeId<QList<int>>()) {
-        return qvariant_cast<QList<int>>(a) == qvariant_cast<QList<int>>(b);
-    }
-    return a == b;
-}
+const Announced AnnouncedSignals[] = {
+    {&HeadsetModel::connectedChanged, {"Connected", "ProductId"}},
+    {&HeadsetModel::curveChanged, {"Equalizer", nullptr}},
+    {&HeadsetModel::presetChanged, {"Preset", nullptr}},
+    {&HeadsetModel::environmentChanged, {"Environment", nullptr}},
+    {&HeadsetModel::surroundChanged, {"Surround", nullptr}},
+    {&HeadsetModel::rotationChanged, {"Rotation", nullptr}},
+    {&HeadsetModel::levelsChanged, {"SurroundLevels", nullptr}},
+    {&HeadsetModel::noiseCancellingChanged, {"NoiseCancelling", nullptr}},
+    {&HeadsetModel::lightingChanged, {"Lighting", nullptr}},
+    {&HeadsetModel::microphoneChanged, {"MicrophoneVolume", "MicrophoneMuted"}},
+    {&HeadsetModel::speakerChanged, {"SpeakerVolume", "SpeakerMuted"}},
+    {&HeadsetModel::languageChanged, {"Language", nullptr}},
+    {&HeadsetModel::versionChanged, {"Version", nullptr}},
+};
 
 } // namespace
 
@@ -98,28 +45,23 @@ const char BusService::ServiceName[] = "io.github.headset_companion.HeadsetCompa
 const char BusService::ObjectPath[] = "/io/github/headset_companion/HeadsetCompanion";
 const char BusService::InterfaceName[] = "io.github.headset_companion.HeadsetCompanion1";
 
-BusService::BusService(MainWindow *window)
+BusService::BusService(HeadsetModel *model, ConfigFlows *configFlows, QWidget *window)
     : QObject(window)
+    , m_model(model)
+    , m_configFlows(configFlows)
     , m_window(window)
-    , m_configFlows(std::make_unique<ConfigFlows>(window->equalizerPage(), window->effectsPage(),
-                                                  window->surroundPage()))
     , m_bus(QString())
 {
     new HeadsetCompanionAdaptor(this);
-    for (QObject *page : {static_cast<QObject *>(window->equalizerPage()),
-                          static_cast<QObject *>(window->effectsPage()),
-                          static_cast<QObject *>(window->surroundPage()),
-                          static_cast<QObject *>(window->ledDialog()),
-                          static_cast<QObject *>(window->microphonePage())}) {
-        connect(page, SIGNAL(changed()), this, SLOT(scheduleAnnouncement()));
+    for (const Announced &entry : AnnouncedSignals) {
+        QStringList names;
+        for (const char *name : entry.names) {
+            if (name) {
+                names << QLatin1String(name);
+            }
+        }
+        connect(m_model, entry.signal, this, [this, names] { mark(names); });
     }
-    // Plugged in or out, and the product ID learnt with it.
-    connect(window->devicePresence(), &DevicePresence::statusPictureChanged, this,
-            &BusService::scheduleAnnouncement);
-    // A language switch reaches every widget as a LanguageChange; the window's value is set
-    // right after, before the announcement runs.
-    window->installEventFilter(this);
-    m_announced = properties();
 }
 
 BusService::~BusService() = default;
@@ -168,105 +110,82 @@ bool BusService::registerOn(QDBusConnection bus)
 
 bool BusService::connected() const
 {
-    return CMainControl::getInstance()->m_deviceConnected;
+    return m_model->connected();
 }
 
 ushort BusService::productId() const
 {
-    const quint16 id = CMainControl::getInstance()->m_hidDevice.targetDevicePID;
-    return id == NoProductId ? 0 : id;
+    return m_model->productId();
 }
 
 QList<int> BusService::equalizer() const
 {
-    const HeadsetMessages::Gains gains = m_window->equalizerPage()->gains();
-    return QList<int>(gains.cbegin(), gains.cend());
+    return m_model->curve();
 }
 
 int BusService::preset() const
 {
-    return m_window->equalizerPage()->preset();
+    return m_model->preset();
 }
 
 QString BusService::environment() const
 {
-    const std::optional<HeadsetProtocol::Environment> chosen
-        = m_window->effectsPage()->environment();
-    return chosen ? QLatin1String(HeadsetProtocol::environmentEntry(*chosen).commandName)
-                  : QString();
+    return m_model->environmentName();
 }
 
 bool BusService::surround() const
 {
-    return m_window->surroundPage()->surroundOn();
+    return m_model->surround();
 }
 
 QString BusService::rotation() const
 {
-    const auto direction = m_window->surroundPage()->rotation();
-    if (!direction) {
-        return QStringLiteral("off");
-    }
-    return *direction == soundSurround::Rotation::Clockwise ? QStringLiteral("cw")
-                                                            : QStringLiteral("ccw");
+    return m_model->rotationName();
 }
 
 QList<int> BusService::surroundLevels() const
 {
-    const QVector<int> levels = m_window->surroundPage()->levels();
-    return QList<int>(levels.cbegin(), levels.cend());
+    return m_model->levelList();
 }
 
 int BusService::noiseCancelling() const
 {
-    return tristate(m_window->surroundPage()->noiseCancelling());
+    return m_model->noiseCancellingState();
 }
 
 QVariantMap BusService::lighting() const
 {
-    const std::optional<app_led::Lighting> lighting = m_window->ledDialog()->lighting();
-    if (!lighting) {
-        return {};
-    }
-    switch (lighting->mode) {
-    case 1:
-        return {{QStringLiteral("Mode"), QStringLiteral("single")},
-                {QStringLiteral("Colour"), colourText(lighting->colour)}};
-    case 2:
-        return {{QStringLiteral("Mode"), QStringLiteral("breath")},
-                {QStringLiteral("Speed"), lighting->speed}};
-    case 3:
-        return {{QStringLiteral("Mode"), QStringLiteral("breath-single")},
-                {QStringLiteral("Speed"), lighting->speed},
-                {QStringLiteral("Colour"), colourText(lighting->colour)}};
-    default:
-        return {};
-    }
+    return m_model->lightingMap();
 }
 
 int BusService::microphoneVolume() const
 {
-    return m_window->microphonePage()->volume(AudioTarget::Microphone).value_or(-1);
+    return m_model->microphoneVolume();
 }
 
 int BusService::microphoneMuted() const
 {
-    return tristate(m_window->microphonePage()->muted(AudioTarget::Microphone));
+    return m_model->microphoneMuted();
 }
 
 int BusService::speakerVolume() const
 {
-    return m_window->microphonePage()->volume(AudioTarget::Speaker).value_or(-1);
+    return m_model->speakerVolume();
 }
 
 int BusService::speakerMuted() const
 {
-    return tristate(m_window->microphonePage()->muted(AudioTarget::Speaker));
+    return m_model->speakerMuted();
 }
 
 QString BusService::language() const
 {
-    return m_window->m_strLanguage;
+    return m_model->language();
+}
+
+QString BusService::version() const
+{
+    return m_model->version();
 }
 
 QVariantMap BusService::properties() const
@@ -287,42 +206,33 @@ QVariantMap BusService::properties() const
         {QStringLiteral("SpeakerVolume"), speakerVolume()},
         {QStringLiteral("SpeakerMuted"), speakerMuted()},
         {QStringLiteral("Language"), language()},
-        {QStringLiteral("Version"), m_version},
+        {QStringLiteral("Version"), version()},
     };
 }
 
 // Announcing changes.
 
-void BusService::scheduleAnnouncement()
+void BusService::mark(const QStringList &names)
 {
-    if (m_announcementPending) {
-        return;
+    const bool pending = !m_changed.isEmpty();
+    for (const QString &name : names) {
+        m_changed.insert(name);
     }
-    m_announcementPending = true;
-    QTimer::singleShot(0, this, &BusService::announceChanges);
-}
-
-bool BusService::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::LanguageChange) {
-        scheduleAnnouncement();
+    if (!pending) {
+        QTimer::singleShot(0, this, &BusService::announceChanges);
     }
-    return QObject::eventFilter(watched, event);
 }
 
 void BusService::announceChanges()
 {
-    m_announcementPending = false;
+    const QSet<QString> names = std::exchange(m_changed, {});
+    if (names.isEmpty() || !m_registered) {
+        return;
+    }
     const QVariantMap current = properties();
     QVariantMap changed;
-    for (auto it = current.cbegin(); it != current.cend(); ++it) {
-        if (!same(m_announced.value(it.key()), it.value())) {
-            changed.insert(it.key(), it.value());
-        }
-    }
-    m_announced = current;
-    if (changed.isEmpty() || !m_registered) {
-        return;
+    for (const QString &name : names) {
+        changed.insert(name, current.value(name));
     }
     QDBusMessage signal = QDBusMessage::createSignal(
         QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -333,6 +243,5 @@ void BusService::announceChanges()
 
 void BusService::setVersion(const QString &version)
 {
-    m_version = version;
-    scheduleAnnouncement();
+    m_model->setVersion(version);
 }

@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pages/pageoperation.h"
+#include "model/operationresult.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QVariantMap>
 
-#include <memory>
-
 class ConfigFlows;
-class MainWindow;
+class HeadsetModel;
+class QWidget;
 
 // The running program on the session bus: the interface described in
 // data/io.github.headset_companion.HeadsetCompanion1.xml, reached through its generated
-// adaptor. Every method is one of the pages' typed operations, asked for quietly: a failure
-// goes back to the caller as a D-Bus error, never as a box. The properties are what the
-// pages show; a change from any source is announced once the event loop comes round.
+// adaptor. Every method is one of the model's typed operations, asked for quietly: a failure
+// goes back to the caller as a D-Bus error, never as a box. The properties are the model's,
+// what is in force; each model signal marks its properties, and the marked ones are announced
+// together once the event loop comes round.
 //
 // Who may call: anyone on the session bus. That bus is the logged-in user's own, and the calls
 // do nothing the window does not let that user do.
@@ -47,7 +48,9 @@ public:
     static const char ObjectPath[];
     static const char InterfaceName[];
 
-    explicit BusService(MainWindow *window);
+    // `model` is what the bus reads and calls, `configFlows` loads and saves config.ini, and
+    // `window` is what ShowWindow raises; all outlive the service.
+    BusService(HeadsetModel *model, ConfigFlows *configFlows, QWidget *window);
     ~BusService() override;
 
     // Puts the object on `bus` and asks for the program's name. False, with a trace, when the
@@ -73,7 +76,7 @@ public:
     int speakerVolume() const;
     int speakerMuted() const;
     QString language() const;
-    QString version() const { return m_version; }
+    QString version() const;
 
     // Every property's current value, as the bus carries it.
     QVariantMap properties() const;
@@ -102,14 +105,10 @@ public slots:
     void ShowWindow();
     QString ReadVersion(QString &replyText);
 
-    // Compares the properties with those last announced and announces what differs; runs
-    // once per turn of the event loop however many changes asked for it.
-    void scheduleAnnouncement();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    // Marks `names` as changed; they are announced once per turn of the event loop however
+    // many changes marked them.
+    void mark(const QStringList &names);
     void announceChanges();
     // Answers the caller for `result`; true when it was sent.
     bool answer(OperationResult result);
@@ -117,11 +116,10 @@ private:
     void fail(const char *error, const QString &message);
     void setVersion(const QString &version);
 
-    MainWindow *m_window;
-    std::unique_ptr<ConfigFlows> m_configFlows;
+    HeadsetModel *m_model;
+    ConfigFlows *m_configFlows;
+    QWidget *m_window;
     QDBusConnection m_bus;
     bool m_registered = false;
-    bool m_announcementPending = false;
-    QVariantMap m_announced;
-    QString m_version;
+    QSet<QString> m_changed;
 };

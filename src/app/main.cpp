@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/busservice.h"
 #include "app/commandline.h"
+#include "app/devicepresence.h"
 #include "app/graphicsintegration.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
+#include "device/cmaincontrol.h"
+#include "model/headsetlink.h"
+#include "model/headsetmodel.h"
 #include "platform/autostart.h"
+#include "platform/pulseaudioendpoints.h"
+#include "platform/udevusbwatcher.h"
 #include "settings/filesafety.h"
 #include "ui/appstyle.h"
 
@@ -92,11 +98,24 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     AppStyle::installFontSubstitutions();
 
-    auto *window = new MainWindow(nullptr);
+    // The program's parts: the device link and the model over it, the sound server's
+    // endpoints, the USB watcher and the presence it feeds. The window shows them; the tray,
+    // the bus and the keyboard layer come with the window and reach the headset through the
+    // model.
+    CMainControl *control = CMainControl::getInstance();
+    ControlLink link(control);
+    HeadsetModel model(&link);
+    PulseAudioEndpoints audio;
+    auto *usbWatcher = new UdevUsbWatcher;
+    auto *presence = new DevicePresence(control);
+
+    auto *window = new MainWindow(nullptr, usbWatcher, &model, &audio, presence);
+    usbWatcher->setParent(window);
+    presence->setParent(window);
     window->setWindowFlags(Qt::FramelessWindowHint);
     // The single-instance lock stays the guard; the bus name is a second one, and a program
     // that cannot have it runs on without the bus.
-    auto *bus = new BusService(window);
+    auto *bus = new BusService(&model, window->configFlows(), window);
     if (BusService::sessionBusExpected()) {
         bus->registerOn(QDBusConnection::sessionBus());
     }

@@ -11,8 +11,10 @@
 #include "app/pagenavigation.h"
 #include "app/trayicon.h"
 #include "app/windowaccessibility.h"
+#include "app/windowfront.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
+#include "model/headsetmodel.h"
 #include "pages/app_led.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
@@ -48,9 +50,11 @@ QSize backgroundSize(const QWidget *window)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
+MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher, HeadsetModel *model,
+                       AudioEndpoints *audio, DevicePresence *presence)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
+    , m_model(model)
     , m_dragOffset(0, 0)
 {
     ui->setupUi(this);
@@ -91,13 +95,15 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
     setDeviceStatusPicture(false);
 
     setupLanguageMenu();
-    buildPages();
+    buildPages(audio);
 
     // Device presence: the start-up scan now, changes once the window is up.
     m_usbWatcher = usbWatcher ? usbWatcher : UsbWatcher::create(this);
-    m_presence = new DevicePresence(CMainControl::getInstance(), this);
+    m_presence = presence ? presence : new DevicePresence(CMainControl::getInstance(), this);
     connect(m_presence, &DevicePresence::statusPictureChanged, this,
             &MainWindow::setDeviceStatusPicture);
+    connect(m_presence, &DevicePresence::statusPictureChanged, m_model.get(),
+            &HeadsetModel::refreshConnected);
     QStringList paths;
     QString scanError;
     m_usbWatcher->scanUsbDevices(paths, scanError);
@@ -139,6 +145,10 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher)
 
 MainWindow::~MainWindow()
 {
+    // The model may outlive the window; its operations no longer have pages to go through.
+    if (m_model->front() == m_front.get()) {
+        m_model->setFront(nullptr);
+    }
     delete ui;
 }
 
@@ -189,13 +199,17 @@ void MainWindow::setupBackground(const QPixmap &picture)
     setPalette(pal);
 }
 
-void MainWindow::buildPages()
+void MainWindow::buildPages(AudioEndpoints *audio)
 {
-    m_equalizerPage = new equlizerPage(this);
-    m_microphonePage = new microphoneSpeakerPage(this);
-    m_effectPage = new effectPage(this);
-    m_surroundPage = new soundSurround(this);
-    m_ledDialog = new app_led(this);
+    HeadsetModel *model = m_model.get();
+    m_equalizerPage = new equlizerPage(this, model);
+    m_microphonePage = new microphoneSpeakerPage(this, audio, model);
+    m_effectPage = new effectPage(this, model);
+    m_surroundPage = new soundSurround(this, model);
+    m_ledDialog = new app_led(this, model);
+    m_front = std::make_unique<WindowFront>(m_equalizerPage, m_effectPage, m_surroundPage,
+                                            m_ledDialog, m_microphonePage);
+    model->setFront(m_front.get());
 
     ui->stackedWidget->addWidget(m_equalizerPage);
     ui->stackedWidget->addWidget(m_surroundPage);

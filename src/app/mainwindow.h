@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pages/pagemodel.h"
 #include "pages/pageoperation.h"
 #include "platform/usbwatcher.h"
 
@@ -14,8 +15,11 @@ class QAction;
 class QMenu;
 class PageNavigation;
 class ConfigFlows;
+class AudioEndpoints;
 class DevicePresence;
+class HeadsetModel;
 class TrayIcon;
+class WindowFront;
 class equlizerPage;
 class microphoneSpeakerPage;
 class effectPage;
@@ -39,7 +43,14 @@ class MainWindow : public QMainWindow
 
 public:
     // `usbWatcher` is the source of device presence; null takes the platform's own.
-    explicit MainWindow(QWidget *parent = nullptr, UsbWatcher *usbWatcher = nullptr);
+    // `model` is the headset model the pages show and call (see PageModel for none); while
+    // the window lives, the model's operations go through its pages. `audio` is what the
+    // volume page sets (null: the platform's shared instance) and `presence` keeps the
+    // connection flag (null: one of the window's own on CMainControl::getInstance()).
+    // main() builds them all; the tests pass what they need.
+    explicit MainWindow(QWidget *parent = nullptr, UsbWatcher *usbWatcher = nullptr,
+                        HeadsetModel *model = nullptr, AudioEndpoints *audio = nullptr,
+                        DevicePresence *presence = nullptr);
     ~MainWindow() override;
 
     QString m_strLanguage;
@@ -52,6 +63,8 @@ public:
     QSystemTrayIcon *trayIcon() const;
     QMenu *trayMenu() const;
     DevicePresence *devicePresence() const { return m_presence; }
+    HeadsetModel *model() const { return m_model.get(); }
+    ConfigFlows *configFlows() const { return m_configFlows.get(); }
     bool buttonPressed() const { return m_buttonPressed; }
 
     // Shows the window, or with `hidden` leaves it in the tray (minimized without a tray).
@@ -112,12 +125,14 @@ private:
     void connectFormSlots();
     void setupTrayIcon();
     void setupBackground(const QPixmap &picture);
-    void buildPages();
+    void buildPages(AudioEndpoints *audio);
     void clearControlPressed();
     void buildNavigation();
     void switchLanguage(const Languages::Language &language);
 
     Ui::MainWindow *ui;
+    PageModel m_model;
+    std::unique_ptr<WindowFront> m_front;
     QPoint m_dragOffset;
     bool m_compositorMoves = false; // this drag was handed to the compositor
     bool m_buttonPressed = false;

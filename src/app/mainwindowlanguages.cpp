@@ -7,6 +7,7 @@
 
 #include "app/languageswitcher.h"
 #include "app/trayicon.h"
+#include "model/headsetmodel.h"
 #include "pages/app_led.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
@@ -68,6 +69,7 @@ void MainWindow::switchLanguage(const Languages::Language &language)
     });
     ui->languageText->setText(QString::fromLatin1(language.value));
     m_strLanguage = QString::fromLatin1(language.value);
+    m_model->setLanguage(m_strLanguage);
 }
 
 void MainWindow::on_enLanguageButton_clicked()

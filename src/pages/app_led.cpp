@@ -2,9 +2,7 @@
 #include "pages/app_led.h"
 #include "ui_app_led.h"
 
-#include "device/cmaincontrol.h"
-#include "device/headsetmessages.h"
-#include "pages/pagedevice.h"
+#include "model/headsetmodel.h"
 #include "ui/appstyle.h"
 #include "ui/userdialogs.h"
 
@@ -25,10 +23,10 @@ QString swatchStyle(const QColor &color)
 
 } // namespace
 
-app_led::app_led(QWidget *parent, CMainControl *control)
+app_led::app_led(QWidget *parent, HeadsetModel *model)
     : QDialog(parent)
     , ui(new Ui::app_led)
-    , m_control(control)
+    , m_model(model)
 {
     ui->setupUi(this);
 
@@ -96,13 +94,12 @@ OperationResult app_led::setSingleColour(const QColor &colour, Feedback feedback
     if (!colour.isValid()) {
         return OperationResult::Invalid;
     }
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
     }
     m_ledMode = 1;
-    send(HeadsetMessages::ledSingleColour(colour.red(), colour.green(), colour.blue()),
-         {1, colour.toRgb(), 0});
+    send({1, colour.toRgb(), 0});
     showSwatch(ui->pbtn_singlecolor, colour);
     ui->btn_led_single->setChecked(true);
     return OperationResult::Sent;
@@ -110,34 +107,33 @@ OperationResult app_led::setSingleColour(const QColor &colour, Feedback feedback
 
 OperationResult app_led::setBreathing(int speed, Feedback feedback)
 {
-    if (speed < ui->bar_color->minimum() || speed > ui->bar_color->maximum()) {
+    if (!HeadsetModel::validLighting({HeadsetModel::Lighting::Breathing, 0, speed})) {
         return OperationResult::Invalid;
     }
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
     }
     showSpeed(ui->bar_color, speed);
     m_ledMode = 2;
-    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, speed)),
-         {2, QColor(), speed});
+    send({2, QColor(), speed});
     ui->btn_led_breath->setChecked(true);
     return OperationResult::Sent;
 }
 
 OperationResult app_led::setSingleBreathing(const QColor &colour, int speed, Feedback feedback)
 {
-    if (!colour.isValid() || speed < ui->bar_color_2->minimum()
-        || speed > ui->bar_color_2->maximum()) {
+    if (!colour.isValid()
+        || !HeadsetModel::validLighting({HeadsetModel::Lighting::SingleBreathing, 0, speed})) {
         return OperationResult::Invalid;
     }
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
     }
     showSpeed(ui->bar_color_2, speed);
     m_ledMode = 3;
-    send(singleBreathing(speed, colour), {3, colour.toRgb(), speed});
+    send({3, colour.toRgb(), speed});
     showSwatch(ui->pushButton, colour);
     ui->btn_led_breath_2->setChecked(true);
     return OperationResult::Sent;
@@ -148,8 +144,7 @@ void app_led::on_bar_color_valueChanged(int value)
     if (!connectedOrTellUser() || m_ledMode != 2) {
         return;
     }
-    send(HeadsetMessages::ledBreathing(breathingParameter(ui->bar_color, value)),
-         {2, QColor(), value});
+    send({2, QColor(), value});
 }
 
 void app_led::on_bar_color_2_valueChanged(int value)
@@ -158,7 +153,7 @@ void app_led::on_bar_color_2_valueChanged(int value)
         return;
     }
     const QColor colour = swatchColor(ui->pushButton);
-    send(singleBreathing(value, colour), {3, colour.toRgb(), value});
+    send({3, colour.toRgb(), value});
 }
 
 void app_led::on_btn_led_single_pressed()
@@ -178,12 +173,13 @@ void app_led::on_bar_color_sliderPressed()
 
 bool app_led::connectedOrTellUser() const
 {
-    return PageDevice::checkConnected(m_control, Feedback::TellUser) == OperationResult::Sent;
+    return m_model->checkConnected(Feedback::TellUser) == OperationResult::Sent;
 }
 
-void app_led::send(const QByteArray &message, const Lighting &lighting)
+void app_led::send(const Lighting &lighting)
 {
-    m_control->slotAddQueueMessageData(message);
+    m_model->tellLighting({lighting.mode, lighting.colour.isValid() ? lighting.colour.rgb() : 0u,
+                           lighting.speed});
     if (!m_lighting || !(*m_lighting == lighting)) {
         m_lighting = lighting;
         emit changed();
@@ -211,15 +207,4 @@ QColor app_led::swatchColor(QPushButton *swatch)
     // was never shown has not been yet.
     swatch->ensurePolished();
     return swatch->palette().brush(QPalette::Current, QPalette::Window).color();
-}
-
-quint8 app_led::breathingParameter(const QSlider *slider, int value)
-{
-    return HeadsetMessages::breathingParameter(slider->minimum(), slider->maximum(), value);
-}
-
-QByteArray app_led::singleBreathing(int value, const QColor &color) const
-{
-    return HeadsetMessages::ledSingleBreathing(breathingParameter(ui->bar_color_2, value),
-                                               color.red(), color.green(), color.blue());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/cmaincontrol.h"
+#include "pages/pagemodel.h"
 #include "pages/pageoperation.h"
 #include <QByteArray>
 #include <QColor>
@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class HeadsetModel;
 class QPushButton;
 class QSlider;
 
@@ -24,9 +25,8 @@ class app_led : public QDialog
     Q_OBJECT
 
 public:
-    // `control` is the device link the page sends through.
-    explicit app_led(QWidget *parent = nullptr,
-                     CMainControl *control = CMainControl::getInstance());
+    // `model` is what the page sends through (see PageModel for none).
+    explicit app_led(QWidget *parent = nullptr, HeadsetModel *model = nullptr);
     ~app_led() override;
 
     void retranslate();
@@ -78,20 +78,15 @@ private slots:
 private:
     // False, after telling the user, while the headset is absent.
     bool connectedOrTellUser() const;
-    // Queues `message` and remembers it as the lighting sent.
-    void send(const QByteArray &message, const Lighting &lighting);
+    // Sends `lighting` through the model and remembers it as the lighting sent.
+    void send(const Lighting &lighting);
     // A swatch's colour is whatever its background shows.
     static QColor swatchColor(QPushButton *swatch);
-    // The headset's parameter runs against the slider: the left end gives 255, the right
-    // end the slider's minimum.
-    static quint8 breathingParameter(const QSlider *slider, int value);
-    // The single-colour breathing message for `bar_color_2` at `value`.
-    QByteArray singleBreathing(int value, const QColor &color) const;
 
     static void showSwatch(QPushButton *swatch, const QColor &colour);
     static void showSpeed(QSlider *slider, int speed);
 
     Ui::app_led *ui;
-    CMainControl *m_control;
+    PageModel m_model;
     std::optional<Lighting> m_lighting;
 };

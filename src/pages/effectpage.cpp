@@ -2,10 +2,9 @@
 #include "pages/effectpage.h"
 #include "ui_effectpage.h"
 
-#include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
-#include "pages/pagedevice.h"
+#include "model/headsetmodel.h"
 #include "settings/configfile.h"
 #include "settings/soundsettingskeys.h"
 #include "ui/appstyle.h"
@@ -37,10 +36,10 @@ const char *const Key = SoundSettingsKeys::EffectKey;
 
 } // namespace
 
-effectPage::effectPage(QWidget *parent, CMainControl *control)
+effectPage::effectPage(QWidget *parent, HeadsetModel *model)
     : QDialog(parent)
     , ui(new Ui::effectPage)
-    , m_control(control)
+    , m_model(model)
 {
     ui->setupUi(this);
     for (int index = 0; index < EnvironmentCount; ++index) {
@@ -105,7 +104,7 @@ void effectPage::selectEnvironment(int index)
     // Opened afresh on every click, whatever the connection flag says: a headset plugged
     // in since the last try is found here. A failed open has shown its own box. The click
     // never waits for the queue worker: a headset it is busy with is open.
-    if (PageDevice::checkOpen(m_control, Feedback::TellUser) != OperationResult::Sent) {
+    if (m_model->openHeadset(Feedback::TellUser) != OperationResult::Sent) {
         return;
     }
     sendEnvironment(index);
@@ -113,8 +112,7 @@ void effectPage::selectEnvironment(int index)
 
 void effectPage::sendEnvironment(int index)
 {
-    m_control->slotAddQueueMessageData(
-        HeadsetMessages::equalizer(Environments[size_t(index)].gains));
+    m_model->tellEnvironment(Environments[size_t(index)].environment);
 }
 
 OperationResult effectPage::chooseEnvironment(HeadsetMessages::Environment environment,
@@ -130,7 +128,7 @@ OperationResult effectPage::chooseEnvironment(HeadsetMessages::Environment envir
         return OperationResult::Invalid;
     }
     // The click's order, but the open comes first: a failure leaves the page as it was.
-    const OperationResult opened = PageDevice::checkOpen(m_control, feedback);
+    const OperationResult opened = m_model->openHeadset(feedback);
     if (opened != OperationResult::Sent) {
         return opened;
     }

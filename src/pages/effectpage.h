@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
+#include "pages/pagemodel.h"
 #include "pages/pageoperation.h"
 #include <QDialog>
 #include <QString>
 
 #include <optional>
 
+class HeadsetModel;
 class QPushButton;
 class QSettings;
 
@@ -17,15 +18,14 @@ class effectPage;
 }
 
 // Five sound environments, each a fixed equalizer curve with a picture. The checked
-// button is the selection; the page keeps no other copy of it.
+// button is the page's selection; the model knows whether its curve is still in force.
 class effectPage : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `control` is the device link the page sends through.
-    explicit effectPage(QWidget *parent = nullptr,
-                        CMainControl *control = CMainControl::getInstance());
+    // `model` is what the page sends through (see PageModel for none).
+    explicit effectPage(QWidget *parent = nullptr, HeadsetModel *model = nullptr);
     ~effectPage() override;
 
     // Group "Effect", key "currentEffect".
@@ -72,7 +72,7 @@ private:
     void noticeChange();
 
     Ui::effectPage *ui;
-    CMainControl *m_control;
+    PageModel m_model;
     // A picture is on the label (the first one waits until the page is first shown).
     bool m_pictureShown = false;
     std::optional<HeadsetMessages::Environment> m_seenEnvironment;

@@ -2,9 +2,9 @@
 #include "pages/equlizerpage.h"
 #include "ui_equlizerpage.h"
 
-#include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
-#include "pages/pagedevice.h"
+#include "model/headsetlimits.h"
+#include "model/headsetmodel.h"
 #include "settings/configfile.h"
 #include "settings/soundsettingskeys.h"
 #include "ui/appstyle.h"
@@ -24,10 +24,10 @@ QString bandKey(int band)
 
 } // namespace
 
-equlizerPage::equlizerPage(QWidget *parent, CMainControl *control)
+equlizerPage::equlizerPage(QWidget *parent, HeadsetModel *model)
     : QDialog(parent)
     , ui(new Ui::equlizerPage)
-    , m_control(control)
+    , m_model(model)
 {
     ui->setupUi(this);
 
@@ -123,11 +123,11 @@ void equlizerPage::on_verticalSlider10_valueChanged(int value)
 
 void equlizerPage::zyr_slider_freq_value()
 {
-    if (PageDevice::checkConnected(m_control, Feedback::TellUser) != OperationResult::Sent) {
+    if (m_model->checkConnected(Feedback::TellUser) != OperationResult::Sent) {
         return;
     }
     // All ten bands, not just the one that moved: the headset takes the curve as a whole.
-    m_control->slotAddQueueMessageData(HeadsetMessages::equalizer(gains()));
+    m_model->tellCurve(gains());
 }
 
 HeadsetMessages::Gains equlizerPage::gains() const
@@ -157,6 +157,7 @@ void equlizerPage::noticeChange()
     }
     m_seenGains = now;
     m_seenPreset = nowPreset;
+    m_model->setPreset(nowPreset);
     emit changed();
 }
 
@@ -164,11 +165,11 @@ OperationResult equlizerPage::applyBands(const HeadsetMessages::Gains &gains, in
                                          Feedback feedback)
 {
     for (int gain : gains) {
-        if (gain < HeadsetMessages::MinGain || gain > HeadsetMessages::MaxGain) {
+        if (!HeadsetLimits::validGain(gain)) {
             return OperationResult::Invalid;
         }
     }
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
     }
@@ -184,14 +185,14 @@ OperationResult equlizerPage::applyBands(const HeadsetMessages::Gains &gains, in
         m_labelShowsValue[size_t(band)] = true;
         showBandValue(band, gains[size_t(band)]);
     }
-    m_control->slotAddQueueMessageData(HeadsetMessages::equalizer(this->gains()));
+    m_model->tellCurve(this->gains());
     noticeChange();
     return OperationResult::Sent;
 }
 
 OperationResult equlizerPage::setBand(int band, int gain, Feedback feedback)
 {
-    if (band < 0 || band >= BandCount) {
+    if (!HeadsetLimits::validBand(band)) {
         return OperationResult::Invalid;
     }
     HeadsetMessages::Gains all = gains();
@@ -206,10 +207,10 @@ OperationResult equlizerPage::setBands(const HeadsetMessages::Gains &gains, Feed
 
 OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)
 {
-    if (preset != 1 && preset != 2) {
+    if (!HeadsetLimits::validPreset(preset)) {
         return OperationResult::Invalid;
     }
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
     }
@@ -220,7 +221,7 @@ OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)
 
 OperationResult equlizerPage::reset(Feedback feedback)
 {
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
     }

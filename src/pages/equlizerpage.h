@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
+#include "pages/pagemodel.h"
 #include "pages/pageoperation.h"
 #include <QDialog>
 #include <QString>
 
 #include <array>
 
+class HeadsetModel;
 class QLabel;
 class QSettings;
 class QSlider;
@@ -17,8 +18,9 @@ namespace Ui {
 class equlizerPage;
 }
 
-// Ten bands from 32 Hz to 16 kHz, -12..12 dB each. The sliders are the only state: every
-// value change sends the whole equalizer, read from all ten of them at that moment.
+// Ten bands from 32 Hz to 16 kHz, -12..12 dB each. The sliders are what the page shows: every
+// value change sends the whole equalizer, read from all ten of them at that moment, through
+// the model, which keeps the curve sent as the one in force.
 class equlizerPage : public QDialog
 {
     Q_OBJECT
@@ -26,9 +28,8 @@ class equlizerPage : public QDialog
 public:
     static constexpr int BandCount = 10;
 
-    // `control` is the device link the page sends through.
-    explicit equlizerPage(QWidget *parent = nullptr,
-                          CMainControl *control = CMainControl::getInstance());
+    // `model` is what the page sends through (see PageModel for none).
+    explicit equlizerPage(QWidget *parent = nullptr, HeadsetModel *model = nullptr);
     ~equlizerPage() override;
 
     // Into / from the group the preset buttons select: "Equalizer" (neither preset
@@ -110,7 +111,7 @@ private:
     Ui::equlizerPage *ui;
     // A value label reads "0 db" until its slider first moves; it shows the value after.
     std::array<bool, BandCount> m_labelShowsValue {};
-    CMainControl *m_control;
+    PageModel m_model;
     HeadsetMessages::Gains m_seenGains {};
     int m_seenPreset = 0;
 };

@@ -2,6 +2,8 @@
 #include "pages/microphonespeakerpage.h"
 #include "ui_microphonespeakerpage.h"
 
+#include "model/headsetlimits.h"
+#include "model/headsetmodel.h"
 #include "ui/appstyle.h"
 
 #include <QAbstractSlider>
@@ -40,10 +42,12 @@ void endDragAtStop(QDial *dial)
 
 } // namespace
 
-microphoneSpeakerPage::microphoneSpeakerPage(QWidget *parent, AudioEndpoints *endpoints)
+microphoneSpeakerPage::microphoneSpeakerPage(QWidget *parent, AudioEndpoints *endpoints,
+                                             HeadsetModel *model)
     : QDialog(parent)
     , ui(new Ui::microphoneSpeakerPage)
     , m_endpoints(endpoints ? *endpoints : AudioEndpoints::shared())
+    , m_model(model)
 {
     ui->setupUi(this);
     for (QPushButton *button : {ui->microphoneDisableButton, ui->microphoneEnableButton,
@@ -98,7 +102,7 @@ microphoneSpeakerPage::Endpoint microphoneSpeakerPage::endpointOf(AudioTarget ta
 OperationResult microphoneSpeakerPage::setVolume(AudioTarget target, int percent, Feedback feedback)
 {
     Q_UNUSED(feedback) // failures are traced, never shown
-    if (percent < 0 || percent > 100) {
+    if (!HeadsetLimits::validVolume(percent)) {
         return OperationResult::Invalid;
     }
     const Endpoint endpoint = endpointOf(target);
@@ -145,6 +149,8 @@ void microphoneSpeakerPage::noticeChange()
         m_seenMuted[capture] = m_muted[capture];
     }
     if (differs) {
+        m_model->setAudio(HeadsetModel::AudioTarget::Microphone, m_volume[1], m_muted[1]);
+        m_model->setAudio(HeadsetModel::AudioTarget::Speaker, m_volume[0], m_muted[0]);
         emit changed();
     }
 }

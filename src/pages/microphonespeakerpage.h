@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pages/pagemodel.h"
 #include "pages/pageoperation.h"
 #include "platform/audioendpoints.h"
 
@@ -8,6 +9,7 @@
 
 #include <optional>
 
+class HeadsetModel;
 class QDial;
 class QLabel;
 class QLCDNumber;
@@ -25,8 +27,10 @@ class microphoneSpeakerPage : public QDialog
     Q_OBJECT
 
 public:
-    // `endpoints` null takes the platform's shared instance; tests pass a stand-in.
-    explicit microphoneSpeakerPage(QWidget *parent = nullptr, AudioEndpoints *endpoints = nullptr);
+    // `endpoints` null takes the platform's shared instance; tests pass a stand-in. What the
+    // page reads and sets is handed on to `model` (see PageModel for none).
+    explicit microphoneSpeakerPage(QWidget *parent = nullptr, AudioEndpoints *endpoints = nullptr,
+                                   HeadsetModel *model = nullptr);
     ~microphoneSpeakerPage() override;
 
     // `deviceType` non-zero: the default microphone; 0: the default speaker.
@@ -116,6 +120,7 @@ private:
 
     Ui::microphoneSpeakerPage *ui;
     AudioEndpoints &m_endpoints;
+    PageModel m_model;
     bool m_shown[2] = {false, false}; // a reading was shown: [0] speaker, [1] microphone
     // What volume() and muted() answer, and what changed() was last emitted for; same order.
     std::optional<int> m_volume[2];

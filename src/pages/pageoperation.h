@@ -2,25 +2,12 @@
 #pragma once
 
 // What every page's typed operations share. An operation is the one way in for a user
-// action: a click, a key, the session bus and the tests all end up in it. It updates the
-// page's widgets to what it sent (the window always shows what was sent), sends the bytes
-// the same mouse action sends, and a later save keeps it.
+// action: a click, a key, the session bus and the tests all end up in it. The page's
+// operation updates its widgets to what it sent (the window always shows what was sent) and
+// hands the message to the model, which sends the bytes the same mouse action sends and
+// keeps them as the state in force.
 
-// What a typed page operation did.
-enum class OperationResult {
-    Sent, // handed to the headset's queue (or to the sound server)
-    NotConnected, // the headset is absent: nothing sent, nothing changed
-    OpenFailed, // present but could not be opened: nothing sent, nothing changed
-    Invalid, // an argument out of range: nothing sent, nothing changed
-    Failed, // the sound server refused or is unreachable (volume page only)
-};
-
-// Whether a failure raises the box a click raises (mouse and keyboard), or is only
-// returned (the session bus answers its caller with an error instead; never a box).
-enum class Feedback { TellUser, Quiet };
+#include "model/operationresult.h"
 
 // The pages the main window's buttons show.
 enum class Page { Equalizer, Effect, Microphone, Surround, Lighting };
-
-// A readable name, for traces and error replies ("Sent", "NotConnected", ...).
-const char *operationResultName(OperationResult result);

@@ -2,7 +2,7 @@
 #include "pages/soundsurround.h"
 #include "ui_soundsurround.h"
 
-#include "device/cmaincontrol.h"
+#include "model/headsetmodel.h"
 #include "device/headsetmessages.h"
 #include "pages/animatecoloritem.h"
 #include "pages/coloritem.h"
@@ -53,10 +53,10 @@ void soundSurround::resetSharedState()
     currentRotationPosition = 0;
 }
 
-soundSurround::soundSurround(QWidget *parent, CMainControl *control)
+soundSurround::soundSurround(QWidget *parent, HeadsetModel *model)
     : QDialog(parent)
     , ui(new Ui::soundSurround)
-    , m_control(control)
+    , m_model(model)
 {
     ui->setupUi(this);
     const auto &table = SurroundGeometry::channels();
@@ -88,6 +88,7 @@ soundSurround::soundSurround(QWidget *parent, CMainControl *control)
     // Not on screen yet: the speakers' first walk waits until the page is shown.
     m_stage->followVisibility();
     m_seen = seenNow();
+    tellModel();
 }
 
 soundSurround::~soundSurround()
@@ -183,12 +184,11 @@ void soundSurround::on_switchSoundSurroundButton_clicked()
 void soundSurround::applySurround(bool on)
 {
     surroundToggleOn = on;
-    const QByteArray message = HeadsetMessages::surroundSwitch(surroundToggleOn);
     // Stored as "SoundSurroundSwitch"; a stored 1 means switched on, which is how loading
     // reads it back.
     m_soundSurroundSwitch = surroundToggleOn;
     m_isAnimationRunning = surroundToggleOn;
-    m_control->slotAddQueueMessageData(message);
+    m_model->tellSurround(surroundToggleOn);
 
     if (m_isAnimationRunning) {
         m_stage->startAnimation();
@@ -213,7 +213,8 @@ void soundSurround::on_counterClockwiseSurroundButton_clicked()
 void soundSurround::sendRotate(bool clockwise)
 {
     // The headset is told "rotate"; the direction only shows in the position reports.
-    m_control->slotAddQueueMessageData(HeadsetMessages::surroundRotate());
+    m_model->tellRotate(clockwise ? HeadsetModel::Rotation::Clockwise
+                                  : HeadsetModel::Rotation::CounterClockwise);
     changeRotateDirection(clockwise);
 }
 
@@ -234,7 +235,7 @@ void soundSurround::on_resetSurroundButton_clicked()
 
     m_stage->pauseAnimation();
     m_isAnimationRunning = false;
-    m_control->slotAddQueueMessageData(HeadsetMessages::surroundReset());
+    m_model->tellResetStage();
     m_stage->initialPositions().clear();
     followRotationTimer();
     noticeChange();
@@ -326,7 +327,7 @@ void soundSurround::setSoundRotationPosition()
 
 void soundSurround::send_surround_directtion(uint8_t direction)
 {
-    m_control->slotAddQueueMessageData(HeadsetMessages::rotationPosition(direction));
+    m_model->tellRotationPosition(direction);
 }
 
 void soundSurround::changeRotateDirection(bool isClockwise)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/cmaincontrol.h"
+#include "model/headsetlimits.h"
+#include "pages/pagemodel.h"
 #include "pages/pageoperation.h"
 #include "pages/surroundgeometry.h"
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <optional>
 
 class ColorItem;
+class HeadsetModel;
 class QAbstractAnimation;
 class QGraphicsItem;
 class QLabel;
@@ -39,9 +41,8 @@ class soundSurround : public QDialog
     Q_OBJECT
 
 public:
-    // `control` is the device link the page sends through.
-    explicit soundSurround(QWidget *parent = nullptr,
-                           CMainControl *control = CMainControl::getInstance());
+    // `model` is what the page sends through (see PageModel for none).
+    explicit soundSurround(QWidget *parent = nullptr, HeadsetModel *model = nullptr);
     ~soundSurround() override;
 
     // Called by the main window when the surround page is navigated to / away from. One
@@ -76,9 +77,8 @@ public:
     // The typed operations (channel 0..7 in the channel table's order). Each does what its
     // button does; the stage and the buttons show the result.
     enum class Rotation { Clockwise, CounterClockwise };
-    static constexpr int MinLevel = SurroundGeometry::LowestLevel;
-    static constexpr int MaxLevel
-        = SurroundGeometry::LowestLevel + SurroundGeometry::LevelCount - 1;
+    static constexpr int MinLevel = HeadsetLimits::MinLevel;
+    static constexpr int MaxLevel = HeadsetLimits::MaxLevel;
     // Switched on: the speakers turn and their position is reported every 3 s.
     OperationResult setSurround(bool on, Feedback feedback = Feedback::TellUser);
     // "Rotate" to the headset; the direction only shows in the position reports.
@@ -170,10 +170,12 @@ private:
     void sendRotate(bool clockwise);
     // The rotation timer ticks while the rotation runs or the stage is seen.
     void followRotationTimer();
+    // Hands the model what the page holds: switch, rotation, levels, speaker positions.
+    void tellModel();
     void noticeChange();
 
     Ui::soundSurround *ui;
-    CMainControl *m_control;
+    PageModel m_model;
     std::array<QSlider *, SurroundGeometry::ChannelCount> m_sliders {};
     std::array<QLabel *, SurroundGeometry::ChannelCount> m_valueLabels {};
     std::unique_ptr<SurroundStageController> m_stage;

@@ -4,7 +4,6 @@
 #include "pages/soundsurround.h"
 #include "ui_soundsurround.h"
 
-#include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
 #include "pages/animatecoloritem.h"
 #include "pages/coloritem.h"

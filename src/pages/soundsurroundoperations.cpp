@@ -4,15 +4,15 @@
 #include "pages/soundsurround.h"
 #include "ui_soundsurround.h"
 
-#include "device/cmaincontrol.h"
-#include "device/headsetmessages.h"
-#include "pages/pagedevice.h"
+#include "model/headsetmodel.h"
+#include "pages/coloritem.h"
+#include "pages/surroundstagecontroller.h"
 
 #include <QSlider>
 
 OperationResult soundSurround::setSurround(bool on, Feedback feedback)
 {
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
         applySurround(on);
     }
@@ -21,7 +21,7 @@ OperationResult soundSurround::setSurround(bool on, Feedback feedback)
 
 OperationResult soundSurround::rotate(Rotation direction, Feedback feedback)
 {
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
         const bool clockwise = direction == Rotation::Clockwise;
         (clockwise ? ui->clockwiseSurroundButton : ui->counterClockwiseSurroundButton)
@@ -33,7 +33,7 @@ OperationResult soundSurround::rotate(Rotation direction, Feedback feedback)
 
 OperationResult soundSurround::resetStage(Feedback feedback)
 {
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
         ui->resetSurroundButton->setChecked(true);
         on_resetSurroundButton_clicked();
@@ -43,9 +43,9 @@ OperationResult soundSurround::resetStage(Feedback feedback)
 
 OperationResult soundSurround::setNoiseCancelling(bool on, Feedback feedback)
 {
-    const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
+    const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
-        m_control->slotAddQueueMessageData(HeadsetMessages::noiseCancellation(on));
+        m_model->tellNoiseCancelling(on);
         (on ? ui->enc_control_2 : ui->enc_control_3)->setChecked(true);
         m_noiseCancelling = on;
         noticeChange();
@@ -56,8 +56,7 @@ OperationResult soundSurround::setNoiseCancelling(bool on, Feedback feedback)
 OperationResult soundSurround::setLevel(int channel, int level, Feedback feedback)
 {
     Q_UNUSED(feedback) // nothing goes to the headset, so nothing can fail to
-    if (channel < 0 || channel >= SurroundGeometry::ChannelCount || level < MinLevel
-        || level > MaxLevel) {
+    if (!HeadsetLimits::validChannel(channel) || !HeadsetLimits::validLevel(level)) {
         return OperationResult::Invalid;
     }
     m_sliders[size_t(channel)]->setValue(level);
@@ -91,8 +90,26 @@ soundSurround::Seen soundSurround::seenNow() const
     return {surroundOn(), rotation(), levels(), m_noiseCancelling};
 }
 
+void soundSurround::tellModel()
+{
+    // What the page holds that the headset is not sent: the model keeps it beside what is.
+    m_model->setSurroundSwitch(m_soundSurroundSwitch);
+    const std::optional<Rotation> turning = rotation();
+    m_model->setRotation(!turning                             ? HeadsetModel::Rotation::Off
+                         : *turning == Rotation::Clockwise ? HeadsetModel::Rotation::Clockwise
+                                                            : HeadsetModel::Rotation::CounterClockwise);
+    m_model->setLevels(levels());
+    QVector<QPointF> positions;
+    for (const QString &name : channelNames()) {
+        const ColorItem *item = m_stage->channelItems().value(name);
+        positions.append(item ? item->scenePos() : QPointF());
+    }
+    m_model->setStagePositions(positions);
+}
+
 void soundSurround::noticeChange()
 {
+    tellModel();
     const Seen now = seenNow();
     if (!(now == m_seen)) {
         m_seen = now;

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audioendpoints.h"
 
-#include "platform/pulseaudioendpoints.h"
-
 #include <QSocketNotifier>
-
-// The one place that picks this platform's implementation.
-using Impl = PulseAudioEndpoints;
 
 const char *const AudioEndpoints::StepConnect = "ConnectSoundServer";
 const char *const AudioEndpoints::StepDefaultEndpoint = "GetDefaultAudioEndpoint";
@@ -15,13 +10,6 @@ const char *const AudioEndpoints::StepMute = "SetMute";
 const char *const AudioEndpoints::StepUnmute = "SetUnMute";
 const char *const AudioEndpoints::StepGetVolume = "GetMasterVolumeLevelScalar";
 const char *const AudioEndpoints::StepInvalidArg = "Invalid Arg";
-
-AudioEndpoints &AudioEndpoints::shared()
-{
-    // Connects on the first request and lives until the program ends.
-    static Impl instance;
-    return instance;
-}
 
 AudioEndpoints::AudioEndpoints(QObject *parent)
     : QObject(parent)

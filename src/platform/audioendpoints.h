@@ -67,7 +67,8 @@ public:
     static constexpr int MutePosition = -1;
     static constexpr int UnmutePosition = -2;
 
-    // The platform's shared instance, created on first use and kept for the program's life.
+    // The platform's shared instance, created on first use and kept for the program's life,
+    // for a caller handed none (defined with the implementation).
     static AudioEndpoints &shared();
 
     explicit AudioEndpoints(QObject *parent = nullptr);

@@ -60,3 +60,12 @@ void PulseAudioEndpoints::requestFailed(bool capture, int position, const AudioS
 {
     reportRequestFailure(capture, position, status);
 }
+
+// This platform's shared instance, for a caller that is handed none (the program's main()
+// builds its own and hands it down).
+AudioEndpoints &AudioEndpoints::shared()
+{
+    // Connects on the first request and lives until the program ends.
+    static PulseAudioEndpoints instance;
+    return instance;
+}

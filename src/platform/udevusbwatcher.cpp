@@ -146,3 +146,10 @@ void UdevUsbWatcher::readEvents()
         }
     }
 }
+
+// This platform's watcher, for a caller that is handed none (the program's main() builds its
+// own and hands it down).
+UsbWatcher *UsbWatcher::create(QObject *parent)
+{
+    return new UdevUsbWatcher(parent);
+}

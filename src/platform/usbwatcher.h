@@ -17,7 +17,7 @@ public:
     enum class Change { Arrival, Removal, Other };
     Q_ENUM(Change)
 
-    // The platform's implementation.
+    // The platform's implementation, for a caller handed none (defined with it).
     static UsbWatcher *create(QObject *parent = nullptr);
 
     using QObject::QObject;

@@ -85,9 +85,11 @@ void TestLayers::includesRunDownward_data()
     QTest::addColumn<QStringList>("mayInclude");
 
     QTest::newRow("app") << "app"
-                         << QStringList {"app", "pages", "ui", "settings", "device", "platform"};
+                         << QStringList {"app", "pages", "ui", "model", "settings", "device", "platform"};
     QTest::newRow("pages") << "pages"
-                           << QStringList {"pages", "ui", "settings", "device", "platform"};
+                           << QStringList {"pages", "ui", "model", "settings", "device", "platform"};
+    QTest::newRow("model") << "model"
+                           << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("ui") << "ui" << QStringList {"ui", "platform"};
     QTest::newRow("settings") << "settings" << QStringList {"settings"};
     QTest::newRow("device") << "device" << QStringList {"device"};
@@ -178,26 +180,20 @@ void TestLayers::noTwoUnitsIncludeEachOther()
 {
     const QString root = qEnvironmentVariable("HC_SOURCE_DIR") + QStringLiteral("/src");
     QVERIFY2(QFileInfo(root).isDir(), qPrintable(root));
-    QStringList pairs = mutualIncludes(root);
-    // Two interfaces that still create their own implementation. The choice moves to the
-    // program's composition on another branch; empty this list when it is merged (the check
-    // fails while a pair listed here no longer includes each other).
-    const QStringList known = {
-        QStringLiteral("platform/audioendpoints <-> platform/pulseaudioendpoints"),
-        QStringLiteral("platform/udevusbwatcher <-> platform/usbwatcher"),
-    };
-    for (const QString &pair : known) {
-        QVERIFY2(pairs.removeAll(pair) == 1,
-                 qPrintable(QStringLiteral("no longer a cycle, take it off the list: ") + pair));
-    }
+    const QStringList pairs = mutualIncludes(root);
     QVERIFY2(pairs.isEmpty(), qPrintable(pairs.join(QLatin1String("; "))));
 }
 
-// Parts of the program that see the pages only as widgets: they include no page header.
+// Parts of the program that see the pages only as widgets, or reach the headset through the
+// model only: they include no page header and not the window's (a second path to the
+// headset's state beside the model).
 void TestLayers::reachesNoPage_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::newRow("window accessibility") << "app/windowaccessibility";
+    QTest::newRow("bus service") << "app/busservice";
+    QTest::newRow("bus methods") << "app/busmethods";
+    QTest::newRow("tray") << "app/trayicon";
 }
 
 void TestLayers::reachesNoPage()
@@ -216,7 +212,8 @@ void TestLayers::reachesNoPage()
         auto matches = projectInclude().globalMatch(QString::fromUtf8(file.readAll()));
         while (matches.hasNext()) {
             const QString header = matches.next().captured(1);
-            if (header.startsWith(QLatin1String("pages/"))) {
+            if (header.startsWith(QLatin1String("pages/"))
+                || header == QLatin1String("app/mainwindow.h")) {
                 offences << QStringLiteral("%1%2: \"%3\"").arg(unit, suffix, header);
             }
         }

@@ -230,7 +230,7 @@ void TestBus::initTestCase()
     m_window = new MainWindow(nullptr, watcher);
     watcher->setParent(m_window);
     m_window->devicePresence()->setArrivalOpenDelay(0);
-    m_service = new BusService(m_window);
+    m_service = new BusService(m_window->model(), m_window->configFlows(), m_window);
     QVERIFY(m_service->registerOn(QDBusConnection::sessionBus()));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -915,7 +915,7 @@ void TestBus::headsetctlWatch()
 // the window works on.
 void TestBus::nameTakenLeavesTheProgramRunning()
 {
-    BusService second(m_window);
+    BusService second(m_window->model(), m_window->configFlows(), m_window);
     QVERIFY(!second.registerOn(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second"))));
     QDBusConnection::disconnectFromBus(QStringLiteral("second"));

@@ -5,6 +5,7 @@
 #include "headsetctl/configapply.h"
 #include "headsetctl/effects.h"
 #include "headsetctl/helptext.h"
+#include "model/headsetlimits.h"
 
 #include <QRegularExpression>
 
@@ -17,10 +18,10 @@ namespace {
 namespace Msg = HeadsetMessages;
 
 // The ranges of the lighting dialog's two sliders; the dialog sends their mirrored value.
-constexpr int BreathMin = 50;
-constexpr int BreathMax = 255;
-constexpr int BreathSingleMin = 40;
-constexpr int BreathSingleMax = 255;
+using HeadsetLimits::BreathMax;
+using HeadsetLimits::BreathMin;
+using HeadsetLimits::BreathSingleMax;
+using HeadsetLimits::BreathSingleMin;
 
 struct UsageError
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pages/pageoperation.h"
+#include "model/operationresult.h"
 
 const char *operationResultName(OperationResult result)
 {

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/headsetlink.h"
+
+#include "device/cmaincontrol.h"
+#include "device/hiddevice.h"
+
+HeadsetLink::~HeadsetLink() = default;
+
+ControlLink::ControlLink(CMainControl *control)
+    : m_control(control)
+{
+}
+
+bool ControlLink::isConnected() const
+{
+    return m_control->m_deviceConnected;
+}
+
+OperationResult ControlLink::open(Feedback feedback)
+{
+    const bool opened = feedback == Feedback::TellUser
+        ? m_control->openDeviceWithoutWaiting(true)
+        : m_control->openDeviceWithoutWaitingQuietly();
+    if (opened) {
+        return OperationResult::Sent;
+    }
+    return m_control->m_hidDevice.lastOpenResult() == HidDevice::OpenResult::NotFound
+        ? OperationResult::NotConnected
+        : OperationResult::OpenFailed;
+}
+
+void ControlLink::send(const QByteArray &message)
+{
+    m_control->slotAddQueueMessageData(message);
+}
+
+quint16 ControlLink::productId() const
+{
+    // The transport's "none yet" is 0xFFFF.
+    const quint16 id = m_control->m_hidDevice.targetDevicePID;
+    return id == 0xFFFF ? 0 : id;
+}
