@@ -254,6 +254,12 @@ quindi scollega le cuffie e ricollegale.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Impossibile avviare un browser web per aprire la pagina principale:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -254,6 +254,12 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Não foi possível iniciar um navegador web para abrir a página inicial:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -254,6 +254,12 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>No se pudo iniciar un navegador web para abrir la página de inicio:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -254,6 +254,12 @@ then unplug the headset and plug it in again.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>No web browser could be started to open the home page:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -254,6 +254,12 @@ puis débranchez le casque et rebranchez-le.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir la page d&apos;accueil :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -254,6 +254,12 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um die Startseite zu öffnen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -254,6 +254,12 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>ホームページを開くウェブブラウザーを起動できませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

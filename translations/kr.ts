@@ -254,6 +254,12 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>KR</source>
         <translation>KR</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>홈페이지를 열 웹 브라우저를 시작할 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
