@@ -6,6 +6,7 @@
 #include "ui/appstyle.h"
 #include "ui/resizewindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -83,9 +84,15 @@ QMenu *buildMenu(QWidget *parent)
     const QString translated[] = {QCoreApplication::translate("MainWindow", "EN"),
                                   QCoreApplication::translate("MainWindow", "CN"),
                                   QCoreApplication::translate("MainWindow", "KR")};
+    // The language in use is the checked one.
+    auto *inUse = new QActionGroup(menu);
+    inUse->setExclusive(true);
     for (int i = 0; i < languages.size(); ++i) {
         const QString text = i < 3 ? translated[i] : QString::fromLatin1(languages[i].menuCaption);
-        menu->addAction(new QAction(text, menu));
+        auto *action = new QAction(text, menu);
+        action->setCheckable(true);
+        inUse->addAction(action);
+        menu->addAction(action);
     }
 
     menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint);
@@ -100,6 +107,17 @@ QMenu *buildMenu(QWidget *parent)
         qDebug() << "setUpMenu->menuAction() " << menu->width();
     }
     return menu;
+}
+
+void markCurrent(QMenu *menu, const Languages::Language &language)
+{
+    const QVector<Languages::Language> &languages = Languages::all();
+    const QList<QAction *> actions = menu->actions();
+    for (int i = 0; i < languages.size() && i < actions.size(); ++i) {
+        if (qstrcmp(languages[i].value, language.value) == 0) {
+            actions[i]->setChecked(true);
+        }
+    }
 }
 
 } // namespace LanguageSwitcher

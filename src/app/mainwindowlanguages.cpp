@@ -67,6 +67,7 @@ void MainWindow::switchLanguage(const Languages::Language &language)
         m_tray->rebuildMenu(language.chineseTray);
     });
     ui->languageText->setText(QString::fromLatin1(language.value));
+    LanguageSwitcher::markCurrent(m_languageMenu, language);
     m_strLanguage = QString::fromLatin1(language.value);
 }
 
