@@ -407,6 +407,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>扬声器启用</source>
         <translation>تشغيل السماعة</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>لم يُعثر على ميكروفون افتراضي</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>لم يُعثر على مكبّر صوت افتراضي</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

@@ -407,6 +407,14 @@ quindi scollega le cuffie e ricollegale.</translation>
         <source>扬声器启用</source>
         <translation>Audio attivo</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Nessun microfono predefinito trovato</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Nessun altoparlante predefinito trovato</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

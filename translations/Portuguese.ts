@@ -407,6 +407,14 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
         <source>扬声器启用</source>
         <translation>Ativar som</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Nenhum microfone padrão encontrado</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Nenhum alto-falante padrão encontrado</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

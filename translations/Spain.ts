@@ -407,6 +407,14 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
         <source>扬声器启用</source>
         <translation>Activar audio</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>No se encontró ningún micrófono predeterminado</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>No se encontró ningún altavoz predeterminado</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

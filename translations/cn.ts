@@ -407,6 +407,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>扬声器启用</source>
         <translation>扬声器启用</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>未找到默认麦克风</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>未找到默认扬声器</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

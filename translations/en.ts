@@ -407,6 +407,14 @@ then unplug the headset and plug it in again.</translation>
         <source>扬声器启用</source>
         <translation>Speaker On</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>No default microphone found</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>No default speaker found</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

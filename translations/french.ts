@@ -407,6 +407,14 @@ puis débranchez le casque et rebranchez-le.</translation>
         <source>扬声器启用</source>
         <translation>Activer le son</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Aucun microphone par défaut trouvé</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Aucun haut-parleur par défaut trouvé</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

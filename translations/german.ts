@@ -407,6 +407,14 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
         <source>扬声器启用</source>
         <translation>Ton an</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Kein Standardmikrofon gefunden</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Kein Standardlautsprecher gefunden</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

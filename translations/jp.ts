@@ -407,6 +407,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>扬声器启用</source>
         <translation>スピーカー有効</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>既定のマイクが見つかりません</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>既定のスピーカーが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>

@@ -407,6 +407,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>扬声器启用</source>
         <translation>스피커 켜기</translation>
     </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>기본 마이크를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>기본 스피커를 찾을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>soundSurround</name>
