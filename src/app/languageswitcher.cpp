@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QStyle>
 #include <QTextCodec>
 #include <QTranslator>
 
@@ -105,6 +106,12 @@ QMenu *buildMenu(QWidget *parent)
         menu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow));
         menu->setFixedWidth(static_cast<int>(80 * f));
         qDebug() << "setUpMenu->menuAction() " << menu->width();
+    } else {
+        // The check mark takes a column before the captions out of the items' fixed width:
+        // the menu grows by that column, so that "Portuguese" still shows whole.
+        menu->setMinimumWidth(
+            menu->sizeHint().width()
+            + menu->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, menu));
     }
     return menu;
 }
