@@ -103,7 +103,11 @@ QMenu *buildMenu(QWidget *parent)
     const float f = resizeWindow::scaleFactor();
     qDebug() << "setUpMenu " << menu->width() << menu->height() << f;
     if (f < 1.0f) {
-        menu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow));
+        // At this width the longest caption fills an item: the language in use is underlined
+        // instead of given a check mark's column.
+        menu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow)
+                            + QLatin1String(" QMenu::indicator{width:0px;height:0px;}"
+                                            "QMenu::item:checked{text-decoration:underline;}"));
         menu->setFixedWidth(static_cast<int>(80 * f));
         qDebug() << "setUpMenu->menuAction() " << menu->width();
     } else {
