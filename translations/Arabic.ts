@@ -190,6 +190,12 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>Opens the maker&apos;s web site</source>
         <translation>يفتح موقع الشركة المصنعة على الويب</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>تعذّر تشغيل متصفح ويب لفتح الصفحة الرئيسية:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>Speaker volume</source>
         <translation>مستوى صوت السماعة</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>لم يُعثر على ميكروفون افتراضي</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>لم يُعثر على مكبّر صوت افتراضي</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,12 @@ quindi scollega le cuffie e ricollegale.</translation>
         <source>Opens the maker&apos;s web site</source>
         <translation>Apre il sito web del produttore</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Impossibile avviare un browser web per aprire la pagina principale:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>Speaker volume</source>
         <translation>Volume dell&apos;altoparlante</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Nessun microfono predefinito trovato</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Nessun altoparlante predefinito trovato</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,12 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
         <source>Opens the maker&apos;s web site</source>
         <translation>Abre o site do fabricante</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Não foi possível iniciar um navegador web para abrir a página inicial:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>Speaker volume</source>
         <translation>Volume do alto-falante</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Nenhum microfone padrão encontrado</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Nenhum alto-falante padrão encontrado</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,12 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
         <source>Opens the maker&apos;s web site</source>
         <translation>Abre el sitio web del fabricante</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>No se pudo iniciar un navegador web para abrir la página de inicio:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>Speaker volume</source>
         <translation>Volumen del altavoz</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>No se encontró ningún micrófono predeterminado</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>No se encontró ningún altavoz predeterminado</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,12 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>Opens the maker&apos;s web site</source>
         <translation>打开制造商网站</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>无法启动网页浏览器来打开主页：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>Speaker volume</source>
         <translation>扬声器音量</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>未找到默认麦克风</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>未找到默认扬声器</translation>
     </message>
 </context>
 <context>

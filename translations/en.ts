@@ -190,6 +190,12 @@ then unplug the headset and plug it in again.</translation>
         <source>Opens the maker&apos;s web site</source>
         <translation>Opens the maker&apos;s web site</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>No web browser could be started to open the home page:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>Speaker volume</source>
         <translation>Speaker volume</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>No default microphone found</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>No default speaker found</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,12 @@ puis débranchez le casque et rebranchez-le.</translation>
         <source>Opens the maker&apos;s web site</source>
         <translation>Ouvre le site web du fabricant</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir la page d&apos;accueil :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>Speaker volume</source>
         <translation>Volume du haut-parleur</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Aucun microphone par défaut trouvé</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Aucun haut-parleur par défaut trouvé</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,12 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
         <source>Opens the maker&apos;s web site</source>
         <translation>Öffnet die Website des Herstellers</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um die Startseite zu öffnen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>Speaker volume</source>
         <translation>Lautsprecherlautstärke</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>Kein Standardmikrofon gefunden</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>Kein Standardlautsprecher gefunden</translation>
     </message>
 </context>
 <context>

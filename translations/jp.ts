@@ -190,6 +190,12 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>Opens the maker&apos;s web site</source>
         <translation>メーカーのウェブサイトを開きます</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>ホームページを開くウェブブラウザーを起動できませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>Speaker volume</source>
         <translation>スピーカー音量</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>既定のマイクが見つかりません</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>既定のスピーカーが見つかりません</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,12 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
         <source>Opens the maker&apos;s web site</source>
         <translation>제조사 웹사이트를 엽니다</translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the home page:
+%1</source>
+        <translation>홈페이지를 열 웹 브라우저를 시작할 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SurroundStage</name>
@@ -447,6 +453,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>Speaker volume</source>
         <translation>스피커 볼륨</translation>
+    </message>
+    <message>
+        <source>No default microphone found</source>
+        <translation>기본 마이크를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No default speaker found</source>
+        <translation>기본 스피커를 찾을 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,14 @@
 #include "ui/appstyle.h"
 #include "ui/resizewindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QStyle>
 #include <QTextCodec>
 #include <QTranslator>
 
@@ -83,9 +85,15 @@ QMenu *buildMenu(QWidget *parent)
     const QString translated[] = {QCoreApplication::translate("MainWindow", "EN"),
                                   QCoreApplication::translate("MainWindow", "CN"),
                                   QCoreApplication::translate("MainWindow", "KR")};
+    // The language in use is the checked one.
+    auto *inUse = new QActionGroup(menu);
+    inUse->setExclusive(true);
     for (int i = 0; i < languages.size(); ++i) {
         const QString text = i < 3 ? translated[i] : QString::fromLatin1(languages[i].menuCaption);
-        menu->addAction(new QAction(text, menu));
+        auto *action = new QAction(text, menu);
+        action->setCheckable(true);
+        inUse->addAction(action);
+        menu->addAction(action);
     }
 
     menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint);
@@ -95,11 +103,32 @@ QMenu *buildMenu(QWidget *parent)
     const float f = resizeWindow::scaleFactor();
     qDebug() << "setUpMenu " << menu->width() << menu->height() << f;
     if (f < 1.0f) {
-        menu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow));
+        // At this width the longest caption fills an item: the language in use is underlined
+        // instead of given a check mark's column.
+        menu->setStyleSheet(QLatin1String(AppStyle::LanguageMenuNarrow)
+                            + QLatin1String(" QMenu::indicator{width:0px;height:0px;}"
+                                            "QMenu::item:checked{text-decoration:underline;}"));
         menu->setFixedWidth(static_cast<int>(80 * f));
         qDebug() << "setUpMenu->menuAction() " << menu->width();
+    } else {
+        // The check mark takes a column before the captions out of the items' fixed width:
+        // the menu grows by that column, so that "Portuguese" still shows whole.
+        menu->setMinimumWidth(
+            menu->sizeHint().width()
+            + menu->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, menu));
     }
     return menu;
+}
+
+void markCurrent(QMenu *menu, const Languages::Language &language)
+{
+    const QVector<Languages::Language> &languages = Languages::all();
+    const QList<QAction *> actions = menu->actions();
+    for (int i = 0; i < languages.size() && i < actions.size(); ++i) {
+        if (qstrcmp(languages[i].value, language.value) == 0) {
+            actions[i]->setChecked(true);
+        }
+    }
 }
 
 } // namespace LanguageSwitcher

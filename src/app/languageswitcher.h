@@ -29,4 +29,8 @@ const Languages::Language &startupLanguage(const QString &configPath);
 // translated in the main window's context.
 QMenu *buildMenu(QWidget *parent);
 
+// Checks `language` in a menu from buildMenu (its actions are one exclusive group), whatever
+// made the switch: the menu, the start-up choice, changeLanguage.
+void markCurrent(QMenu *menu, const Languages::Language &language);
+
 } // namespace LanguageSwitcher

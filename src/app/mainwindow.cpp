@@ -340,7 +340,13 @@ void MainWindow::on_aboutButton_clicked()
 {
     ui->selectConfigButton->setChecked(false);
     ui->saveConfigButton->setChecked(false);
-    QDesktopServices::openUrl(QUrl(QStringLiteral(HC_ABOUT_URL), QUrl::TolerantMode));
+    const QUrl page(QStringLiteral(HC_ABOUT_URL), QUrl::TolerantMode);
+    if (!QDesktopServices::openUrl(page)) {
+        // No browser to be found: the address, to copy into one by hand.
+        UserMessage::information(
+            QStringLiteral("Info"),
+            tr("No web browser could be started to open the home page:\n%1").arg(page.toString()));
+    }
 }
 
 void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)

@@ -68,6 +68,7 @@ void MainWindow::switchLanguage(const Languages::Language &language)
         m_tray->rebuildMenu(language.chineseTray);
     });
     ui->languageText->setText(QString::fromLatin1(language.value));
+    LanguageSwitcher::markCurrent(m_languageMenu, language);
     m_strLanguage = QString::fromLatin1(language.value);
     m_model->setLanguage(m_strLanguage);
 }

@@ -85,6 +85,8 @@ void show(const UserMessage::Message &message)
     openBoxes().append(key);
     {
         QMessageBox box(QMessageBox::Information, message.title, message.text, QMessageBox::Ok);
+        // What a box says can be copied: an address to open by hand, an error to look up.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         if (!message.detail.isEmpty()) {
             box.setDetailedText(message.detail);
             // The details hold commands to copy into a terminal: wide enough that they stay

@@ -197,8 +197,31 @@ void microphoneSpeakerPage::traceReadFailure(int deviceType, const AudioStatus &
     traceFailure(QStringLiteral("getVolume(%1)").arg(deviceType), status);
     // Until a first reading arrives the dial shows nothing known; 0 says so, as it always has.
     const bool capture = deviceType != 0;
+    const Endpoint endpoint = capture ? microphone() : speaker();
     if (!m_shown[capture]) {
-        showLevel(capture ? microphone() : speaker(), 0.0f);
+        showLevel(endpoint, 0.0f);
+    }
+    // Which device a later request will reach is not known now (none, or no sound server).
+    m_device[capture] = QString();
+    showDevice(endpoint);
+}
+
+void microphoneSpeakerPage::showDevice(const Endpoint &endpoint)
+{
+    const std::optional<QString> &device = m_device[endpoint.deviceType != 0];
+    QString text;
+    if (device && !device->isEmpty()) {
+        text = *device;
+    } else if (device) {
+        text = endpoint.deviceType != 0 ? tr("No default microphone found")
+                                        : tr("No default speaker found");
+    }
+    // The dial and the buttons act on this device, and the read-out shows it.
+    for (QWidget *control :
+         {static_cast<QWidget *>(endpoint.dial), static_cast<QWidget *>(endpoint.disableButton),
+          static_cast<QWidget *>(endpoint.enableButton), static_cast<QWidget *>(endpoint.lcd)}) {
+        control->setToolTip(text);
+        control->setAccessibleDescription(text);
     }
 }
 
@@ -219,8 +242,8 @@ void microphoneSpeakerPage::showState(int deviceType, const AudioEndpointState &
         showLevel(endpoint, state.volume);
     }
     showMuted(endpoint, state.muted);
-    endpoint.dial->setToolTip(state.description);
-    endpoint.lcd->setToolTip(state.description);
+    m_device[capture] = state.description;
+    showDevice(endpoint);
     m_volume[capture] = qBound(0, qRound(state.volume * 100.0f), 100);
     m_muted[capture] = state.muted;
     noticeChange();
@@ -399,4 +422,6 @@ void microphoneSpeakerPage::retranslate()
     if (speakerMuteShown) {
         ui->speakerMutePicture->setPixmap(QPixmap(QLatin1String(speaker().mutePictureFile)));
     }
+    showDevice(microphone());
+    showDevice(speaker());
 }

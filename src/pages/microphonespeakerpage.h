@@ -113,6 +113,8 @@ private:
     void disable(const Endpoint &endpoint);
     // The widgets after a mute or unmute the page asked for.
     void showMuteSet(const Endpoint &endpoint, bool muted);
+    // Names the endpoint's device on its controls: in their tips and to screen readers.
+    void showDevice(const Endpoint &endpoint);
     Endpoint microphone() const;
     Endpoint speaker() const;
     Endpoint endpointOf(AudioTarget target) const;
@@ -127,4 +129,7 @@ private:
     std::optional<bool> m_muted[2];
     std::optional<int> m_seenVolume[2];
     std::optional<bool> m_seenMuted[2];
+    // The default device's name as the sound server describes it; empty once it could not be
+    // read, nullopt before the first answer. Same order.
+    std::optional<QString> m_device[2];
 };

@@ -50,6 +50,13 @@ bool FocusMark::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::FocusIn: {
+        // A dialog that is shown tells its window's focus widget of the focus, as if by Tab,
+        // also when that widget has none: a page shown by the click that activates the window
+        // after the start. Only a focus that was really given says how it came.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !widget->hasFocus()) {
+            break;
+        }
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
             || reason == Qt::ShortcutFocusReason) {

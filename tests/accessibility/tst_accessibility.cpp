@@ -112,6 +112,8 @@ private slots:
     void microphoneDialRaisesOnUp();
     void shortcuts();
     void focusMarkOnlyForTheKeyboard();
+    void focusMarkNotForTheFirstClick_data();
+    void focusMarkNotForTheFirstClick();
 
 private:
     MainWindow *makeWindow(const QStringList &present = {});
@@ -757,6 +759,40 @@ void tst_Accessibility::focusMarkOnlyForTheKeyboard()
     QTest::mouseClick(w("effectPageButton"), Qt::LeftButton);
     QVERIFY(!mark->target());
     // Any key brings it back where the focus is.
+    key(Qt::Key_Tab);
+    QVERIFY(mark->target());
+    QCOMPARE(mark->target(), focused());
+}
+
+// Right after the start the window is not active yet (nothing has given it the keyboard):
+// the first click on a tab both activates it and shows a page, and neither is a key.
+void tst_Accessibility::focusMarkNotForTheFirstClick_data()
+{
+    QTest::addColumn<QString>("tab");
+    for (const char *tab : {"surroundSoundButton", "effectPageButton", "microphonePageButton",
+                            "equlizerPageButton", "led_Button"}) {
+        QTest::newRow(tab) << tab;
+    }
+}
+
+void tst_Accessibility::focusMarkNotForTheFirstClick()
+{
+    QFETCH(QString, tab);
+    makeWindow();
+    auto *mark = m_window->findChild<FocusMark *>();
+    QVERIFY(mark);
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!m_window->isActiveWindow());
+
+    QTest::mouseClick(w(qPrintable(tab)), Qt::LeftButton);
+    QVERIFY2(!mark->target(), qPrintable(mark->target() ? mark->target()->objectName() : ""));
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(!mark->target());
+    // The page's own controls, clicked: no mark either.
+    QTest::mouseClick(w(qPrintable(tab)), Qt::LeftButton);
+    QVERIFY(!mark->target());
+
+    // The first key shows it where the focus is.
     key(Qt::Key_Tab);
     QVERIFY(mark->target());
     QCOMPARE(mark->target(), focused());

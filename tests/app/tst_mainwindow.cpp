@@ -62,6 +62,8 @@ private slots:
     void startsOnEqualizerWithNothingChecked();
     void equalizerButtonTwiceLeavesItUnchecked();
     void aboutStaysCheckedUntilSurround();
+    void aboutOpensTheHomePage();
+    void aboutWithoutABrowserSaysWhere();
     void pageButtonsShowTheirPages_data();
     void pageButtonsShowTheirPages();
     void showPageIsAClick_data();
@@ -209,6 +211,69 @@ void TestMainWindow::aboutStaysCheckedUntilSurround()
     }
     QTest::mouseClick(button("surroundSoundButton"), Qt::LeftButton);
     QVERIFY(!button("aboutButton")->isChecked());
+}
+
+namespace {
+
+// The home page the build wrote into the AppStream data (the Debian package's Homepage is
+// checked against the same file when the package is built).
+QString appStreamHomepage()
+{
+    QFile file(qEnvironmentVariable("HC_BINARY_DIR")
+               + "/data/io.github.headset_companion.HeadsetCompanion.metainfo.xml");
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    const QRegularExpression url(R"(<url type="homepage">([^<]*)</url>)");
+    return url.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
+} // namespace
+
+void TestMainWindow::aboutOpensTheHomePage()
+{
+    const QString homepage = appStreamHomepage();
+    QVERIFY(homepage.startsWith("https://"));
+    makeWindow();
+    m_urls.opened.clear();
+    QTest::mouseClick(button("aboutButton"), Qt::LeftButton);
+    QCOMPARE(m_urls.opened, QList<QUrl> {QUrl(homepage)});
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// With no browser to be found, the address is shown instead of being lost in a trace.
+void TestMainWindow::aboutWithoutABrowserSaysWhere()
+{
+    QTemporaryDir emptyPath;
+    QVERIFY(emptyPath.isValid());
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    const QByteArray defaultBrowser = qgetenv("DEFAULT_BROWSER");
+    // Nothing that could start a browser: no handler of our own, nothing on the PATH.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        if (!browser.isNull()) {
+            qputenv("BROWSER", browser);
+        }
+        if (!defaultBrowser.isNull()) {
+            qputenv("DEFAULT_BROWSER", defaultBrowser);
+        }
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+    });
+
+    makeWindow();
+    QTest::mouseClick(button("aboutButton"), Qt::LeftButton);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().title, QStringLiteral("Info"));
+    QVERIFY2(m_boxes.first().text.contains(appStreamHomepage()), qPrintable(m_boxes.first().text));
+    QVERIFY2(m_boxes.first().text.contains("browser"), qPrintable(m_boxes.first().text));
+    QVERIFY(button("aboutButton")->isChecked());
 }
 
 void TestMainWindow::pageButtonsShowTheirPages_data()

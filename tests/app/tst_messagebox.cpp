@@ -11,11 +11,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -122,6 +125,8 @@ private slots:
     void repeatAfterAnswer_data();
     void repeatAfterAnswer();
     void heldSliderRaisesOneBox();
+    void textCanBeCopied_data();
+    void textCanBeCopied();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -353,6 +358,50 @@ void tst_MessageBox::heldSliderRaisesOneBox()
     QCOMPARE(watcher.mostOpenAtOnce(), 1);
     QCOMPARE(watcher.texts(), QStringList {QStringLiteral("Info: device is not connected..")});
     QCOMPARE(slider->value(), slider->pageStep());
+}
+
+// A box that gives an address (or an error to look up) lets the user select its text to copy,
+// also in a style the user picked (-style) whose boxes are not selectable by themselves.
+void tst_MessageBox::textCanBeCopied_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << "fusion";
+    QTest::newRow("windows") << "windows";
+}
+
+void tst_MessageBox::textCanBeCopied()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->objectName();
+    QApplication::setStyle(QStyleFactory::create(style));
+    const auto restore
+        = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    const QString text = QStringLiteral("see https://example.org/where");
+    QString selected;
+    BoxWatcher watcher([&](QMessageBox *box) {
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->isVisible()) {
+            return false;
+        }
+        // A drag across the whole text with the left button held.
+        const int y = label->height() / 2;
+        const QPoint from(1, y);
+        const QPoint to(label->width() - 1, y);
+        QMouseEvent press(QEvent::MouseButtonPress, from, label->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, label->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, label->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &press);
+        QCoreApplication::sendEvent(label, &move);
+        QCoreApplication::sendEvent(label, &release);
+        selected = label->selectedText();
+        return true;
+    });
+    UserMessage::information(QStringLiteral("Info"), text);
+    QCOMPARE(watcher.shown(), 1);
+    QCOMPARE(selected, text);
 }
 
 QTEST_MAIN(tst_MessageBox)

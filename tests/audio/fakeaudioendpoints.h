@@ -48,6 +48,13 @@ public:
         answerRead(deviceType != 0);
     }
 
+    // The sound server's default device becomes another one; reported like the real change.
+    void replaceDefault(int deviceType, const Device &replacement)
+    {
+        device(deviceType) = replacement;
+        answerRead(deviceType != 0);
+    }
+
     void release()
     {
         holding = false;

@@ -579,6 +579,68 @@ private slots:
         QCOMPARE(widgets(!microphone).lcd->intValue(), 50);
     }
 
+    // Each side's controls name the device they act on, in their tips and to screen readers,
+    // from the first answer on; a new default device renames them, a lost one says so.
+    void controlsNameTheirDevice_data()
+    {
+        QTest::addColumn<bool>("microphone");
+        QTest::addColumn<QString>("noDevice");
+        QTest::newRow("microphone") << true << "No default microphone found";
+        QTest::newRow("speaker") << false << "No default speaker found";
+    }
+
+    void controlsNameTheirDevice()
+    {
+        QFETCH(bool, microphone);
+        QFETCH(QString, noDevice);
+        const auto named = [this](bool mic) {
+            const auto w = widgets(mic);
+            QStringList texts;
+            for (QWidget *control :
+                 {static_cast<QWidget *>(w.dial), static_cast<QWidget *>(w.disable),
+                  static_cast<QWidget *>(w.enable), static_cast<QWidget *>(w.lcd)}) {
+                texts << control->toolTip() << control->accessibleDescription();
+            }
+            texts.removeDuplicates();
+            return texts;
+        };
+        const QString other = microphone ? "Fake Speaker" : "Fake Microphone";
+
+        // No answer yet: nothing is claimed.
+        m_fake->holding = true;
+        openPage();
+        QCOMPARE(named(microphone), QStringList {QString()});
+        m_fake->release();
+        settle();
+        QCOMPARE(named(microphone), QStringList {microphone ? "Fake Microphone" : "Fake Speaker"});
+        QCOMPARE(named(!microphone), QStringList {other});
+
+        m_fake->replaceDefault(microphone, {0.3f, false, "Built-in Audio Analog Stereo"});
+        settle();
+        QCOMPARE(named(microphone), QStringList {"Built-in Audio Analog Stereo"});
+        QCOMPARE(widgets(microphone).lcd->intValue(), 30);
+        QCOMPARE(named(!microphone), QStringList {other});
+
+        // The default device is gone (or the server): no name stays behind.
+        m_fake->failRead = AudioEndpoints::StepDefaultEndpoint;
+        m_fake->refresh();
+        settle();
+        QCOMPARE(named(microphone), QStringList {noDevice});
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        m_page->retranslate();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(named(microphone), QStringList {"<" + noDevice + ">"});
+
+        m_fake->failRead.clear();
+        m_fake->replaceDefault(microphone, {0.6f, false, "USB Headset Analog Stereo"});
+        settle();
+        QCOMPARE(named(microphone), QStringList {"USB Headset Analog Stereo"});
+        // A language switch keeps the name, which is the server's, not ours.
+        m_page->retranslate();
+        QCOMPARE(named(microphone), QStringList {"USB Headset Analog Stereo"});
+    }
+
     // Requests wait on a server that does not answer without holding the page; a reading
     // taken before the user's latest request never moves the dial back; once the server
     // answers, the requests are carried out in order and the page shows the outcome.

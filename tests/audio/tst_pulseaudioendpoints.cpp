@@ -280,9 +280,24 @@ private slots:
         openPage();
         QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), StartPercent, SettleMs);
 
+        const QString oldName = m_pactl.description(k, oldDefault);
+        QCOMPARE(dial(microphone)->accessibleDescription(), oldName);
         QVERIFY(m_pactl.run({"set-default-" + k, newDefault}));
         QTRY_COMPARE_WITH_TIMEOUT(dial(microphone)->toolTip(), m_pactl.description(k, newDefault),
                                   SettleMs);
+        // Every control of that side names the new device, to the eye and to screen readers.
+        for (QWidget *control :
+             {static_cast<QWidget *>(dial(microphone)),
+              m_page->findChild<QWidget *>(microphone ? "microphoneDisableButton"
+                                                      : "speakerDisableButton"),
+              m_page->findChild<QWidget *>(microphone ? "microphoneEnableButton"
+                                                      : "speakerEnableButton")}) {
+            QCOMPARE(control->toolTip(), m_pactl.description(k, newDefault));
+            QCOMPARE(control->accessibleDescription(), m_pactl.description(k, newDefault));
+        }
+        QVERIFY(oldName != m_pactl.description(k, newDefault));
+        QCOMPARE(dial(!microphone)->accessibleDescription(),
+                 m_pactl.description(kind(!microphone), microphone ? "test_sink" : "test_source"));
         QTRY_COMPARE_WITH_TIMEOUT(lcd(microphone)->intValue(), 20, SettleMs);
         QVERIFY(showsMute(microphone));
 

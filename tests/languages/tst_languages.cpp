@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
@@ -44,6 +45,8 @@ private slots:
     void startupFromLocale();
     void menuFollowsScreenWidth_data();
     void menuFollowsScreenWidth();
+    void menuChecksTheLanguageInUse_data();
+    void menuChecksTheLanguageInUse();
     void switchWithoutSavingIsForgotten();
     void missingTranslationKeepsSourceCaptions();
     void changeLanguage_data();
@@ -355,6 +358,84 @@ void TestLanguages::menuFollowsScreenWidth()
     } else {
         QCOMPARE(menu->maximumWidth(), QWIDGETSIZE_MAX);
     }
+}
+
+void TestLanguages::menuChecksTheLanguageInUse_data()
+{
+    QTest::addColumn<QString>("stored"); // config.ini's language; empty: no file
+    QTest::addColumn<int>("locale");
+    QTest::addColumn<QStringList>("picked"); // menu captions, in order
+    QTest::addColumn<QString>("changeText"); // for changeLanguage; empty: not called
+    QTest::addColumn<QString>("checked"); // the caption that must be checked
+
+    const int english = QLocale::English;
+    QTest::newRow("start-up, config.ini") << "french" << english << QStringList() << ""
+                                          << "French";
+    QTest::newRow("start-up, unknown value") << "FR" << english << QStringList() << ""
+                                             << "EN";
+    QTest::newRow("start-up, Korean system") << "" << int(QLocale::Korean) << QStringList() << ""
+                                             << "KR";
+    QTest::newRow("start-up, other system") << "" << int(QLocale::Japanese) << QStringList() << ""
+                                            << "EN";
+    QTest::newRow("menu") << "german" << english << QStringList {"Arabic"} << ""
+                          << "Arabic";
+    QTest::newRow("menu, last pick wins")
+        << "german" << english << QStringList {"CN", "Italian", "KR"} << ""
+        << "KR";
+    QTest::newRow("menu, the language in use again")
+        << "german" << english << QStringList {"German"} << ""
+        << "German";
+    QTest::newRow("changeLanguage")
+        << "german" << english << QStringList() << QString::fromUtf8("切换到中文") << "CN";
+    QTest::newRow("changeLanguage after the menu") << "" << english << QStringList {"Spain"} << "EN"
+                                                   << "EN";
+    QTest::newRow("changeLanguage, no switch") << "german" << english << QStringList() << "french"
+                                               << "German";
+}
+
+void TestLanguages::menuChecksTheLanguageInUse()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, locale);
+    QFETCH(QStringList, picked);
+    QFETCH(QString, changeText);
+    QFETCH(QString, checked);
+    if (!stored.isEmpty()) {
+        writeConfig(QStringLiteral("[General]\nlanguage=%1\n").arg(stored));
+    }
+    QLocale::setDefault(QLocale(QLocale::Language(locale)));
+    makeWindow();
+    for (const QString &caption : picked) {
+        QAction *action = menuAction(caption);
+        QVERIFY2(action, qPrintable(caption));
+        action->trigger();
+    }
+    if (!changeText.isEmpty()) {
+        m_window->changeLanguage(changeText);
+    }
+
+    QMenu *menu = m_window->findChild<QPushButton *>("languageButton")->menu();
+    QStringList captions;
+    QStringList checkedCaptions;
+    for (QAction *action : menu->actions()) {
+        captions << action->text();
+        QVERIFY2(action->isCheckable(), qPrintable(action->text()));
+        QVERIFY2(action->actionGroup() && action->actionGroup()->isExclusive(),
+                 qPrintable(action->text()));
+        QCOMPARE(action->actionGroup(), menu->actions().first()->actionGroup());
+        if (action->isChecked()) {
+            checkedCaptions << action->text();
+        }
+    }
+    QCOMPARE(checkedCaptions, QStringList {checked});
+    // The check mark is all that changes: the captions stay the menu's own.
+    QCOMPARE(captions,
+             (QStringList {"EN", "CN", "KR", "Japan", "French", "German", "Portuguese", "Italian",
+                           "Spain", "Arabic"}));
+    // The mark and the label say the same.
+    const Languages::Language *shown = Languages::byValue(caption("languageText"));
+    QVERIFY(shown);
+    QCOMPARE(QString::fromLatin1(shown->menuCaption), checked);
 }
 
 void TestLanguages::switchWithoutSavingIsForgotten()
