@@ -136,7 +136,7 @@ bool readGraphicEq(const QString &points, int line, QVector<double> &target, Fai
             continue; // a closing ';' or an empty line
         }
         const QString place = tr("Line %1, point %2").arg(line).arg(p + 1);
-        const QStringList fields = pair.split(QRegularExpression(QStringLiteral("\\s+")));
+        const QStringList fields = pair.simplified().split(QLatin1Char(' '));
         if (fields.size() != 2) {
             failure.text
                 = located(place, tr("a point is a frequency and a gain, not \"%1\".").arg(pair));
@@ -184,8 +184,7 @@ bool readFilter(const QString &text, int line, FilterLine &out, Failure &failure
 {
     using EqResponse::Filter;
     const QString place = atLine(line);
-    const QStringList tokens
-        = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList tokens = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto unreadable = [&] {
         failure.text = located(place, tr("cannot read the filter \"%1\".").arg(text.trimmed()));
         return false;
