@@ -803,6 +803,12 @@ void TestBus::importEqualizer()
     waitForQueueDrained();
     QCOMPARE(wire(), framesOf({Msg::equalizer(gains)}));
     QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))), expected);
+
+    // headsetctl exports the curve the program has in force.
+    const Finished exported
+        = runClient(qEnvironmentVariable("HEADSETCTL"), {"eq", "export", "--format", "apo"});
+    QVERIFY2(exported.status == 0, qPrintable(exported.err));
+    QCOMPARE(QString::fromLatin1(EqExport::apo(gains)), exported.out);
 }
 
 void TestBus::versionQuery()

@@ -17,6 +17,7 @@
 #include "settings/configlocation.h"
 
 #include <QCoreApplication>
+#include <QDBusMetaType>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -214,9 +215,10 @@ int exportCurve(const Invocation &invocation, Outcome &outcome, QTextStream &out
         if (!gone && result.code != ExitSuccess) {
             return outcome.fail(result);
         }
-        const QVariantList values = properties.value(QStringLiteral("Equalizer")).toList();
+        const QList<int> values
+            = qdbus_cast<QList<int>>(properties.value(QStringLiteral("Equalizer")));
         for (int b = 0; b < values.size() && b < HeadsetMessages::BandCount; ++b) {
-            gains[size_t(b)] = values.at(b).toInt();
+            gains[size_t(b)] = values.at(b);
         }
     }
     if (gone) {
