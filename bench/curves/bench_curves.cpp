@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -43,20 +44,29 @@ int main()
     QTextStream out(stdout);
     const QByteArray file = autoEqFile();
     // The first import also builds the band tables; it is shown apart.
+    // Wall time, and the processor time this process used, which a loaded machine does not
+    // inflate.
     QElapsedTimer timer;
     timer.start();
+    std::clock_t cpu = std::clock();
     EqImport::Outcome outcome = EqImport::importText(file);
     const double first = timer.nsecsElapsed() / 1e6;
+    const double firstCpu = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
     QVector<double> times;
+    cpu = std::clock();
     for (int run = 0; run < 50; ++run) {
         timer.restart();
         outcome = EqImport::importText(file);
         times << timer.nsecsElapsed() / 1e6;
     }
+    const double meanCpu = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC / 50;
     std::sort(times.begin(), times.end());
-    out << "127-point GraphicEQ import and fit: first " << QString::number(first, 'f', 2)
-        << " ms, median " << QString::number(times[times.size() / 2], 'f', 2) << " ms, worst "
-        << QString::number(times.back(), 'f', 2) << " ms of 50 (budget 20 ms)\n";
+    out << "127-point GraphicEQ import and fit (budget 20 ms):\n"
+        << "  first (builds the band tables): " << QString::number(first, 'f', 2) << " ms wall, "
+        << QString::number(firstCpu, 'f', 2) << " ms processor\n"
+        << "  then: median " << QString::number(times[times.size() / 2], 'f', 2)
+        << " ms wall, worst " << QString::number(times.back(), 'f', 2) << " ms of 50; mean "
+        << QString::number(meanCpu, 'f', 2) << " ms processor\n";
     out << "  gains";
     for (const int g : outcome.gains) {
         out << ' ' << g;

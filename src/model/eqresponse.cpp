@@ -69,18 +69,40 @@ double power(double c0, double c1, double c2, double cosW, double cos2W)
     return c0 * c0 + c1 * c1 + c2 * c2 + 2.0 * (c0 * c1 + c1 * c2) * cosW + 2.0 * c0 * c2 * cos2W;
 }
 
+// cos(w) and cos(2w) at each point of `frequencies`.
+struct Trig
+{
+    QVector<double> cosW;
+    QVector<double> cos2W;
+};
+
+Trig trigOf(const QVector<double> &frequencies)
+{
+    Trig t;
+    t.cosW.resize(frequencies.size());
+    t.cos2W.resize(frequencies.size());
+    for (int i = 0; i < frequencies.size(); ++i) {
+        const double w = 2.0 * Pi * frequencies[i] / SampleRate;
+        t.cosW[i] = std::cos(w);
+        t.cos2W[i] = std::cos(2.0 * w);
+    }
+    return t;
+}
+
 } // namespace
 
 QVector<double> filterResponse(const Filter &filter, const QVector<double> &frequencies)
 {
+    // The grid's are worked out once: the band tables evaluate hundreds of filters on it.
+    static const Trig gridTrig = trigOf(grid());
+    const bool onGrid = frequencies.constData() == grid().constData();
+    const Trig other = onGrid ? Trig() : trigOf(frequencies);
+    const Trig &trig = onGrid ? gridTrig : other;
     const Biquad c = coefficients(filter);
     QVector<double> db(frequencies.size());
     for (int i = 0; i < frequencies.size(); ++i) {
-        const double w = 2.0 * Pi * frequencies[i] / SampleRate;
-        const double cosW = std::cos(w);
-        const double cos2W = std::cos(2.0 * w);
-        const double numerator = power(c.b0, c.b1, c.b2, cosW, cos2W);
-        const double denominator = power(c.a0, c.a1, c.a2, cosW, cos2W);
+        const double numerator = power(c.b0, c.b1, c.b2, trig.cosW[i], trig.cos2W[i]);
+        const double denominator = power(c.a0, c.a1, c.a2, trig.cosW[i], trig.cos2W[i]);
         db[i] = 10.0 * std::log10(numerator / denominator);
     }
     return db;
