@@ -468,7 +468,9 @@ void MainWindow::on_selectConfigButton_clicked()
     // A curve goes to the equalizer; anything else is a settings file, as before.
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("txt") || suffix == QLatin1String("json")) {
-        m_equalizerPage->importCurve(fileName);
+        if (m_equalizerPage->importCurve(fileName) == OperationResult::Sent) {
+            showPage(Page::Equalizer); // where the sliders show it
+        }
         return;
     }
     QString error;

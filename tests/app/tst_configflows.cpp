@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -210,12 +211,16 @@ void TestConfigFlows::selectingACurveSetsTheEqualizer()
     makeWindow();
     UserDialogs::setFileHook(
         [&](const QString &, const QString &, const QString &) { return picked; });
+    m_window->showPage(Page::Surround);
     VirtualHeadset::clearReports();
 
     QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
 
     QCOMPARE(band(2)->value(), 4);
     QCOMPARE(band(9)->value(), -3);
+    QCOMPARE(
+        m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(),
+        static_cast<QWidget *>(m_window->equalizerPage()));
     QCOMPARE(band(1)->value(), 0);
     QVERIFY(VirtualHeadset::waitForReports(3, 3000));
     QTest::qWait(200);
