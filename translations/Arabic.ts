@@ -109,6 +109,109 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>السطر %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>"%1" ليس رقمًا.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>"%1" ليس رقمًا منتهيًا.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>التردد %1 هرتز خارج النطاق من 1 هرتز إلى 24 كيلوهرتز.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>الكسب %1 ديسيبل يتجاوز ±30 ديسيبل.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>عرض النطاق %1 أوكتاف خارج النطاق من 0.01 إلى 10.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>قيمة Q ‏%1 خارج النطاق من 0.01 إلى 100.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>السطر %1، النقطة %2</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>النقطة تردد وكسب، وليست "%1".</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>يجب أن تتزايد الترددات، لكن %1 هرتز يأتي بعد %2 هرتز.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>المنحنى لا يحتوي على نقاط.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>تعذّرت قراءة المرشّح "%1".</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>يحتاج المرشّح إلى تردد (Fc) وكسب.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>يحتاج المرشّح إلى قيمة Q أو عرض نطاق (BW Oct).</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>المرشّح %1 لا يقابله شيء في النطاقات ولذلك تم تجاهله.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>"%1" ليس جزءًا من منحنى ولذلك تم تجاهله.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>هذا ليس منحنى معادل صوت: لا يحتوي على سطر GraphicEQ ولا على مرشّحات، وليس إعدادًا مسبقًا من EasyEffects.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>نص JSON تالف (%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>لا يحتوي ملف EasyEffects هذا على معادل صوت للإخراج.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>لكل قناة منحناها الخاص؛ يُستخدم منحنى القناة اليسرى.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>النطاق %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>"%1" مفقود أو ليس رقمًا.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>حجم الملف أكبر من 1 ميبيبايت، ولا يوجد منحنى بهذا الحجم.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>يحتوي الملف على بيانات ثنائية وليس نصًا.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 %1</source>
         <translation>تعذّر تشغيل متصفح ويب لفتح الصفحة الرئيسية:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>منحنيات معادل الصوت (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>16 kHz</source>
         <translation>16 كيلوهرتز</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>منحنى معادل الصوت</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>تم تطبيق %1 على معادل الصوت. تتبع النطاقات المنحنى بفارق لا يتجاوز %2 ديسيبل (RMS).</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,109 @@ quindi scollega le cuffie e ricollegale.</translation>
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>"%1" non è un numero.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>"%1" non è un numero finito.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>la frequenza %1 Hz è fuori dall’intervallo da 1 Hz a 24 kHz.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>il guadagno %1 dB supera ±30 dB.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>la larghezza di banda di %1 ottave è fuori dall’intervallo da 0,01 a 10.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>il Q %1 è fuori dall’intervallo da 0,01 a 100.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>Riga %1, punto %2</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>un punto è una frequenza e un guadagno, non "%1".</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>le frequenze devono crescere, ma %1 Hz segue %2 Hz.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>la curva non ha punti.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>impossibile leggere il filtro "%1".</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>il filtro richiede una frequenza (Fc) e un guadagno.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>il filtro richiede un Q o una larghezza di banda (BW Oct).</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>il filtro %1 non ha corrispondenza nelle bande e viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>"%1" non fa parte di una curva e viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>Questa non è una curva di equalizzatore: non ha una riga GraphicEQ, né filtri, e non è un preset di EasyEffects.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>il testo JSON è danneggiato (%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>Questo file di EasyEffects non ha un equalizzatore di uscita.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>I canali hanno curve proprie; viene usata quella sinistra.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>"%1" manca o non è un numero.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>Il file supera 1 MiB, cosa che nessuna curva fa.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>il file contiene dati binari, non testo.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ quindi scollega le cuffie e ricollegale.</translation>
 %1</source>
         <translation>Impossibile avviare un browser web per aprire la pagina principale:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>Curve di equalizzatore (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>Curva di equalizzatore</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 è ora sull’equalizzatore. Le bande seguono la curva entro %2 dB (RMS).</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,109 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>"%1" não é um número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>"%1" não é um número finito.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>a frequência %1 Hz está fora de 1 Hz a 24 kHz.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>o ganho %1 dB ultrapassa ±30 dB.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>a largura de banda de %1 oitavas está fora de 0,01 a 10.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>o Q %1 está fora de 0,01 a 100.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>Linha %1, ponto %2</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>um ponto é uma frequência e um ganho, não "%1".</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>as frequências devem subir, mas %1 Hz vem depois de %2 Hz.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>a curva não tem pontos.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>não é possível ler o filtro "%1".</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>o filtro precisa de uma frequência (Fc) e de um ganho.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>o filtro precisa de um Q ou de uma largura de banda (BW Oct).</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>o filtro %1 não tem correspondente nas bandas e é ignorado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>"%1" não faz parte de uma curva e é ignorado.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>Isto não é uma curva de equalizador: não tem linha GraphicEQ, nem filtros, e não é uma predefinição do EasyEffects.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>o texto JSON está corrompido (%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>Este ficheiro do EasyEffects não tem equalizador de saída.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>Os canais têm curvas próprias; é usada a da esquerda.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>"%1" está em falta ou não é um número.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>O ficheiro tem mais de 1 MiB, o que nenhuma curva tem.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O ficheiro está vazio.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>o ficheiro contém dados binários, não texto.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
 %1</source>
         <translation>Não foi possível iniciar um navegador web para abrir a página inicial:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>Curvas de equalizador (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>Curva de equalizador</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 está agora no equalizador. As bandas seguem a curva com uma diferença de até %2 dB (RMS).</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,109 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>"%1" no es un número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>"%1" no es un número finito.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>la frecuencia %1 Hz está fuera del intervalo de 1 Hz a 24 kHz.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>la ganancia %1 dB supera ±30 dB.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>el ancho de banda de %1 octavas está fuera del intervalo de 0,01 a 10.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>el Q %1 está fuera del intervalo de 0,01 a 100.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>Línea %1, punto %2</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>un punto es una frecuencia y una ganancia, no "%1".</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>las frecuencias deben aumentar, pero %1 Hz sigue a %2 Hz.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>la curva no tiene puntos.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>no se puede leer el filtro "%1".</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>el filtro necesita una frecuencia (Fc) y una ganancia.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>el filtro necesita un Q o un ancho de banda (BW Oct).</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>el filtro %1 no tiene equivalente en las bandas y se omite.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>"%1" no forma parte de una curva y se omite.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>Esto no es una curva de ecualizador: no tiene línea GraphicEQ, ni filtros, y no es un preajuste de EasyEffects.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>el texto JSON está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>Este archivo de EasyEffects no tiene ecualizador de salida.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>Los canales tienen curvas propias; se usa la izquierda.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>"%1" falta o no es un número.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>El archivo supera 1 MiB, algo que ninguna curva hace.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>el archivo contiene datos binarios, no texto.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
 %1</source>
         <translation>No se pudo iniciar un navegador web para abrir la página de inicio:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>Curvas de ecualizador (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>Curva de ecualizador</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 está ahora en el ecualizador. Las bandas siguen la curva con una diferencia de hasta %2 dB (RMS).</translation>
     </message>
 </context>
 <context>

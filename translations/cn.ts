@@ -109,6 +109,109 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>“%1”不是数字。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>“%1”不是有限数。</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>频率 %1 Hz 超出 1 Hz 至 24 kHz 的范围。</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>增益 %1 dB 超出 ±30 dB。</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>带宽 %1 倍频程超出 0.01 至 10 的范围。</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>Q 值 %1 超出 0.01 至 100 的范围。</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>第 %1 行，第 %2 个点</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>一个点应为频率和增益，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>频率必须递增，但 %1 Hz 出现在 %2 Hz 之后。</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>曲线没有任何点。</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>无法读取滤波器“%1”。</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>滤波器需要频率 (Fc) 和增益。</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>滤波器需要 Q 值或带宽 (BW Oct)。</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>%1 滤波器在频段中没有对应项，已忽略。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>“%1”不属于曲线，已忽略。</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>这不是均衡器曲线：没有 GraphicEQ 行，没有滤波器，也不是 EasyEffects 预设。</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>JSON 文本已损坏（%1）。</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>此 EasyEffects 文件没有输出均衡器。</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>各声道有各自的曲线；使用左声道的曲线。</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>频段 %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>“%1”缺失或不是数字。</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>文件大于 1 MiB，不可能是曲线。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>文件包含二进制数据，而不是文本。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 %1</source>
         <translation>无法启动网页浏览器来打开主页：
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>均衡器曲线 (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>均衡器曲线</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 已应用到均衡器。各频段与曲线的偏差在 %2 dB (RMS) 以内。</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,109 @@ then unplug the headset and plug it in again.</translation>
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>"%1" is not a number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>"%1" is not a finite number.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>the frequency %1 Hz is outside 1 Hz to 24 kHz.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>the gain %1 dB is beyond ±30 dB.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>the bandwidth %1 octaves is outside 0.01 to 10.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>the Q %1 is outside 0.01 to 100.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>Line %1, point %2</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>a point is a frequency and a gain, not "%1".</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>frequencies must rise, but %1 Hz follows %2 Hz.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>the curve has no points.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>cannot read the filter "%1".</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>the filter needs a frequency (Fc) and a gain.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>the filter needs a Q or a bandwidth (BW Oct).</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>the %1 filter has no counterpart in the bands and is left out.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>"%1" is not part of a curve and is left out.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>the JSON text is broken (%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>This EasyEffects file has no output equalizer.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>The channels have curves of their own; the left one is used.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>"%1" is missing or not a number.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>The file is larger than 1 MiB, which no curve is.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>the file holds binary data, not text.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ then unplug the headset and plug it in again.</translation>
 %1</source>
         <translation>No web browser could be started to open the home page:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>Equalizer curves (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>Equalizer curve</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</translation>
     </message>
 </context>
 <context>

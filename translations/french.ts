@@ -109,6 +109,109 @@ puis débranchez le casque et rebranchez-le.</translation>
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>« %1 » n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>« %1 » n’est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>la fréquence %1 Hz est hors de la plage 1 Hz à 24 kHz.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>le gain %1 dB dépasse ±30 dB.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>la largeur de bande de %1 octaves est hors de la plage 0,01 à 10.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>le Q %1 est hors de la plage 0,01 à 100.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>Ligne %1, point %2</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>un point est une fréquence et un gain, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>les fréquences doivent croître, mais %1 Hz suit %2 Hz.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>la courbe n’a aucun point.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>impossible de lire le filtre « %1 ».</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>le filtre requiert une fréquence (Fc) et un gain.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>le filtre requiert un Q ou une largeur de bande (BW Oct).</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>le filtre %1 n’a pas d’équivalent dans les bandes et est ignoré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>« %1 » ne fait pas partie d’une courbe et est ignoré.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>Ce n’est pas une courbe d’égaliseur : aucune ligne GraphicEQ, aucun filtre, et ce n’est pas un préréglage EasyEffects.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>le texte JSON est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>Ce fichier EasyEffects n’a pas d’égaliseur de sortie.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>Les canaux ont chacun leur courbe ; celle de gauche est utilisée.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Bande %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>« %1 » est absent ou n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>Le fichier dépasse 1 Mio, ce qu’aucune courbe ne fait.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>le fichier contient des données binaires, pas du texte.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ puis débranchez le casque et rebranchez-le.</translation>
 %1</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir la page d&apos;accueil :
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>Courbes d’égaliseur (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>Courbe d’égaliseur</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 est maintenant sur l’égaliseur. Les bandes suivent la courbe à %2 dB (RMS) près.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,109 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>„%1“ ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>die Frequenz %1 Hz liegt außerhalb von 1 Hz bis 24 kHz.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>die Verstärkung %1 dB liegt jenseits von ±30 dB.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>die Bandbreite von %1 Oktaven liegt außerhalb von 0,01 bis 10.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>der Q-Wert %1 liegt außerhalb von 0,01 bis 100.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>Zeile %1, Punkt %2</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>ein Punkt ist eine Frequenz und eine Verstärkung, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>die Frequenzen müssen steigen, aber auf %2 Hz folgt %1 Hz.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>die Kurve hat keine Punkte.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>der Filter „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>der Filter braucht eine Frequenz (Fc) und eine Verstärkung.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>der Filter braucht einen Q-Wert oder eine Bandbreite (BW Oct).</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>der Filter %1 hat in den Bändern keine Entsprechung und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>„%1“ gehört nicht zu einer Kurve und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>Das ist keine Equalizer-Kurve: keine GraphicEQ-Zeile, keine Filter und kein EasyEffects-Preset.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>der JSON-Text ist fehlerhaft (%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>Diese EasyEffects-Datei hat keinen Ausgabe-Equalizer.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>Die Kanäle haben eigene Kurven; die linke wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>„%1“ fehlt oder ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>Die Datei ist größer als 1 MiB, was keine Kurve ist.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
 %1</source>
         <translation>Es konnte kein Webbrowser gestartet werden, um die Startseite zu öffnen:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>Equalizer-Kurven (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>Equalizer-Kurve</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 ist jetzt auf dem Equalizer. Die Bänder folgen der Kurve bis auf %2 dB (RMS).</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,109 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>「%1」は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>「%1」は有限の数値ではありません。</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>周波数 %1 Hz が 1 Hz～24 kHz の範囲外です。</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>ゲイン %1 dB が ±30 dB を超えています。</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>帯域幅 %1 オクターブが 0.01～10 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>Q 値 %1 が 0.01～100 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>%1 行目、%2 番目の点</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>点は周波数とゲインの組です。「%1」ではありません。</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>周波数は昇順である必要がありますが、%2 Hz の後に %1 Hz があります。</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>カーブに点がありません。</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>フィルター「%1」を読み取れません。</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>フィルターには周波数 (Fc) とゲインが必要です。</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>フィルターには Q または帯域幅 (BW Oct) が必要です。</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>%1 フィルターに対応するバンドがないため、除外されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>「%1」はカーブの一部ではないため、除外されます。</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>イコライザーのカーブではありません。GraphicEQ 行もフィルターもなく、EasyEffects のプリセットでもありません。</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>JSON テキストが壊れています（%1）。</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>この EasyEffects ファイルには出力イコライザーがありません。</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>チャンネルごとに別のカーブがあります。左チャンネルのカーブを使用します。</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>バンド %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>「%1」がないか、数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>ファイルが 1 MiB を超えています。カーブではありません。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>ファイルにはテキストではなくバイナリデータが含まれています。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 %1</source>
         <translation>ホームページを開くウェブブラウザーを起動できませんでした:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>イコライザーカーブ (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>イコライザーカーブ</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1 をイコライザーに適用しました。バンドとカーブの差は %2 dB (RMS) 以内です。</translation>
     </message>
 </context>
 <context>

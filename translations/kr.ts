@@ -109,6 +109,109 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>EqCurve</name>
+    <message>
+        <source>Line %1</source>
+        <translation>%1행</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>"%1"은(는) 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation>"%1"은(는) 유한한 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>the frequency %1 Hz is outside 1 Hz to 24 kHz.</source>
+        <translation>주파수 %1 Hz가 1 Hz~24 kHz 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>the gain %1 dB is beyond ±30 dB.</source>
+        <translation>게인 %1 dB가 ±30 dB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>the bandwidth %1 octaves is outside 0.01 to 10.</source>
+        <translation>대역폭 %1옥타브가 0.01~10 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>the Q %1 is outside 0.01 to 100.</source>
+        <translation>Q 값 %1이(가) 0.01~100 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2</source>
+        <translation>%1행, %2번째 점</translation>
+    </message>
+    <message>
+        <source>a point is a frequency and a gain, not &quot;%1&quot;.</source>
+        <translation>점은 주파수와 게인이어야 하며 "%1"이(가) 아닙니다.</translation>
+    </message>
+    <message>
+        <source>frequencies must rise, but %1 Hz follows %2 Hz.</source>
+        <translation>주파수는 증가해야 하지만 %2 Hz 다음에 %1 Hz가 옵니다.</translation>
+    </message>
+    <message>
+        <source>the curve has no points.</source>
+        <translation>곡선에 점이 없습니다.</translation>
+    </message>
+    <message>
+        <source>cannot read the filter &quot;%1&quot;.</source>
+        <translation>필터 "%1"을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>the filter needs a frequency (Fc) and a gain.</source>
+        <translation>필터에는 주파수(Fc)와 게인이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>the filter needs a Q or a bandwidth (BW Oct).</source>
+        <translation>필터에는 Q 값 또는 대역폭(BW Oct)이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>the %1 filter has no counterpart in the bands and is left out.</source>
+        <translation>%1 필터는 대역에 대응하는 항목이 없어 제외됩니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a curve and is left out.</source>
+        <translation>"%1"은(는) 곡선의 일부가 아니므로 제외됩니다.</translation>
+    </message>
+    <message>
+        <source>This is not an equalizer curve: it has no GraphicEQ line, no filters and is no EasyEffects preset.</source>
+        <translation>이퀄라이저 곡선이 아닙니다. GraphicEQ 줄도, 필터도 없고 EasyEffects 프리셋도 아닙니다.</translation>
+    </message>
+    <message>
+        <source>the JSON text is broken (%1).</source>
+        <translation>JSON 텍스트가 손상되었습니다(%1).</translation>
+    </message>
+    <message>
+        <source>This EasyEffects file has no output equalizer.</source>
+        <translation>이 EasyEffects 파일에는 출력 이퀄라이저가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The channels have curves of their own; the left one is used.</source>
+        <translation>채널마다 곡선이 따로 있습니다. 왼쪽 채널의 곡선을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>대역 %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number.</source>
+        <translation>"%1"이(가) 없거나 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, which no curve is.</source>
+        <translation>파일이 1 MiB보다 커서 곡선일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>파일에 텍스트가 아닌 이진 데이터가 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>均衡器</source>
@@ -195,6 +298,10 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 %1</source>
         <translation>홈페이지를 열 웹 브라우저를 시작할 수 없습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>Equalizer curves (*.txt *.json)</source>
+        <translation>이퀄라이저 곡선 (*.txt *.json)</translation>
     </message>
 </context>
 <context>
@@ -410,6 +517,14 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>16 kHz</source>
         <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>Equalizer curve</source>
+        <translation>이퀄라이저 곡선</translation>
+    </message>
+    <message>
+        <source>%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).</source>
+        <translation>%1이(가) 이퀄라이저에 적용되었습니다. 대역이 곡선과 %2 dB(RMS) 이내로 일치합니다.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
 #include "device/hiddevice.h"
+#include "model/eqimport.h"
 #include "model/headsetlimits.h"
 #include "model/headsetmodel.h"
 
@@ -298,6 +299,27 @@ void BusService::ApplyConfig(const QString &path)
         refuse(error);
         return;
     }
+}
+
+QList<int> BusService::ImportEqualizer(const QString &path, bool apply, double &residual)
+{
+    residual = 0.0;
+    if (!QDir::isAbsolutePath(path)) {
+        refuse(QStringLiteral("'%1' is not an absolute path").arg(path));
+        return {};
+    }
+    // Read as a settings file is: no FIFO, device or folder, nothing over 1 MiB, and
+    // nothing changes unless the whole file is a curve.
+    const EqImport::Outcome curve = EqImport::importFile(path, ConfigFile::Wording::CommandLine);
+    if (!curve.isValid()) {
+        refuse(curve.error);
+        return {};
+    }
+    if (apply && !answer(m_model->setBands(curve.gains, Feedback::Quiet))) {
+        return {};
+    }
+    residual = curve.residual;
+    return QList<int>(curve.gains.cbegin(), curve.gains.cend());
 }
 
 QString BusService::Save()

@@ -101,6 +101,7 @@ public slots:
     void SetSpeakerVolume(int percent);
     void SetSpeakerMuted(bool muted);
     void ApplyConfig(const QString &path);
+    QList<int> ImportEqualizer(const QString &path, bool apply, double &residual);
     QString Save();
     void ShowWindow();
     QString ReadVersion(QString &replyText);

@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -494,10 +495,18 @@ void MainWindow::on_selectConfigButton_clicked()
     ui->saveConfigButton->setChecked(false);
     ui->aboutButton->setChecked(false);
 
-    const QString fileName = UserDialogs::getOpenFileName(this, tr("select configuration file"),
-                                                          QCoreApplication::applicationDirPath(),
-                                                          tr("ini Files(*.ini)"));
+    const QString fileName = UserDialogs::getOpenFileName(
+        this, tr("select configuration file"), QCoreApplication::applicationDirPath(),
+        tr("ini Files(*.ini)") + QLatin1String(";;") + tr("Equalizer curves (*.txt *.json)"));
     if (fileName.isEmpty()) {
+        return;
+    }
+    // A curve goes to the equalizer; anything else is a settings file, as before.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("txt") || suffix == QLatin1String("json")) {
+        if (m_equalizerPage->importCurve(fileName) == OperationResult::Sent) {
+            showPage(Page::Equalizer); // where the sliders show it
+        }
         return;
     }
     QString error;

@@ -3,6 +3,8 @@
 #include "ui_equlizerpage.h"
 
 #include "device/headsetmessages.h"
+#include "device/usermessage.h"
+#include "model/eqimport.h"
 #include "model/headsetlimits.h"
 #include "model/headsetmodel.h"
 #include "settings/configfile.h"
@@ -10,6 +12,11 @@
 #include "ui/appstyle.h"
 
 #include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMimeData>
 #include <QSettings>
 #include <QSignalBlocker>
 
@@ -22,6 +29,16 @@ QString bandKey(int band)
     return QString::fromLatin1(SoundSettingsKeys::BandKeys[band]);
 }
 
+// The one local file a drag carries, or an empty string.
+QString droppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1
+        || !mime->urls().first().isLocalFile()) {
+        return QString();
+    }
+    return mime->urls().first().toLocalFile();
+}
+
 } // namespace
 
 equlizerPage::equlizerPage(QWidget *parent, HeadsetModel *model)
@@ -30,6 +47,7 @@ equlizerPage::equlizerPage(QWidget *parent, HeadsetModel *model)
     , m_model(model)
 {
     ui->setupUi(this);
+    setAcceptDrops(true);
 
     for (QPushButton *button : {ui->setting1Button, ui->setting2Button, ui->resetButton}) {
         button->setStyleSheet(QString::fromLatin1(AppStyle::ActionButton));
@@ -203,6 +221,50 @@ OperationResult equlizerPage::setBand(int band, int gain, Feedback feedback)
 OperationResult equlizerPage::setBands(const HeadsetMessages::Gains &gains, Feedback feedback)
 {
     return applyBands(gains, -1, feedback);
+}
+
+OperationResult equlizerPage::importCurve(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const EqImport::Outcome curve = EqImport::importFile(path);
+    if (!curve.isValid()) {
+        qDebug() << "equalizer curve" << path << "refused:" << curve.error;
+        UserMessage::information(tr("Equalizer curve"), curve.error);
+        return OperationResult::Invalid;
+    }
+    const OperationResult result = setBands(curve.gains, Feedback::TellUser);
+    if (result == OperationResult::Sent) {
+        UserMessage::information(
+            tr("Equalizer curve"),
+            tr("%1 is on the equalizer now. The bands follow the curve to within %2 dB (RMS).")
+                .arg(name, QLocale().toString(curve.residual, 'f', 1)),
+            curve.warnings.join(QLatin1Char('\n')));
+    }
+    return result;
+}
+
+void equlizerPage::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void equlizerPage::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void equlizerPage::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    importCurve(path);
 }
 
 OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)

@@ -10,6 +10,9 @@
 #include <array>
 
 class HeadsetModel;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QSettings;
 class QSlider;
@@ -49,6 +52,10 @@ public:
     OperationResult loadPreset(int preset, Feedback feedback = Feedback::TellUser);
     // As the reset button: every band to 0, one message per band that moves.
     OperationResult reset(Feedback feedback = Feedback::TellUser);
+    // A curve file (GraphicEQ, Equalizer APO, EasyEffects) fitted to the bands and set as
+    // setBands() does; a box names the file and how closely the bands follow it, or why it
+    // could not be read (then nothing changes). A drop of one file on the page does this.
+    OperationResult importCurve(const QString &path);
 
     HeadsetMessages::Gains gains() const;
     // The checked preset button: 0 none, 1 or 2.
@@ -60,6 +67,11 @@ public:
 signals:
     // After any change of gains() or preset(), whatever caused it.
     void changed();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void on_verticalSlider1_valueChanged(int value);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void cancelledSelectDoesNothing();
     void selectingWhatCannotBeReadChangesNothing_data();
     void selectingWhatCannotBeReadChangesNothing();
+    void selectingACurveSetsTheEqualizer();
     void presetsReadProgramConfigWhateverWasSelected();
     void startupWithoutHeadsetShowsSavedSettingsAndSendsNothing();
     void saveAfterHeadsetlessStartKeepsSavedSettings();
@@ -183,7 +185,9 @@ void TestConfigFlows::selectLoadsSoundSettingsOnly()
 
     QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
 
-    QCOMPARE(askedCaption, QStringLiteral("select configuration file|ini Files(*.ini)"));
+    QCOMPARE(askedCaption,
+             QStringLiteral("select configuration file|ini Files(*.ini);;"
+                            "Equalizer curves (*.txt *.json)"));
     QCOMPARE(band(2)->value(), 6);
     QVERIFY(m_window->findChild<QPushButton *>("livingRoomEffectButton")->isChecked());
     QCOMPARE(m_window->m_strLanguage, languageBefore);
@@ -192,6 +196,39 @@ void TestConfigFlows::selectLoadsSoundSettingsOnly()
     QVERIFY(VirtualHeadset::waitForReports(3, 3000));
     QTest::qWait(200);
     QCOMPARE(VirtualHeadset::reportCount(), std::size_t(3));
+    QVERIFY(!QFileInfo::exists(m_appDir.filePath("config.ini")));
+}
+
+// A curve file picked under the curve filter goes to the equalizer: the fitted gains in one
+// whole-curve message, and a box with the file and the residual.
+void TestConfigFlows::selectingACurveSetsTheEqualizer()
+{
+    QTemporaryDir elsewhere;
+    const QString picked = elsewhere.filePath("headphone ParametricEQ.txt");
+    writeFile(picked,
+              "Preamp: -4 dB\nFilter 1: ON PK Fc 64 Hz Gain 4 dB Q 1.41\n"
+              "Filter 2: ON PK Fc 8000 Hz Gain -3 dB Q 1.41\n");
+    makeWindow();
+    UserDialogs::setFileHook(
+        [&](const QString &, const QString &, const QString &) { return picked; });
+    m_window->showPage(Page::Surround);
+    VirtualHeadset::clearReports();
+
+    QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
+
+    QCOMPARE(band(2)->value(), 4);
+    QCOMPARE(band(9)->value(), -3);
+    QCOMPARE(
+        m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(),
+        static_cast<QWidget *>(m_window->equalizerPage()));
+    QCOMPARE(band(1)->value(), 0);
+    QVERIFY(VirtualHeadset::waitForReports(3, 3000));
+    QTest::qWait(200);
+    QCOMPARE(VirtualHeadset::reportCount(), std::size_t(3));
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().first, QStringLiteral("Equalizer curve"));
+    QVERIFY2(m_boxes.first().second.contains(QLatin1String("headphone ParametricEQ.txt")),
+             qPrintable(m_boxes.first().second));
     QVERIFY(!QFileInfo::exists(m_appDir.filePath("config.ini")));
 }
 

@@ -84,12 +84,11 @@ void TestLayers::includesRunDownward_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("mayInclude");
 
-    QTest::newRow("app") << "app"
-                         << QStringList {"app", "pages", "ui", "model", "settings", "device", "platform"};
-    QTest::newRow("pages") << "pages"
-                           << QStringList {"pages", "ui", "model", "settings", "device", "platform"};
-    QTest::newRow("model") << "model"
-                           << QStringList {"model", "settings", "device", "platform"};
+    QTest::newRow("app") << "app" << QStringList {"app",      "pages",  "ui",      "model",
+                                                  "settings", "device", "platform"};
+    QTest::newRow("pages") << "pages" << QStringList {"pages",    "ui",     "model",
+                                                      "settings", "device", "platform"};
+    QTest::newRow("model") << "model" << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("ui") << "ui" << QStringList {"ui", "platform"};
     QTest::newRow("settings") << "settings" << QStringList {"settings"};
     QTest::newRow("device") << "device" << QStringList {"device"};

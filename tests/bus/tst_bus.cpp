@@ -9,6 +9,7 @@
 #include "common/devicetestsupport.h"
 #include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
+#include "model/eqexport.h"
 #include "pages/app_led.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
@@ -130,6 +131,7 @@ private slots:
     void anotherMixerIsAnnounced();
     void burstOfCalls();
     void applyAndSave();
+    void importEqualizer();
     void versionQuery();
     void versionQueryWaitsForAnotherWriter();
     void headsetctlSameEitherWay_data();
@@ -421,6 +423,21 @@ void TestBus::badArgumentsSendNothing_data()
     QTest::newRow("volume -1") << "SetSpeakerVolume" << QStringList {"-1"} << "out of range 0..100";
     QTest::newRow("relative config path")
         << "ApplyConfig" << QStringList {"'config.ini'"} << "not an absolute path";
+    QTest::newRow("relative curve path")
+        << "ImportEqualizer" << QStringList {"'curve.txt'", "true"} << "not an absolute path";
+    const QString badCurve = m_dir.filePath(QStringLiteral("falling.txt"));
+    QFile falling(badCurve);
+    if (falling.open(QIODevice::WriteOnly)) {
+        falling.write("# falls\nGraphicEQ: 20 0; 200 1; 100 2\n");
+    }
+    QTest::newRow("curve with falling frequencies")
+        << "ImportEqualizer"
+        << QStringList {QLatin1Char('\'') + badCurve + QLatin1Char('\''), "true"}
+        << "Line 2, point 3";
+    QTest::newRow("curve that is a folder")
+        << "ImportEqualizer"
+        << QStringList {QLatin1Char('\'') + m_dir.path() + QLatin1Char('\''), "false"}
+        << "it is a folder";
     // The bus itself refuses a wrong signature before the program sees it.
     QTest::newRow("wrong type") << "SetBand" << QStringList {"'one'", "0"} << "";
 }
@@ -748,6 +765,50 @@ void TestBus::applyAndSave()
     QVERIFY2(refused.err.contains(QLatin1String("InvalidArgs")), qPrintable(refused.err));
     QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))).first(), -3);
     QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+}
+
+// A curve file fitted to the bands: the gains and the residual come back; applied, the
+// headset gets them as one whole-curve message and the window shows them.
+void TestBus::importEqualizer()
+{
+    const Msg::Gains gains {5, -3, 0, 8, -12, 12, 2, -1, 4, -6};
+    const QString path = m_dir.filePath(QStringLiteral("curve GraphicEQ.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(EqExport::graphicEq(gains));
+    file.close();
+    QVERIFY(gdbusCall(QStringLiteral("SetEqualizer"), {"[0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"}).status
+            == 0);
+    waitForQueueDrained();
+    const QList<int> expected(gains.cbegin(), gains.cend());
+    const QString quoted = QLatin1Char('\'') + path + QLatin1Char('\'');
+
+    VirtualHeadset::clearReports();
+    const Finished dry = gdbusCall(QStringLiteral("ImportEqualizer"), {quoted, "false"});
+    QVERIFY2(dry.status == 0, qPrintable(dry.err));
+    QVERIFY2(dry.out.startsWith(QLatin1String("([5, -3, 0, 8, -12, 12, 2, -1, 4, -6], ")),
+             qPrintable(dry.out));
+    QTest::qWait(100);
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+    QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))),
+             QList<int>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    const Finished applied = gdbusCall(QStringLiteral("ImportEqualizer"), {quoted, "true"});
+    QVERIFY2(applied.status == 0, qPrintable(applied.err));
+    const double residual = applied.out.section(QLatin1String("], "), 1)
+                                .remove(QLatin1Char(')'))
+                                .trimmed()
+                                .toDouble();
+    QVERIFY2(residual < 0.1, qPrintable(applied.out));
+    waitForQueueDrained();
+    QCOMPARE(wire(), framesOf({Msg::equalizer(gains)}));
+    QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))), expected);
+
+    // headsetctl exports the curve the program has in force.
+    const Finished exported
+        = runClient(qEnvironmentVariable("HEADSETCTL"), {"eq", "export", "--format", "apo"});
+    QVERIFY2(exported.status == 0, qPrintable(exported.err));
+    QCOMPARE(QString::fromLatin1(EqExport::apo(gains)), exported.out);
 }
 
 void TestBus::versionQuery()

@@ -189,6 +189,8 @@ void TestHeadsetCtl::initTestCase()
     // Every command here opens the virtual headset itself: a Headset Companion running in the
     // developer's session must not take them (tests/bus covers the way through the program).
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    // A curve file, for the completion of eq import.
+    writeFixture(QStringLiteral("curve.txt"), "GraphicEQ: 20 0; 20000 0\n");
     // As the program saves it: every group, Effect written with the checked button.
     writeFixture(QStringLiteral("saved.ini"),
                  "[General]\nlanguage=EN\n\n"
@@ -1180,8 +1182,8 @@ void TestHeadsetCtl::bashCompletion_data()
         << "headsetctl e" << QStringList {"eq", "effect", "enc"};
     QTest::newRow("after an option") << "headsetctl --json v" << QStringList {"version"};
     QTest::newRow("options") << "headsetctl list --"
-                             << QStringList {"--direct",  "--help",    "--json",
-                                             "--product", "--verbose", "--version"};
+                             << QStringList {"--direct", "--dry-run", "--format",  "--help",
+                                             "--json",   "--product", "--verbose", "--version"};
     QTest::newRow("no command after --product") << "headsetctl --product ''" << QStringList();
     QTest::newRow("the product ID is no command")
         << "headsetctl --product 4001 surround ''" << QStringList {"on", "off"};
@@ -1199,6 +1201,10 @@ void TestHeadsetCtl::bashCompletion_data()
     QTest::newRow("after an option before the command")
         << "headsetctl -v surround ''" << QStringList {"on", "off"};
     QTest::newRow("config files") << "headsetctl apply s" << QStringList {"saved.ini"};
+    QTest::newRow("eq import or export") << "headsetctl eq ''" << QStringList {"import", "export"};
+    QTest::newRow("curve files") << "headsetctl eq import cu" << QStringList {"curve.txt"};
+    QTest::newRow("export formats")
+        << "headsetctl eq export --format ''" << QStringList {"apo", "graphiceq"};
 }
 
 void TestHeadsetCtl::bashCompletion()

@@ -5,8 +5,12 @@
 #include "headsetctl/configapply.h"
 #include "headsetctl/effects.h"
 #include "headsetctl/helptext.h"
+#include "model/eqimport.h"
 #include "model/headsetlimits.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QRegularExpression>
 
 #include <array>
@@ -78,6 +82,17 @@ public:
         } else if (m_command == QLatin1String("watch")) {
             expectCount(0);
             invocation.action = Action::Watch;
+        } else if (m_command == QLatin1String("eq") && !m_arguments.isEmpty()
+                   && m_arguments.at(0) == QLatin1String("import")) {
+            importCurve(invocation);
+        } else if (m_command == QLatin1String("eq") && !m_arguments.isEmpty()
+                   && m_arguments.at(0) == QLatin1String("export")) {
+            Parser sub(QStringLiteral("eq export"), m_arguments.mid(1));
+            if (sub.m_arguments.size() > 1) {
+                sub.expectCount(1);
+            }
+            invocation.action = Action::ExportCurve;
+            invocation.exportFile = sub.m_arguments.value(0);
         } else if (m_command == QLatin1String("eq")) {
             const Msg::Gains gains = equalizer();
             invocation.messages << Msg::equalizer(gains);
@@ -175,6 +190,37 @@ private:
             .arg(rgb[0], 2, 16, QLatin1Char('0'))
             .arg(rgb[1], 2, 16, QLatin1Char('0'))
             .arg(rgb[2], 2, 16, QLatin1Char('0'));
+    }
+
+    // eq import FILE: the curve read and fitted here, with the user's own rights; the
+    // gains then go out as any other curve, one whole-curve message.
+    void importCurve(Invocation &invocation) const
+    {
+        Parser sub(QStringLiteral("eq import"), m_arguments.mid(1));
+        sub.expectCount(1,
+                        QStringLiteral("a curve file (GraphicEQ, Equalizer APO or EasyEffects)"));
+        const QString path = QFileInfo(sub.m_arguments.at(0)).absoluteFilePath();
+        const EqImport::Outcome curve
+            = EqImport::importFile(path, ConfigFile::Wording::CommandLine);
+        if (!curve.isValid()) {
+            sub.fail(curve.error);
+        }
+        invocation.notes = curve.warnings;
+        QStringList gainWords;
+        QJsonArray gainArray;
+        for (const int gain : curve.gains) {
+            gainWords << QString::number(gain);
+            gainArray.append(gain);
+        }
+        const QString residual = QString::number(curve.residual, 'f', 2);
+        invocation.report = QStringLiteral("gains %1\nresidual %2 dB\n")
+                                .arg(gainWords.join(QLatin1Char(' ')), residual);
+        invocation.fields.insert(QStringLiteral("file"), QDir::toNativeSeparators(path));
+        invocation.fields.insert(QStringLiteral("format"), EqCurve::formatName(curve.format));
+        invocation.fields.insert(QStringLiteral("gains"), gainArray);
+        invocation.fields.insert(QStringLiteral("residual"), residual.toDouble());
+        invocation.messages << Msg::equalizer(curve.gains);
+        invocation.calls << BusCall {QStringLiteral("SetEqualizer"), {gainList(curve.gains)}};
     }
 
     Msg::Gains equalizer() const
@@ -332,6 +378,19 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             invocation.json = true;
         } else if (argument == QLatin1String("--direct")) {
             invocation.direct = true;
+        } else if (argument == QLatin1String("--dry-run")) {
+            invocation.dryRun = true;
+        } else if (argument == QLatin1String("--format")
+                   || argument.startsWith(QLatin1String("--format="))) {
+            if (argument.contains(QLatin1Char('='))) {
+                invocation.exportFormat = argument.section(QLatin1Char('='), 1).toLower();
+            } else if (i + 1 < arguments.size()) {
+                invocation.exportFormat = arguments.at(++i).toLower();
+            }
+            if (invocation.exportFormat != QLatin1String("apo")
+                && invocation.exportFormat != QLatin1String("graphiceq") && optionError.isEmpty()) {
+                optionError = QStringLiteral("--format: expected 'apo' or 'graphiceq'");
+            }
         } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
             invocation.verbose = true;
         } else if (argument == QLatin1String("--product")
@@ -408,11 +467,34 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         parsed.verbose = invocation.verbose;
         parsed.productId = invocation.productId;
         parsed.direct = invocation.direct;
+        parsed.dryRun = invocation.dryRun;
+        parsed.exportFormat = invocation.exportFormat;
         invocation = parsed;
     } catch (const UsageError &error) {
         result.error = error.text;
         result.errorTopic = command;
         return result;
+    }
+    const bool importing = !invocation.fields.isEmpty();
+    if (invocation.dryRun && !importing) {
+        result.error = command + QStringLiteral(": --dry-run goes only with 'eq import'");
+        result.errorTopic = command;
+        return result;
+    }
+    if (invocation.dryRun) {
+        invocation.messages.clear();
+        invocation.calls.clear();
+    }
+    if (invocation.fields.contains(QStringLiteral("file"))) {
+        invocation.fields.insert(QStringLiteral("applied"), !invocation.dryRun);
+    }
+    if (!invocation.exportFormat.isEmpty() && invocation.action != Action::ExportCurve) {
+        result.error = command + QStringLiteral(": --format goes only with 'eq export'");
+        result.errorTopic = command;
+        return result;
+    }
+    if (invocation.action == Action::ExportCurve && invocation.exportFormat.isEmpty()) {
+        invocation.exportFormat = QStringLiteral("apo");
     }
     if (invocation.direct && invocation.action == Action::Watch) {
         result.error = QStringLiteral("watch: --direct does not go with watch: only the running "

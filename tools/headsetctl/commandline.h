@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 // a bad argument stops the run with a message that names it, and nothing is sent.
 namespace HeadsetCtl {
 
-enum class Action { Help, ProgramVersion, List, Version, Send, Status, Watch };
+enum class Action { Help, ProgramVersion, List, Version, Send, Status, Watch, ExportCurve };
 
 // The same command as a call to the running program's bus interface: a method of
 // io.github.headset_companion.HeadsetCompanion1 and its arguments.
@@ -28,8 +29,16 @@ struct Invocation
     QList<QByteArray> messages; // Send: dispatcher messages, in sending order
     QList<BusCall> calls; // Send: the same through the running program, in order
     QStringList notes; // worth telling on stderr, not worth stopping for
+    // Send: told on success, on stdout (`report`) or in the JSON object (`fields`).
+    QString report;
+    QJsonObject fields;
     bool json = false;
     bool verbose = false;
+    // eq import --dry-run: the gains are told, nothing is sent.
+    bool dryRun = false;
+    // ExportCurve: "apo" or "graphiceq", and the file to write ("-" or empty: stdout).
+    QString exportFormat;
+    QString exportFile;
     // --direct: open the headset here even when the program runs.
     bool direct = false;
     // --product: the headset to use when several are attached; 0 when not given (the

@@ -6,17 +6,23 @@
 #include "device/usermessage.h"
 #include "headsetctl/busclient.h"
 #include "headsetctl/commandline.h"
+#include "headsetctl/configapply.h"
 #include "headsetctl/exitcode.h"
 #include "headsetctl/headsetlink.h"
 #include "headsetctl/helptext.h"
 #include "headsetctl/logfilter.h"
 #include "headsetctl/statusreport.h"
 #include "headsetctl/watcher.h"
+#include "model/eqexport.h"
+#include "settings/configlocation.h"
 
 #include <QCoreApplication>
+#include <QDBusMetaType>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace HeadsetCtl {
@@ -197,8 +203,69 @@ int version(const Invocation &invocation, Outcome &outcome, QTextStream &out)
     return outcome.succeed();
 }
 
+// eq export: the curve in force, from the running program, else the one its config.ini
+// holds (what the program would load).
+int exportCurve(const Invocation &invocation, Outcome &outcome, QTextStream &out)
+{
+    HeadsetMessages::Gains gains {};
+    bool gone = true;
+    if (const std::unique_ptr<BusClient> program = runningProgram(invocation)) {
+        QVariantMap properties;
+        const LinkResult result = program->properties(properties, gone);
+        if (!gone && result.code != ExitSuccess) {
+            return outcome.fail(result);
+        }
+        const QList<int> values
+            = qdbus_cast<QList<int>>(properties.value(QStringLiteral("Equalizer")));
+        for (int b = 0; b < values.size() && b < HeadsetMessages::BandCount; ++b) {
+            gains[size_t(b)] = values.at(b);
+        }
+    }
+    if (gone) {
+        ConfigToApply config;
+        QString error;
+        if (!readConfigToApply(ConfigFile::loadPath(), config, error) || !config.gains) {
+            return outcome.fail(
+                ExitUsage,
+                QStringLiteral("eq export: the program does not run and its "
+                               "config.ini holds no equalizer (%1)")
+                    .arg(error.isEmpty() ? QStringLiteral("no Equalizer group") : error));
+        }
+        gains = *config.gains;
+    }
+    const QByteArray text = EqExport::write(invocation.exportFormat == QLatin1String("apo")
+                                                ? EqExport::Format::Apo
+                                                : EqExport::Format::GraphicEq,
+                                            gains);
+    QJsonArray gainArray;
+    for (const int gain : gains) {
+        gainArray.append(gain);
+    }
+    outcome.set(QStringLiteral("gains"), gainArray);
+    outcome.set(QStringLiteral("format"), invocation.exportFormat);
+    if (invocation.exportFile.isEmpty() || invocation.exportFile == QLatin1String("-")) {
+        if (invocation.json) {
+            outcome.set(QStringLiteral("text"), QString::fromUtf8(text));
+        } else {
+            out << QString::fromUtf8(text);
+        }
+        return outcome.succeed();
+    }
+    QSaveFile file(invocation.exportFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        return outcome.fail(ExitUsage,
+                            QStringLiteral("eq export: cannot write %1: %2")
+                                .arg(invocation.exportFile, file.errorString()));
+    }
+    outcome.set(QStringLiteral("file"), QFileInfo(invocation.exportFile).absoluteFilePath());
+    return outcome.succeed();
+}
+
 int send(const Invocation &invocation, Outcome &outcome)
 {
+    if (invocation.messages.isEmpty()) {
+        return outcome.succeed(); // eq import --dry-run
+    }
     // The same steps either way: one call per message, in order.
     Q_ASSERT(invocation.calls.size() == invocation.messages.size());
     int sent = 0;
@@ -314,10 +381,19 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return status(invocation, outcome, out);
     case Action::Watch:
         return watch(outcome, out);
+    case Action::ExportCurve:
+        return exportCurve(invocation, outcome, out);
     case Action::Send:
         break;
     }
-    return send(invocation, outcome);
+    for (auto it = invocation.fields.constBegin(); it != invocation.fields.constEnd(); ++it) {
+        outcome.set(it.key(), it.value());
+    }
+    const int status = send(invocation, outcome);
+    if (status == ExitSuccess && !invocation.json) {
+        out << invocation.report;
+    }
+    return status;
 }
 
 } // namespace HeadsetCtl

@@ -22,6 +22,10 @@ Commands:
   list                       the attached headsets: product ID and device path
   version                    ask the headset for its hardware version
   eq G1 ... G10              equalizer: ten bands, 32 Hz to 16 kHz, -12..12 dB
+  eq import FILE [--dry-run] fit a GraphicEQ, Equalizer APO or EasyEffects curve
+                             to the ten bands and set it
+  eq export [--format apo|graphiceq] [FILE|-]
+                             write the current curve (standard output: -)
   effect NAME                sound environment: theater, bathroom, outdoor,
                              livingroom or none
   surround on|off            switch the 7.1 virtual surround on or off
@@ -102,6 +106,24 @@ headset gets the complete ten-band equalizer, exactly as when a slider of the
 program's equalizer page moves to these values.
 
 Example: headsetctl eq -2 0 2 4 4 2 0 0 -2 -4
+
+       headsetctl eq import FILE [--dry-run]
+
+Read a headphone correction curve and fit it to the ten bands: AutoEq's and
+Equalizer APO's GraphicEQ line, Equalizer APO's parametric filters (PK, LSC,
+HSC; AutoEq's ParametricEQ and FixedBandEQ files) or an EasyEffects output
+preset. Prints the ten gains and the residual, the RMS distance in dB between
+the curve and the bands over 20 Hz to 20 kHz once the overall level is set
+aside, then sets the gains as one whole curve. --dry-run only prints them.
+Filters the bands cannot follow (low-pass, high-pass, notch, ...) are named on
+standard error and left out.
+
+       headsetctl eq export [--format apo|graphiceq] [FILE|-]
+
+Write the current curve (the running program's, else the one its config.ini
+holds) as Equalizer APO filters (the default: ten PK filters at the band
+centres, Q 1.41, behind a preamp of minus the highest gain) or as a GraphicEQ
+line on AutoEq's 127 frequencies. Without FILE, or with -, on standard output.
 )";
 
 const char Effect[] = R"(Usage: headsetctl effect theater|bathroom|outdoor|livingroom|none
