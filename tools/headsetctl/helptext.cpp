@@ -253,7 +253,7 @@ A waybar module:
       "exec": "headsetctl watch --format waybar",
       "return-type": "json",
       "format": "{icon} {}",
-      "format-icons": {"surround": "7.1", "stereo": "2.0", "mic-muted": "mic off"},
+      "format-icons": {"surround": "7.1", "stereo": "2.0", "mic-muted": "mute"},
       "on-click": "headsetctl profile next"
   }
 )";
