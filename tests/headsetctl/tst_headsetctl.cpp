@@ -1132,8 +1132,9 @@ void TestHeadsetCtl::help_data()
     QTest::newRow("overview")
         << QString()
         << "Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]";
-    const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
-                                  "enc",  "led",     "apply", "status", "watch",    "help"};
+    const QStringList commands
+        = {"list",   "version", "eq",  "effect",  "surround", "rotate", "enc",   "led", "apply",
+           "preset", "level",   "mic", "speaker", "profile",  "status", "watch", "help"};
     for (const QString &command : commands) {
         QTest::newRow(qPrintable(command))
             << command << QStringLiteral("Usage: headsetctl ") + command;
@@ -1287,23 +1288,24 @@ void TestHeadsetCtl::bashCompletion_data()
     QTest::addColumn<QString>("line"); // the words typed so far; the last is completed
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
-                                  "enc",  "led",     "apply", "status", "watch",    "help"};
+    const QStringList commands
+        = {"list",   "version", "eq",  "effect",  "surround", "rotate", "enc",   "led", "apply",
+           "preset", "level",   "mic", "speaker", "profile",  "status", "watch", "help"};
     QTest::newRow("commands") << "headsetctl ''" << commands;
     QTest::newRow("commands starting with e")
         << "headsetctl e" << QStringList {"eq", "effect", "enc"};
     QTest::newRow("after an option") << "headsetctl --json v" << QStringList {"version"};
     QTest::newRow("options") << "headsetctl list --"
-                             << QStringList {"--direct",  "--help",    "--json",
+                             << QStringList {"--direct",  "--format",  "--help",   "--json",
                                              "--product", "--verbose", "--version"};
     QTest::newRow("no command after --product") << "headsetctl --product ''" << QStringList();
     QTest::newRow("the product ID is no command")
-        << "headsetctl --product 4001 surround ''" << QStringList {"on", "off"};
+        << "headsetctl --product 4001 surround ''" << QStringList {"on", "off", "toggle"};
     QTest::newRow("commands after the product ID")
-        << "headsetctl --product 4001 s" << QStringList {"surround", "status"};
+        << "headsetctl --product 4001 s" << QStringList {"surround", "status", "speaker"};
     QTest::newRow("effects") << "headsetctl effect ''"
                              << QStringList {"theater", "bathroom", "outdoor", "livingroom",
-                                             "none"};
+                                             "none",    "next",     "prev"};
     QTest::newRow("surround") << "headsetctl surround o" << QStringList {"on", "off"};
     QTest::newRow("rotate") << "headsetctl rotate c" << QStringList {"cw", "ccw"};
     QTest::newRow("led modes") << "headsetctl led breath"
@@ -1311,8 +1313,22 @@ void TestHeadsetCtl::bashCompletion_data()
     QTest::newRow("nothing after the led mode") << "headsetctl led single ''" << QStringList();
     QTest::newRow("help topics") << "headsetctl help r" << QStringList {"rotate"};
     QTest::newRow("after an option before the command")
-        << "headsetctl -v surround ''" << QStringList {"on", "off"};
+        << "headsetctl -v surround ''" << QStringList {"on", "off", "toggle"};
     QTest::newRow("config files") << "headsetctl apply s" << QStringList {"saved.ini"};
+    QTest::newRow("profile subcommands")
+        << "headsetctl profile ''"
+        << QStringList {"list", "apply", "save", "delete", "rename", "next", "prev"};
+    QTest::newRow("saved profiles")
+        << "headsetctl profile apply ''" << QStringList {"Damaged", "Evening", "Lights only"};
+    QTest::newRow("saved profiles starting with L")
+        << "headsetctl --json profile rename Evening L" << QStringList {"Lights only"};
+    QTest::newRow("nothing after a profile name")
+        << "headsetctl profile apply Evening ''" << QStringList();
+    QTest::newRow("mic") << "headsetctl mic ''"
+                         << QStringList {"volume", "mute", "unmute", "toggle"};
+    QTest::newRow("mic mute toggle") << "headsetctl mic mute t" << QStringList {"toggle"};
+    QTest::newRow("formats") << "headsetctl watch --format ''" << QStringList {"json", "waybar"};
+    QTest::newRow("channels") << "headsetctl level R" << QStringList {"R", "RB", "RS"};
 }
 
 void TestHeadsetCtl::bashCompletion()
@@ -1330,6 +1346,12 @@ void TestHeadsetCtl::bashCompletion()
               .arg(QStringLiteral(BASH_COMPLETION_FILE), line);
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
+    // The profiles are asked of headsetctl itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       QFileInfo(QStringLiteral(HEADSETCTL_EXECUTABLE)).absolutePath()
+                           + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    process.setProcessEnvironment(environment);
     process.start(bash, {QStringLiteral("--norc"), QStringLiteral("-c"), script});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
