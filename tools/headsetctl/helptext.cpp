@@ -280,9 +280,9 @@ settings and profiles; the headset is not told. Needs the running program
 const char Mic[] = R"(Usage: headsetctl mic volume N|+N|-N
        headsetctl mic mute|unmute|toggle
 
-"mic mute toggle" is the same as "mic toggle". Set the volume (N percent, 0..100; +N and -N from the current one, kept within
+Set the volume (N percent, 0..100; +N and -N from the current one, kept within
 0..100) or the mute of the system's default microphone, through the running
-program, as its microphone page does. Needs the running program (exit status
+program, as its microphone page does. "mic mute toggle" is "mic toggle". Needs the running program (exit status
 7 otherwise, and also when the program has not read the current value yet).
 )";
 
