@@ -282,8 +282,9 @@ const char Mic[] = R"(Usage: headsetctl mic volume N|+N|-N
 
 Set the volume (N percent, 0..100; +N and -N from the current one, kept within
 0..100) or the mute of the system's default microphone, through the running
-program, as its microphone page does. "mic mute toggle" is "mic toggle". Needs the running program (exit status
-7 otherwise, and also when the program has not read the current value yet).
+program, as its microphone page does. "mic mute toggle" is "mic toggle".
+Needs the running program (exit status 7 otherwise, and also when the program
+has not read the current value yet).
 )";
 
 const char Speaker[] = R"(Usage: headsetctl speaker volume N|+N|-N
