@@ -30,11 +30,6 @@ constexpr const char *RotationKey = "Direction";
 constexpr const char *ModeNames[] = {"single", "breath", "breath-single"};
 constexpr const char *RotationNames[] = {"off", "cw", "ccw"};
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Profile", text);
-}
-
 QString latin(const char *text)
 {
     return QString::fromLatin1(text);
@@ -109,13 +104,15 @@ public:
     {
         const QVariant stored = value(group, key);
         if (!stored.isValid()) {
-            return fail(group, key, tr("%1 is missing").arg(key));
+            return fail(group, key,
+                        QCoreApplication::translate("Profile", "%1 is missing").arg(key));
         }
         bool ok = false;
         const qint64 number = ConfigFile::toInteger(stored, &ok);
         if (!ok || number < min || number > max) {
             return fail(group, key,
-                        tr("%1 is '%2', not a whole number from %3 to %4")
+                        QCoreApplication::translate("Profile",
+                                                    "%1 is '%2', not a whole number from %3 to %4")
                             .arg(key, stored.toString())
                             .arg(min)
                             .arg(max));
@@ -134,7 +131,7 @@ public:
             }
         }
         return fail(group, latin(key),
-                    tr("%1 is '%2', not one of %3")
+                    QCoreApplication::translate("Profile", "%1 is '%2', not one of %3")
                         .arg(latin(key), stored, names.join(QStringLiteral(", "))));
     }
 
@@ -267,7 +264,9 @@ bool Profile::read(QSettings *settings, const QByteArray &text, Profile &profile
     IniCodec::DecodeNotes notes;
     IniCodec::decode(text, &notes);
     if (notes.damaged) {
-        error = {tr("the line is neither a [group] nor a key=value"), firstDamagedLine(text)};
+        error = {
+            QCoreApplication::translate("Profile", "the line is neither a [group] nor a key=value"),
+            firstDamagedLine(text)};
         return false;
     }
 
@@ -293,7 +292,7 @@ bool Profile::read(QSettings *settings, const QByteArray &text, Profile &profile
                 stored << latin(entry.storedName);
             }
             reader.fail(Keys::EffectGroup, latin(Keys::EffectKey),
-                        tr("%1 is '%2', not one of %3")
+                        QCoreApplication::translate("Profile", "%1 is '%2', not one of %3")
                             .arg(latin(Keys::EffectKey), effect.toString(),
                                  stored.join(QStringLiteral(", "))));
             return failed();
@@ -351,7 +350,8 @@ bool Profile::read(QSettings *settings, const QByteArray &text, Profile &profile
             if (!pattern.match(colour).hasMatch()) {
                 reader.fail(
                     LightingGroup, latin(LightingColourKey),
-                    tr("%1 is '%2', not a colour RRGGBB").arg(latin(LightingColourKey), colour));
+                    QCoreApplication::translate("Profile", "%1 is '%2', not a colour RRGGBB")
+                        .arg(latin(LightingColourKey), colour));
                 return failed();
             }
             const uint rgb = colour.right(6).toUInt(nullptr, 16);
@@ -372,7 +372,7 @@ bool Profile::read(QSettings *settings, const QByteArray &text, Profile &profile
     }
 
     if (result.isEmpty()) {
-        error = {tr("it holds no settings of the headset"), 0};
+        error = {QCoreApplication::translate("Profile", "it holds no settings of the headset"), 0};
         return false;
     }
     profile = result;

@@ -26,11 +26,6 @@ constexpr int ScratchSuffixLength = 12;
 // The longest file name the usual Linux file systems take, in bytes.
 constexpr int MaxFileNameBytes = 255;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProfileStore", text);
-}
-
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -95,22 +90,26 @@ QString ProfileStore::filePath(const QString &name) const
 QString ProfileStore::checkName(const QString &name)
 {
     if (name.isEmpty()) {
-        return tr("A profile needs a name.");
+        return QCoreApplication::translate("ProfileStore", "A profile needs a name.");
     }
     if (name.contains(QLatin1Char('/'))) {
-        return tr("A profile name cannot contain \"/\".");
+        return QCoreApplication::translate("ProfileStore", "A profile name cannot contain \"/\".");
     }
     if (name.startsWith(QLatin1Char('.'))) {
-        return tr("A profile name cannot start with \".\".");
+        return QCoreApplication::translate("ProfileStore",
+                                           "A profile name cannot start with \".\".");
     }
     if (hasControlOrBrokenText(name)) {
-        return tr("A profile name cannot contain control characters.");
+        return QCoreApplication::translate("ProfileStore",
+                                           "A profile name cannot contain control characters.");
     }
     // 64 characters of four bytes each would not fit a file name with its suffixes.
     const int bytes
         = QFile::encodeName(name).size() + int(std::strlen(Suffix)) + ScratchSuffixLength;
     if (name.toUcs4().size() > MaxNameLength || bytes > MaxFileNameBytes) {
-        return tr("A profile name can be at most %1 characters long.").arg(MaxNameLength);
+        return QCoreApplication::translate("ProfileStore",
+                                           "A profile name can be at most %1 characters long.")
+            .arg(MaxNameLength);
     }
     return QString();
 }
@@ -132,7 +131,9 @@ QStringList ProfileStore::names(QString *error) const
     }
     if (!QFileInfo(m_directory).isReadable()) {
         if (error) {
-            *error = tr("Cannot read the profiles folder %1.").arg(shown(m_directory));
+            *error
+                = QCoreApplication::translate("ProfileStore", "Cannot read the profiles folder %1.")
+                      .arg(shown(m_directory));
         }
         return {};
     }
@@ -165,18 +166,21 @@ bool ProfileStore::read(const QString &name, Profile &profile, QString &error) c
     ConfigFile::ReadError readError;
     if (!ConfigFile::readFile(path, text, readError)) {
         error = readError.kind == ConfigFile::ReadError::Missing
-            ? tr("There is no profile \"%1\" (%2).").arg(name, shown(path))
+            ? QCoreApplication::translate("ProfileStore", "There is no profile \"%1\" (%2).")
+                  .arg(name, shown(path))
             : ConfigFile::describe(readError, path);
         return false;
     }
     const std::unique_ptr<QSettings> settings(ConfigFile::fromText(text));
     Profile::ReadError why;
     if (!Profile::read(settings.get(), text, profile, why)) {
-        error = why.line > 0 ? tr("The profile %1 is damaged: line %2: %3.")
-                                   .arg(shown(path))
-                                   .arg(why.line)
-                                   .arg(why.text)
-                             : tr("The profile %1 is damaged: %2.").arg(shown(path), why.text);
+        error = why.line > 0
+            ? QCoreApplication::translate("ProfileStore", "The profile %1 is damaged: line %2: %3.")
+                  .arg(shown(path))
+                  .arg(why.line)
+                  .arg(why.text)
+            : QCoreApplication::translate("ProfileStore", "The profile %1 is damaged: %2.")
+                  .arg(shown(path), why.text);
         qWarning() << "profiles:" << error;
         return false;
     }
@@ -190,7 +194,8 @@ bool ProfileStore::save(const QString &name, const Profile &profile, QString &er
         return false;
     }
     if (profile.isEmpty()) {
-        error = tr("A profile without settings is not saved.");
+        error = QCoreApplication::translate("ProfileStore",
+                                            "A profile without settings is not saved.");
         return false;
     }
     return ConfigFile::save(
@@ -208,8 +213,11 @@ bool ProfileStore::remove(const QString &name, QString &error) const
         return true;
     }
     const int code = errno;
-    error = code == ENOENT ? tr("There is no profile \"%1\" (%2).").arg(name, shown(path))
-                           : tr("Cannot delete %1: %2.").arg(shown(path), systemError(code));
+    error = code == ENOENT
+        ? QCoreApplication::translate("ProfileStore", "There is no profile \"%1\" (%2).")
+              .arg(name, shown(path))
+        : QCoreApplication::translate("ProfileStore", "Cannot delete %1: %2.")
+              .arg(shown(path), systemError(code));
     return false;
 }
 
@@ -224,7 +232,8 @@ bool ProfileStore::rename(const QString &from, const QString &to, QString &error
     }
     const QString fromPath = filePath(from);
     if (!QFileInfo::exists(fromPath)) {
-        error = tr("There is no profile \"%1\" (%2).").arg(from, shown(fromPath));
+        error = QCoreApplication::translate("ProfileStore", "There is no profile \"%1\" (%2).")
+                    .arg(from, shown(fromPath));
         return false;
     }
     if (from == to) {
@@ -235,8 +244,11 @@ bool ProfileStore::rename(const QString &from, const QString &to, QString &error
     if (code == 0) {
         return true;
     }
-    error = code == EEXIST ? tr("A profile named \"%1\" exists already.").arg(to)
-                           : tr("Cannot rename %1: %2.").arg(shown(fromPath), systemError(code));
+    error = code == EEXIST
+        ? QCoreApplication::translate("ProfileStore", "A profile named \"%1\" exists already.")
+              .arg(to)
+        : QCoreApplication::translate("ProfileStore", "Cannot rename %1: %2.")
+              .arg(shown(fromPath), systemError(code));
     return false;
 }
 
