@@ -95,7 +95,7 @@ public:
     QVariant value(const char *group, const QString &key)
     {
         ConfigFile::beginGroup(m_settings, latin(group));
-        const QVariant stored = ConfigFile::value(m_settings, key);
+        QVariant stored = ConfigFile::value(m_settings, key);
         m_settings->endGroup();
         return stored;
     }

@@ -27,8 +27,7 @@ void TestLayers::includesRunDownward_data()
     QTest::newRow("pages") << "pages"
                            << QStringList {"pages", "ui", "settings", "device", "platform"};
     QTest::newRow("ui") << "ui" << QStringList {"ui", "platform"};
-    QTest::newRow("model") << "model"
-                           << QStringList {"model", "settings", "device", "platform"};
+    QTest::newRow("model") << "model" << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("settings") << "settings" << QStringList {"settings"};
     QTest::newRow("device") << "device" << QStringList {"device"};
     QTest::newRow("platform") << "platform" << QStringList {"platform"};
