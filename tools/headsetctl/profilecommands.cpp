@@ -113,8 +113,14 @@ CommandResult step(const Invocation &invocation, BusClient *program, int directi
             return result;
         }
     }
-    if (gone || !properties.contains(QStringLiteral("ActiveProfile"))) {
+    if (gone) {
         result.link = {ExitNeedsProgram, needsProgramText(invocation)};
+        return result;
+    }
+    if (!properties.contains(QStringLiteral("ActiveProfile"))) {
+        result.link = {ExitNeedsProgram,
+                       QStringLiteral("the running Headset Companion keeps no active profile (a "
+                                      "version without profiles); use 'profile apply NAME'")};
         return result;
     }
     const QStringList names = qdbus_cast<QStringList>(properties.value(QStringLiteral("Profiles")));

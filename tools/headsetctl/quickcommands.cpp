@@ -177,12 +177,12 @@ LinkResult needsProgram(const Invocation &invocation)
     return {ExitNeedsProgram, needsProgramText(invocation)};
 }
 
-LinkResult unknownState(const QString &what, const QString &instead)
+// `why`: why the program cannot know it yet.
+LinkResult unknownState(const QString &what, const QString &why, const QString &instead)
 {
     return {ExitNeedsProgram,
-            QStringLiteral("Headset Companion does not know %1 yet (not set since it started); "
-                           "use %2")
-                .arg(what, instead)};
+            QStringLiteral("Headset Companion does not know %1 yet (%2); use %3")
+                .arg(what, why, instead)};
 }
 
 } // namespace
@@ -269,6 +269,7 @@ CommandResult runStateCommand(const Invocation &invocation, BusClient *program)
         const int now = properties.value(QStringLiteral("NoiseCancelling"), -1).toInt();
         if (now < 0) {
             result.link = unknownState(QStringLiteral("whether noise cancelling is on"),
+                                       QStringLiteral("not set since it started"),
                                        QStringLiteral("'enc on' or 'enc off'"));
             return result;
         }
@@ -300,6 +301,7 @@ CommandResult runStateCommand(const Invocation &invocation, BusClient *program)
             const int muted = properties.value(which + QStringLiteral("Muted"), -1).toInt();
             if (muted < 0) {
                 result.link = unknownState(QStringLiteral("whether the %1 is muted").arg(device),
+                                           QStringLiteral("the sound server has not answered"),
                                            QStringLiteral("'%1 mute' or '%1 unmute'").arg(command));
                 return result;
             }
@@ -309,6 +311,7 @@ CommandResult runStateCommand(const Invocation &invocation, BusClient *program)
             const int volume = properties.value(which + QStringLiteral("Volume"), -1).toInt();
             if (volume < 0) {
                 result.link = unknownState(QStringLiteral("the %1's volume").arg(device),
+                                           QStringLiteral("the sound server has not answered"),
                                            QStringLiteral("'%1 volume N'").arg(command));
                 return result;
             }
