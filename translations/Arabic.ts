@@ -305,6 +305,88 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 مفقود</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a whole number from %3 to %4</source>
+        <translation>قيمة %1 هي &quot;%2&quot;، وليست عددًا صحيحًا من %3 إلى %4</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not one of %3</source>
+        <translation>قيمة %1 هي &quot;%2&quot;، وليست إحدى القيم %3</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group] nor a key=value</source>
+        <translation>السطر ليس [مجموعة] ولا مفتاح=قيمة</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a colour RRGGBB</source>
+        <translation>قيمة %1 هي &quot;%2&quot;، وليست لونًا RRGGBB</translation>
+    </message>
+    <message>
+        <source>it holds no settings of the headset</source>
+        <translation>لا يحتوي على أي إعداد لسماعة الرأس</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>يحتاج ملف التعريف إلى اسم.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>لا يمكن أن يحتوي اسم ملف التعريف على &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with &quot;.&quot;.</source>
+        <translation>لا يمكن أن يبدأ اسم ملف التعريف بـ &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>لا يمكن أن يحتوي اسم ملف التعريف على أحرف تحكم.</translation>
+    </message>
+    <message>
+        <source>A profile name can be at most %1 characters long.</source>
+        <translation>يمكن أن يتكون اسم ملف التعريف من %1 حرفًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Cannot read the profiles folder %1.</source>
+        <translation>تعذّرت قراءة مجلد ملفات التعريف %1.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot; (%2).</source>
+        <translation>لا يوجد ملف تعريف باسم &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: line %2: %3.</source>
+        <translation>ملف التعريف %1 تالف: السطر %2: %3.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: %2.</source>
+        <translation>ملف التعريف %1 تالف: %2.</translation>
+    </message>
+    <message>
+        <source>A profile without settings is not saved.</source>
+        <translation>لا يُحفظ ملف تعريف بلا إعدادات.</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2.</source>
+        <translation>تعذّر حذف %1: %2.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>يوجد ملف تعريف باسم &quot;%1&quot; بالفعل.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2.</source>
+        <translation>تعذّرت إعادة تسمية %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SurroundStage</name>
     <message>
         <source>Speaker stage</source>

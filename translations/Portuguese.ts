@@ -305,6 +305,88 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 está em falta</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a whole number from %3 to %4</source>
+        <translation>%1 é &quot;%2&quot;, não um número inteiro de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not one of %3</source>
+        <translation>%1 é &quot;%2&quot;, não um de %3</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group] nor a key=value</source>
+        <translation>a linha não é um [grupo] nem uma chave=valor</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a colour RRGGBB</source>
+        <translation>%1 é &quot;%2&quot;, não uma cor RRGGBB</translation>
+    </message>
+    <message>
+        <source>it holds no settings of the headset</source>
+        <translation>não contém nenhuma definição do headset</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Um perfil precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Um nome de perfil não pode conter &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with &quot;.&quot;.</source>
+        <translation>Um nome de perfil não pode começar por &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Um nome de perfil não pode conter caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>A profile name can be at most %1 characters long.</source>
+        <translation>Um nome de perfil pode ter no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Cannot read the profiles folder %1.</source>
+        <translation>Não é possível ler a pasta de perfis %1.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot; (%2).</source>
+        <translation>Não existe o perfil &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: line %2: %3.</source>
+        <translation>O perfil %1 está danificado: linha %2: %3.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: %2.</source>
+        <translation>O perfil %1 está danificado: %2.</translation>
+    </message>
+    <message>
+        <source>A profile without settings is not saved.</source>
+        <translation>Um perfil sem definições não é guardado.</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2.</source>
+        <translation>Não é possível eliminar %1: %2.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>Já existe um perfil chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2.</source>
+        <translation>Não é possível mudar o nome de %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SurroundStage</name>
     <message>
         <source>Speaker stage</source>

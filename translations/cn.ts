@@ -305,6 +305,88 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a whole number from %3 to %4</source>
+        <translation>%1 为“%2”，不是 %3 到 %4 之间的整数</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not one of %3</source>
+        <translation>%1 为“%2”，不是 %3 之一</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group] nor a key=value</source>
+        <translation>该行既不是 [组] 也不是 键=值</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a colour RRGGBB</source>
+        <translation>%1 为“%2”，不是 RRGGBB 颜色</translation>
+    </message>
+    <message>
+        <source>it holds no settings of the headset</source>
+        <translation>其中没有任何耳机设置</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>配置文件需要一个名称。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>配置文件名称不能包含“/”。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with &quot;.&quot;.</source>
+        <translation>配置文件名称不能以“.”开头。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>配置文件名称不能包含控制字符。</translation>
+    </message>
+    <message>
+        <source>A profile name can be at most %1 characters long.</source>
+        <translation>配置文件名称最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Cannot read the profiles folder %1.</source>
+        <translation>无法读取配置文件文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot; (%2).</source>
+        <translation>没有名为“%1”的配置文件（%2）。</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: line %2: %3.</source>
+        <translation>配置文件 %1 已损坏：第 %2 行：%3。</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: %2.</source>
+        <translation>配置文件 %1 已损坏：%2。</translation>
+    </message>
+    <message>
+        <source>A profile without settings is not saved.</source>
+        <translation>没有设置的配置文件不会被保存。</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2.</source>
+        <translation>无法删除 %1：%2。</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>名为“%1”的配置文件已存在。</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2.</source>
+        <translation>无法重命名 %1：%2。</translation>
+    </message>
+</context>
+<context>
     <name>SurroundStage</name>
     <message>
         <source>Speaker stage</source>

@@ -305,6 +305,88 @@ then unplug the headset and plug it in again.</translation>
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a whole number from %3 to %4</source>
+        <translation>%1 is &apos;%2&apos;, not a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not one of %3</source>
+        <translation>%1 is &apos;%2&apos;, not one of %3</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group] nor a key=value</source>
+        <translation>the line is neither a [group] nor a key=value</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a colour RRGGBB</source>
+        <translation>%1 is &apos;%2&apos;, not a colour RRGGBB</translation>
+    </message>
+    <message>
+        <source>it holds no settings of the headset</source>
+        <translation>it holds no settings of the headset</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>A profile needs a name.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>A profile name cannot contain &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with &quot;.&quot;.</source>
+        <translation>A profile name cannot start with &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>A profile name cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>A profile name can be at most %1 characters long.</source>
+        <translation>A profile name can be at most %1 characters long.</translation>
+    </message>
+    <message>
+        <source>Cannot read the profiles folder %1.</source>
+        <translation>Cannot read the profiles folder %1.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot; (%2).</source>
+        <translation>There is no profile &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: line %2: %3.</source>
+        <translation>The profile %1 is damaged: line %2: %3.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: %2.</source>
+        <translation>The profile %1 is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>A profile without settings is not saved.</source>
+        <translation>A profile without settings is not saved.</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2.</source>
+        <translation>Cannot delete %1: %2.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>A profile named &quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2.</source>
+        <translation>Cannot rename %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SurroundStage</name>
     <message>
         <source>Speaker stage</source>

@@ -305,6 +305,88 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a whole number from %3 to %4</source>
+        <translation>%1 ist „%2“, keine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not one of %3</source>
+        <translation>%1 ist „%2“, keiner der Werte %3</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group] nor a key=value</source>
+        <translation>Die Zeile ist weder eine [Gruppe] noch Schlüssel=Wert</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a colour RRGGBB</source>
+        <translation>%1 ist „%2“, keine Farbe RRGGBB</translation>
+    </message>
+    <message>
+        <source>it holds no settings of the headset</source>
+        <translation>sie enthält keine Einstellungen des Headsets</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>Ein Profil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>Ein Profilname darf kein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with &quot;.&quot;.</source>
+        <translation>Ein Profilname darf nicht mit „.“ beginnen.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>Ein Profilname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A profile name can be at most %1 characters long.</source>
+        <translation>Ein Profilname darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Cannot read the profiles folder %1.</source>
+        <translation>Der Profilordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot; (%2).</source>
+        <translation>Es gibt kein Profil „%1“ (%2).</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: line %2: %3.</source>
+        <translation>Das Profil %1 ist beschädigt: Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: %2.</source>
+        <translation>Das Profil %1 ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>A profile without settings is not saved.</source>
+        <translation>Ein Profil ohne Einstellungen wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2.</source>
+        <translation>%1 kann nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>Ein Profil namens „%1“ gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2.</source>
+        <translation>%1 kann nicht umbenannt werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SurroundStage</name>
     <message>
         <source>Speaker stage</source>

@@ -305,6 +305,88 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a whole number from %3 to %4</source>
+        <translation>%1 값이 &apos;%2&apos;(으)로, %3에서 %4 사이의 정수가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not one of %3</source>
+        <translation>%1 값이 &apos;%2&apos;(으)로, %3 중 하나가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the line is neither a [group] nor a key=value</source>
+        <translation>이 줄은 [그룹]도 키=값도 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a colour RRGGBB</source>
+        <translation>%1 값이 &apos;%2&apos;(으)로, RRGGBB 색상이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it holds no settings of the headset</source>
+        <translation>헤드셋 설정이 하나도 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation>프로필에는 이름이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain &quot;/&quot;.</source>
+        <translation>프로필 이름에는 &quot;/&quot;를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with &quot;.&quot;.</source>
+        <translation>프로필 이름은 &quot;.&quot;(으)로 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot contain control characters.</source>
+        <translation>프로필 이름에는 제어 문자를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A profile name can be at most %1 characters long.</source>
+        <translation>프로필 이름은 최대 %1자입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read the profiles folder %1.</source>
+        <translation>프로필 폴더 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot; (%2).</source>
+        <translation>&quot;%1&quot; 프로필이 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: line %2: %3.</source>
+        <translation>프로필 %1이(가) 손상되었습니다: %2번째 줄: %3.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is damaged: %2.</source>
+        <translation>프로필 %1이(가) 손상되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>A profile without settings is not saved.</source>
+        <translation>설정이 없는 프로필은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2.</source>
+        <translation>%1을(를) 삭제할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>&quot;%1&quot; 프로필이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2.</source>
+        <translation>%1의 이름을 바꿀 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SurroundStage</name>
     <message>
         <source>Speaker stage</source>

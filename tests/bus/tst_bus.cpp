@@ -136,6 +136,8 @@ private slots:
     void versionQueryWaitsForAnotherWriter();
     void headsetctlSameEitherWay_data();
     void headsetctlSameEitherWay();
+    void headsetctlWorksOutTheState_data();
+    void headsetctlWorksOutTheState();
     void headsetctlStatus();
     void headsetctlWatch();
     void nameTakenLeavesTheProgramRunning();
@@ -925,6 +927,59 @@ void TestBus::headsetctlSameEitherWay()
     if (arguments.contains(QLatin1String("theater"))) {
         QCOMPARE(property(QStringLiteral("Environment")).toString(), QStringLiteral("theater"));
     }
+}
+
+// The toggles and steps: headsetctl reads the program's state and asks for the other one;
+// the headset gets what the window's own action sends for it.
+void TestBus::headsetctlWorksOutTheState_data()
+{
+    QTest::addColumn<QString>("setupMethod"); // puts the program in a known state first
+    QTest::addColumn<QStringList>("setupArguments");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<QByteArray>>("messages");
+    QTest::addColumn<QString>("name"); // of the property that shows it
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("surround toggle on")
+        << "SetSurround" << QStringList {"false"} << QStringList {"surround", "toggle"}
+        << QList<QByteArray> {Msg::surroundSwitch(true)} << "Surround" << QVariant(true);
+    QTest::newRow("surround toggle off")
+        << "SetSurround" << QStringList {"true"} << QStringList {"surround", "toggle"}
+        << QList<QByteArray> {Msg::surroundSwitch(false)} << "Surround" << QVariant(false);
+    QTest::newRow("enc toggle") << "SetNoiseCancelling" << QStringList {"true"}
+                                << QStringList {"enc", "toggle"}
+                                << QList<QByteArray> {Msg::noiseCancellation(false)}
+                                << "NoiseCancelling" << QVariant(0);
+    QTest::newRow("effect next") << "SetEnvironment" << QStringList {"'outdoor'"}
+                                 << QStringList {"effect", "next"}
+                                 << QList<QByteArray> {Msg::equalizer(
+                                        Msg::environmentGains(Msg::Environment::LivingRoom))}
+                                 << "Environment" << QVariant(QStringLiteral("livingroom"));
+    QTest::newRow("effect prev round the start")
+        << "SetEnvironment" << QStringList {"'theater'"} << QStringList {"effect", "prev"}
+        << QList<QByteArray> {Msg::equalizer(Msg::environmentGains(Msg::Environment::NoEffect))}
+        << "Environment" << QVariant(QStringLiteral("none"));
+}
+
+void TestBus::headsetctlWorksOutTheState()
+{
+    QFETCH(QString, setupMethod);
+    QFETCH(QStringList, setupArguments);
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<QByteArray>, messages);
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+
+    const Finished setup = gdbusCall(setupMethod, setupArguments);
+    QVERIFY2(setup.status == 0, qPrintable(setup.err));
+    waitForQueueDrained();
+    VirtualHeadset::clearReports();
+
+    const Finished run = runClient(qEnvironmentVariable("HEADSETCTL"), arguments);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    waitForQueueDrained();
+    QCOMPARE(wire(), framesOf(messages));
+    QCOMPARE(property(name), value);
 }
 
 void TestBus::headsetctlStatus()

@@ -7,6 +7,8 @@
 #include "common/devicetestsupport.h"
 #include "device/headsetmessages.h"
 #include "headsetctl/headsetctl.h"
+#include "headsetctl/waybar.h"
+#include "settings/configlocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +148,7 @@ class TestHeadsetCtl : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void framesMatchTheProgram_data();
@@ -172,6 +175,12 @@ private slots:
     void bashCompletion();
     void applyReadsPipes_data();
     void applyReadsPipes();
+    void needsTheProgram_data();
+    void needsTheProgram();
+    void profilesDirectly_data();
+    void profilesDirectly();
+    void waybarLines_data();
+    void waybarLines();
 
 private:
     QString fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -223,6 +232,32 @@ void TestHeadsetCtl::initTestCase()
     writeFixture(QStringLiteral("big.ini"), "[Equalizer]\nslider32Hz=5\n");
     QVERIFY(QFile::resize(fixture(QStringLiteral("big.ini")), qint64(100) * 1000 * 1000));
     QCOMPARE(::mkfifo(QFile::encodeName(fixture(QStringLiteral("fifo.ini"))).constData(), 0600), 0);
+
+    // The program's own config.ini, for the presets, and the saved profiles.
+    ConfigFile::setApplicationDirForTesting(m_dir.path());
+    writeFixture(QStringLiteral("config.ini"),
+                 "[EqualizerSetting1]\nslider32Hz=20\nslider64Hz=-3\nslider16000Hz=7\n");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+    QVERIFY(QDir().mkpath(fixture(QStringLiteral("headset-companion/profiles"))));
+    writeFixture(QStringLiteral("headset-companion/profiles/Evening.ini"),
+                 "[Equalizer]\nslider32Hz=5\nslider64Hz=4\nslider125Hz=3\nslider250Hz=2\n"
+                 "slider500Hz=1\nslider1000Hz=0\nslider2000Hz=-1\nslider4000Hz=-2\n"
+                 "slider8000Hz=-12\nslider16000Hz=12\n\n"
+                 "[Effect]\ncurrentEffect=outdoorEffect\n\n"
+                 "[7.1SoundSurround]\nSoundSurroundSwitch=1\nC=\"0, -120\"\nchannleC=0\n"
+                 "channleL=-1\nchannleLS=-2\nchannleLB=-3\nchannleW=4\nchannleRB=-4\n"
+                 "channleRS=-5\nchannleR=-6\n\n"
+                 "[NoiseCancelling]\nEnabled=0\n\n"
+                 "[Lighting]\nMode=breath-single\nColour=ff8801\nSpeed=100\n");
+    writeFixture(QStringLiteral("headset-companion/profiles/Lights only.ini"),
+                 "[Lighting]\nMode=breath\nSpeed=255\n");
+    writeFixture(QStringLiteral("headset-companion/profiles/Damaged.ini"),
+                 "[Equalizer]\nslider32Hz=0\nslider64Hz=loud\n");
+}
+
+void TestHeadsetCtl::cleanupTestCase()
+{
+    ConfigFile::setApplicationDirForTesting(QString());
 }
 
 void TestHeadsetCtl::init()
@@ -365,6 +400,27 @@ void TestHeadsetCtl::framesMatchTheProgram_data()
         << QByteArrayList {environment(Environment::NoEffect),
                            Msg::equalizer(gains({1, 0, 0, 0, 0, 0, 0, 0, 0, 2}))}
         << QStringList() << QStringList();
+    // The presets come from the program's own config.ini, read as its preset buttons read it.
+    QTest::newRow("preset 1") << flat(
+        {"preset", "1"}) << QByteArrayList {Msg::equalizer(gains({12, -3, 0, 0, 0, 0, 0, 0, 0, 7}))}
+                              << QStringList() << QStringList();
+    QTest::newRow("preset 2, not stored: flat")
+        << flat({"preset", "2"}) << QByteArrayList {Msg::equalizer(gains({}))} << QStringList()
+        << QStringList();
+    QTest::newRow("preset reset") << flat({"preset", "reset"})
+                                  << QByteArrayList {Msg::equalizer(gains({}))} << flatEq
+                                  << QStringList();
+    // A profile: each part once, the curve in force first; the environment only marks its
+    // button, the levels and places stay on the stage.
+    QTest::newRow("profile apply")
+        << flat({"profile", "apply", "Evening"})
+        << QByteArrayList {Msg::equalizer(gains({5, 4, 3, 2, 1, 0, -1, -2, -12, 12})),
+                           Msg::surroundSwitch(true), Msg::noiseCancellation(false),
+                           singleBreathing(100, 0xff, 0x88, 0x01)}
+        << QStringList() << QStringList();
+    QTest::newRow("profile apply, a part alone")
+        << flat({"--direct", "profile", "apply", "Lights only"}) << QByteArrayList {breathing(255)}
+        << QStringList {"4F 30 80 18 36 04 02 32 00 00 85"} << QStringList();
 }
 
 void TestHeadsetCtl::framesMatchTheProgram()
@@ -555,6 +611,64 @@ void TestHeadsetCtl::badInputSendsNothing_data()
         << "headsetctl: watch: --direct does not go with watch: only the running program can "
            "tell what changes"
         << "Try 'headsetctl help watch'.";
+    QTest::newRow("preset 3") << flat({"preset", "3"})
+                              << "headsetctl: preset: expected 1, 2 or reset, not '3'"
+                              << "Try 'headsetctl help preset'.";
+    QTest::newRow("level of no channel")
+        << flat({"level", "X", "0"})
+        << "headsetctl: level: unknown channel 'X'; expected C, L, LS, LB, W, RB, RS, R"
+        << "Try 'headsetctl help level'.";
+    QTest::newRow("level above the stage")
+        << flat({"level", "rs", "5"})
+        << "headsetctl: level: level '5' is not a whole number from -13 to 4"
+        << "Try 'headsetctl help level'.";
+    QTest::newRow("volume above 100")
+        << flat({"mic", "volume", "101"})
+        << "headsetctl: mic: volume '101' is not a percentage 0..100, +N or -N"
+        << "Try 'headsetctl help mic'.";
+    QTest::newRow("volume of a fraction")
+        << flat({"speaker", "volume", "+2.5"})
+        << "headsetctl: speaker: volume '+2.5' is not a percentage 0..100, +N or -N"
+        << "Try 'headsetctl help speaker'.";
+    QTest::newRow("mute what")
+        << flat({"mic", "silence"})
+        << "headsetctl: mic: expected volume N|+N|-N, mute, unmute or toggle, not 'silence'"
+        << "Try 'headsetctl help mic'.";
+    QTest::newRow("toggle with more")
+        << flat({"surround", "toggle", "now"}) << "headsetctl: surround: unexpected argument 'now'"
+        << "Try 'headsetctl help surround'.";
+    QTest::newRow("profile name with a slash")
+        << flat({"profile", "apply", "../config"})
+        << "headsetctl: profile: apply: A profile name cannot contain \"/\"."
+        << "Try 'headsetctl help profile'.";
+    QTest::newRow("profile name hidden")
+        << flat({"profile", "save", ".x"})
+        << "headsetctl: profile: save: A profile name cannot start with \".\"."
+        << "Try 'headsetctl help profile'.";
+    QTest::newRow("profile name too long")
+        << flat({"profile", "save", QString(65, QLatin1Char('a'))})
+        << "headsetctl: profile: save: A profile name can be at most 64 characters long."
+        << "Try 'headsetctl help profile'.";
+    QTest::newRow("profile name with a new line")
+        << flat({"profile", "rename", "Evening", "a\nb"})
+        << "headsetctl: profile: rename: A profile name cannot contain control characters."
+        << "Try 'headsetctl help profile'.";
+    QTest::newRow("rename without the new name")
+        << flat({"profile", "rename", "Evening"})
+        << "headsetctl: profile: rename: expected the old and the new name"
+        << "Try 'headsetctl help profile'.";
+    QTest::newRow("profile what")
+        << flat({"profile", "load", "Evening"})
+        << "headsetctl: profile: expected list, apply NAME, save NAME, delete NAME, rename OLD "
+           "NEW, next or prev, not 'load'"
+        << "Try 'headsetctl help profile'.";
+    QTest::newRow("format of another command")
+        << flat({"--format", "waybar", "status"})
+        << "headsetctl: status: --format goes only with 'eq export' or watch"
+        << "Try 'headsetctl help status'.";
+    QTest::newRow("format unknown") << flat({"watch", "--format", "i3bar"})
+                                    << "headsetctl: --format: expected 'json' or 'waybar'"
+                                    << "Try 'headsetctl help'.";
 }
 
 void TestHeadsetCtl::badInputSendsNothing()
@@ -1020,8 +1134,9 @@ void TestHeadsetCtl::help_data()
     QTest::newRow("overview")
         << QString()
         << "Usage: headsetctl [-v] [--json] [--direct] [--product ID] COMMAND [ARGUMENTS]";
-    const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
-                                  "enc",  "led",     "apply", "status", "watch",    "help"};
+    const QStringList commands
+        = {"list",   "version", "eq",  "effect",  "surround", "rotate", "enc",   "led", "apply",
+           "preset", "level",   "mic", "speaker", "profile",  "status", "watch", "help"};
     for (const QString &command : commands) {
         QTest::newRow(qPrintable(command))
             << command << QStringLiteral("Usage: headsetctl ") + command;
@@ -1175,8 +1290,9 @@ void TestHeadsetCtl::bashCompletion_data()
     QTest::addColumn<QString>("line"); // the words typed so far; the last is completed
     QTest::addColumn<QStringList>("offered");
 
-    const QStringList commands = {"list", "version", "eq",    "effect", "surround", "rotate",
-                                  "enc",  "led",     "apply", "status", "watch",    "help"};
+    const QStringList commands
+        = {"list",   "version", "eq",  "effect",  "surround", "rotate", "enc",   "led", "apply",
+           "preset", "level",   "mic", "speaker", "profile",  "status", "watch", "help"};
     QTest::newRow("commands") << "headsetctl ''" << commands;
     QTest::newRow("commands starting with e")
         << "headsetctl e" << QStringList {"eq", "effect", "enc"};
@@ -1186,12 +1302,12 @@ void TestHeadsetCtl::bashCompletion_data()
                                              "--json",   "--product", "--verbose", "--version"};
     QTest::newRow("no command after --product") << "headsetctl --product ''" << QStringList();
     QTest::newRow("the product ID is no command")
-        << "headsetctl --product 4001 surround ''" << QStringList {"on", "off"};
+        << "headsetctl --product 4001 surround ''" << QStringList {"on", "off", "toggle"};
     QTest::newRow("commands after the product ID")
-        << "headsetctl --product 4001 s" << QStringList {"surround", "status"};
+        << "headsetctl --product 4001 s" << QStringList {"surround", "status", "speaker"};
     QTest::newRow("effects") << "headsetctl effect ''"
                              << QStringList {"theater", "bathroom", "outdoor", "livingroom",
-                                             "none"};
+                                             "none",    "next",     "prev"};
     QTest::newRow("surround") << "headsetctl surround o" << QStringList {"on", "off"};
     QTest::newRow("rotate") << "headsetctl rotate c" << QStringList {"cw", "ccw"};
     QTest::newRow("led modes") << "headsetctl led breath"
@@ -1199,12 +1315,26 @@ void TestHeadsetCtl::bashCompletion_data()
     QTest::newRow("nothing after the led mode") << "headsetctl led single ''" << QStringList();
     QTest::newRow("help topics") << "headsetctl help r" << QStringList {"rotate"};
     QTest::newRow("after an option before the command")
-        << "headsetctl -v surround ''" << QStringList {"on", "off"};
+        << "headsetctl -v surround ''" << QStringList {"on", "off", "toggle"};
     QTest::newRow("config files") << "headsetctl apply s" << QStringList {"saved.ini"};
     QTest::newRow("eq import or export") << "headsetctl eq ''" << QStringList {"import", "export"};
     QTest::newRow("curve files") << "headsetctl eq import cu" << QStringList {"curve.txt"};
     QTest::newRow("export formats")
         << "headsetctl eq export --format ''" << QStringList {"apo", "graphiceq"};
+    QTest::newRow("profile subcommands")
+        << "headsetctl profile ''"
+        << QStringList {"list", "apply", "save", "delete", "rename", "next", "prev"};
+    QTest::newRow("saved profiles")
+        << "headsetctl profile apply ''" << QStringList {"Damaged", "Evening", "Lights only"};
+    QTest::newRow("saved profiles starting with L")
+        << "headsetctl --json profile rename Evening L" << QStringList {"Lights only"};
+    QTest::newRow("nothing after a profile name")
+        << "headsetctl profile apply Evening ''" << QStringList();
+    QTest::newRow("mic") << "headsetctl mic ''"
+                         << QStringList {"volume", "mute", "unmute", "toggle"};
+    QTest::newRow("mic mute toggle") << "headsetctl mic mute t" << QStringList {"toggle"};
+    QTest::newRow("formats") << "headsetctl watch --format ''" << QStringList {"json", "waybar"};
+    QTest::newRow("channels") << "headsetctl level R" << QStringList {"R", "RB", "RS"};
 }
 
 void TestHeadsetCtl::bashCompletion()
@@ -1222,6 +1352,12 @@ void TestHeadsetCtl::bashCompletion()
               .arg(QStringLiteral(BASH_COMPLETION_FILE), line);
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
+    // The profiles are asked of headsetctl itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       QFileInfo(QStringLiteral(HEADSETCTL_EXECUTABLE)).absolutePath()
+                           + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    process.setProcessEnvironment(environment);
     process.start(bash, {QStringLiteral("--norc"), QStringLiteral("-c"), script});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
@@ -1309,6 +1445,177 @@ void TestHeadsetCtl::applyReadsPipes()
     }
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(recordedFrames(), expected);
+}
+
+// What only the running program knows or does: without it, its own exit status and a message
+// that says so; nothing looked for, nothing sent.
+void TestHeadsetCtl::needsTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("why");
+
+    const QString state = QStringLiteral("only it knows the current state");
+    QTest::newRow("surround toggle") << flat({"surround", "toggle"}) << state;
+    QTest::newRow("enc toggle") << flat({"--direct", "enc", "toggle"}) << state;
+    QTest::newRow("effect next") << flat({"effect", "next"}) << "which environment is chosen";
+    QTest::newRow("effect prev") << flat({"effect", "prev"}) << "which environment is chosen";
+    QTest::newRow("mic mute toggle")
+        << flat({"mic", "mute", "toggle"}) << "only it knows the current setting";
+    QTest::newRow("speaker toggle")
+        << flat({"speaker", "toggle"}) << "only it knows the current setting";
+    QTest::newRow("mic volume +5")
+        << flat({"mic", "volume", "+5"}) << "only it knows the current setting";
+    QTest::newRow("mic mute") << flat({"mic", "mute"}) << "the system's default microphone";
+    QTest::newRow("speaker volume 40")
+        << flat({"speaker", "volume", "40"}) << "the system's default speaker";
+    QTest::newRow("level") << flat({"level", "C", "-2"}) << "the headset is not told";
+    QTest::newRow("profile save") << flat({"profile", "save", "New"})
+                                  << "only it knows the current settings";
+    QTest::newRow("profile next") << flat({"profile", "next"}) << "the active profile";
+    QTest::newRow("profile prev --json")
+        << flat({"--json", "profile", "prev"}) << "the active profile";
+}
+
+void TestHeadsetCtl::needsTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, why);
+
+    VirtualHeadset::attach();
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.status, 7);
+    QVERIFY2(run.err.contains(QStringLiteral("needs the running Headset Companion")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(why), qPrintable(run.err));
+    if (arguments.contains(QStringLiteral("--json"))) {
+        const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(object.value(QStringLiteral("status")).toInt(), 7);
+    }
+    QCOMPARE(VirtualHeadset::openCalls(), 0);
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+    QVERIFY(!QFileInfo::exists(fixture(QStringLiteral("headset-companion/profiles/New.ini"))));
+}
+
+// Profiles on the files without the program: listed, refused when damaged or missing (naming
+// the file, nothing sent), renamed and deleted.
+void TestHeadsetCtl::profilesDirectly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err"); // a part of stderr; empty: nothing
+    QTest::addColumn<QStringList>("afterwards"); // 'profile list' then
+
+    const QStringList all {"Damaged", "Evening", "Lights only"};
+    QTest::newRow("list") << flat({"profile", "list"}) << 0 << "Damaged\nEvening\nLights only\n"
+                          << "" << all;
+    QTest::newRow("apply a damaged one")
+        << flat({"profile", "apply", "Damaged"}) << 8 << ""
+        << "%DIR%/headset-companion/profiles/Damaged.ini is damaged: line 3: slider64Hz is 'loud'"
+        << all;
+    QTest::newRow("apply a missing one")
+        << flat({"profile", "apply", "Morning"}) << 8 << ""
+        << "There is no profile \"Morning\" (%DIR%/headset-companion/profiles/Morning.ini)" << all;
+    QTest::newRow("rename onto a taken name")
+        << flat({"profile", "rename", "Damaged", "Evening"}) << 8 << ""
+        << "A profile named \"Evening\" exists already." << all;
+    QTest::newRow("rename") << flat({"profile", "rename", "Damaged", "Broken"}) << 0 << ""
+                            << "" << QStringList {"Broken", "Evening", "Lights only"};
+    QTest::newRow("delete") << flat({"profile", "delete", "Broken"}) << 0 << ""
+                            << "" << QStringList {"Evening", "Lights only"};
+    QTest::newRow("delete a missing one")
+        << flat({"profile", "delete", "Broken"}) << 8 << ""
+        << "There is no profile \"Broken\"" << QStringList {"Evening", "Lights only"};
+}
+
+void TestHeadsetCtl::profilesDirectly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, afterwards);
+
+    VirtualHeadset::attach();
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    if (err.isEmpty()) {
+        QCOMPARE(run.err, QString());
+    } else {
+        QVERIFY2(run.err.contains(withFixtures({err}).at(0)), qPrintable(run.err));
+    }
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+    const ToolRun listed = runTool({"--json", "profile", "list"});
+    QCOMPARE(listed.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(listed.out.toUtf8()).object();
+    QCOMPARE(object.value(QStringLiteral("profiles")).toVariant().toStringList(), afterwards);
+}
+
+// Each line is one JSON object a status bar reads: parsed back, it says what the state is.
+void TestHeadsetCtl::waybarLines_data()
+{
+    QTest::addColumn<QByteArray>("status"); // as 'status --json' reports it
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("alt");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<QString>("tooltipLine"); // one of its lines
+    QTest::addColumn<int>("percentage"); // -1: none
+
+    QTest::newRow("program away") << QByteArray(R"({"running": false, "connected": null})") << ""
+                                  << "stopped" << QStringList {"stopped"}
+                                  << "Headset Companion is not running" << -1;
+    QTest::newRow("no headset") << QByteArray(R"({"running": true, "connected": false})") << ""
+                                << "disconnected" << QStringList {"disconnected"}
+                                << "Headset Companion: no headset connected" << -1;
+    QTest::newRow("profile, surround, muted microphone")
+        << QByteArray(R"({"running": true, "connected": true, "activeProfile": "Game \"night\"",
+                         "environment": "theater", "surround": true, "rotation": "cw",
+                         "noiseCancelling": true, "microphoneVolume": 40,
+                         "microphoneMuted": true, "speakerVolume": 70, "speakerMuted": false})")
+        << "Game \"night\""
+        << "mic-muted"
+        << QStringList {"connected", "surround", "mic-muted", "noise-cancelling", "profile"}
+        << "Microphone: 40% (muted)" << 70;
+    QTest::newRow("environment, nothing known of the rest")
+        << QByteArray(R"({"running": true, "connected": true, "activeProfile": null,
+                         "environment": "outdoor", "surround": false, "noiseCancelling": null,
+                         "microphoneVolume": null, "speakerVolume": null})")
+        << "outdoor"
+        << "stereo" << QStringList {"connected"} << "Noise cancelling: unknown" << -1;
+    QTest::newRow("no environment, no profile")
+        << QByteArray(R"({"running": true, "connected": true, "surround": true,
+                         "rotation": "off", "speakerVolume": 0})")
+        << "custom"
+        << "surround" << QStringList {"connected", "surround"} << "Surround: on" << 0;
+}
+
+void TestHeadsetCtl::waybarLines()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QString, text);
+    QFETCH(QString, alt);
+    QFETCH(QStringList, classes);
+    QFETCH(QString, tooltipLine);
+    QFETCH(int, percentage);
+
+    QJsonParseError error {};
+    const QJsonObject input = QJsonDocument::fromJson(status, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QByteArray line
+        = QJsonDocument(HeadsetCtl::Waybar::fromStatus(input)).toJson(QJsonDocument::Compact);
+    QVERIFY(!line.contains('\n'));
+    const QJsonObject object = QJsonDocument::fromJson(line, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value(QStringLiteral("text")).toString(), text);
+    QCOMPARE(object.value(QStringLiteral("alt")).toString(), alt);
+    QCOMPARE(object.value(QStringLiteral("class")).toVariant().toStringList(), classes);
+    QVERIFY2(object.value(QStringLiteral("tooltip")).toString().split('\n').contains(tooltipLine),
+             qPrintable(object.value(QStringLiteral("tooltip")).toString()));
+    QCOMPARE(object.contains(QStringLiteral("percentage")), percentage >= 0);
+    if (percentage >= 0) {
+        QCOMPARE(object.value(QStringLiteral("percentage")).toInt(), percentage);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHeadsetCtl)

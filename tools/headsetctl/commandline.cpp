@@ -5,6 +5,8 @@
 #include "headsetctl/configapply.h"
 #include "headsetctl/effects.h"
 #include "headsetctl/helptext.h"
+#include "headsetctl/profilecommands.h"
+#include "headsetctl/quickcommands.h"
 #include "model/eqimport.h"
 #include "model/headsetlimits.h"
 
@@ -70,6 +72,14 @@ public:
         Invocation invocation;
         invocation.command = m_command;
         invocation.action = Action::Send;
+        QString error;
+        if (parseQuickCommand(m_command, m_arguments, invocation, error)
+            || parseProfileCommand(m_command, m_arguments, invocation, error)) {
+            if (!error.isEmpty()) {
+                fail(error);
+            }
+            return invocation;
+        }
         if (m_command == QLatin1String("list")) {
             expectCount(0);
             invocation.action = Action::List;
@@ -376,21 +386,21 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             programVersion = true;
         } else if (argument == QLatin1String("--json")) {
             invocation.json = true;
+        } else if (argument == QLatin1String("--format")
+                   || argument.startsWith(QLatin1String("--format="))) {
+            // Checked once the command is known: eq export and watch take different formats.
+            if (argument.contains(QLatin1Char('='))) {
+                invocation.format = argument.section(QLatin1Char('='), 1).toLower();
+            } else if (i + 1 < arguments.size()) {
+                invocation.format = arguments.at(++i).toLower();
+            }
+            if (invocation.format.isEmpty() && optionError.isEmpty()) {
+                optionError = QStringLiteral("--format: expected a format");
+            }
         } else if (argument == QLatin1String("--direct")) {
             invocation.direct = true;
         } else if (argument == QLatin1String("--dry-run")) {
             invocation.dryRun = true;
-        } else if (argument == QLatin1String("--format")
-                   || argument.startsWith(QLatin1String("--format="))) {
-            if (argument.contains(QLatin1Char('='))) {
-                invocation.exportFormat = argument.section(QLatin1Char('='), 1).toLower();
-            } else if (i + 1 < arguments.size()) {
-                invocation.exportFormat = arguments.at(++i).toLower();
-            }
-            if (invocation.exportFormat != QLatin1String("apo")
-                && invocation.exportFormat != QLatin1String("graphiceq") && optionError.isEmpty()) {
-                optionError = QStringLiteral("--format: expected 'apo' or 'graphiceq'");
-            }
         } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
             invocation.verbose = true;
         } else if (argument == QLatin1String("--product")
@@ -468,7 +478,7 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         parsed.productId = invocation.productId;
         parsed.direct = invocation.direct;
         parsed.dryRun = invocation.dryRun;
-        parsed.exportFormat = invocation.exportFormat;
+        parsed.format = invocation.format;
         invocation = parsed;
     } catch (const UsageError &error) {
         result.error = error.text;
@@ -488,10 +498,27 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     if (invocation.fields.contains(QStringLiteral("file"))) {
         invocation.fields.insert(QStringLiteral("applied"), !invocation.dryRun);
     }
-    if (!invocation.exportFormat.isEmpty() && invocation.action != Action::ExportCurve) {
-        result.error = command + QStringLiteral(": --format goes only with 'eq export'");
-        result.errorTopic = command;
-        return result;
+    // --format names a curve format for eq export and an output format for watch.
+    if (!invocation.format.isEmpty()) {
+        if (invocation.action == Action::ExportCurve) {
+            if (invocation.format != QLatin1String("apo")
+                && invocation.format != QLatin1String("graphiceq")) {
+                result.error = QStringLiteral("--format: expected 'apo' or 'graphiceq'");
+                return result;
+            }
+            invocation.exportFormat = invocation.format;
+        } else if (invocation.action == Action::Watch) {
+            if (invocation.format != QLatin1String("json")
+                && invocation.format != QLatin1String("waybar")) {
+                result.error = QStringLiteral("--format: expected 'json' or 'waybar'");
+                return result;
+            }
+        } else {
+            result.error
+                = command + QStringLiteral(": --format goes only with 'eq export' or watch");
+            result.errorTopic = command;
+            return result;
+        }
     }
     if (invocation.action == Action::ExportCurve && invocation.exportFormat.isEmpty()) {
         invocation.exportFormat = QStringLiteral("apo");

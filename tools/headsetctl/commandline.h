@@ -12,7 +12,18 @@
 // a bad argument stops the run with a message that names it, and nothing is sent.
 namespace HeadsetCtl {
 
-enum class Action { Help, ProgramVersion, List, Version, Send, Status, Watch, ExportCurve };
+enum class Action {
+    Help,
+    ProgramVersion,
+    List,
+    Version,
+    Send,
+    Status,
+    Watch,
+    ExportCurve, // eq export: the curve in force written as a curve file
+    State, // worked out from the running program's state: toggles, steps, relative volumes
+    Profile, // the saved profiles
+};
 
 // The same command as a call to the running program's bus interface: a method of
 // io.github.headset_companion.HeadsetCompanion1 and its arguments.
@@ -32,6 +43,12 @@ struct Invocation
     // Send: told on success, on stdout (`report`) or in the JSON object (`fields`).
     QString report;
     QJsonObject fields;
+    // Send: only the running program can do it (the calls have no messages beside them).
+    bool needsProgram = false;
+    // State, Profile: the command's words after its name, already checked.
+    QStringList words;
+    // watch: "json" (the default) or "waybar".
+    QString format;
     bool json = false;
     bool verbose = false;
     // eq import --dry-run: the gains are told, nothing is sent.
