@@ -274,16 +274,34 @@ bool resolveLinks(const QString &path, QString &target, int &code)
 
 ScratchDir::ScratchDir(const QString &dir, const QString &name)
 {
-    QByteArray pattern
+    const QByteArray base
         = QFile::encodeName(dir + QLatin1Char('/') + name + QLatin1String(ScratchInfix)) + "XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-        m_error = errno;
-        return;
-    }
-    m_path = QFile::decodeName(pattern);
-    m_fd = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd >= 0) {
-        ::flock(m_fd, LOCK_EX);
+    // Until it is locked, the new folder looks like one a killed save left: another save of
+    // the same file may clear it away in that moment. Then it is made afresh. Once locked and
+    // still there, nobody else removes it (clearing takes the lock first).
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        QByteArray pattern = base;
+        if (!::mkdtemp(pattern.data())) {
+            m_error = errno;
+            return;
+        }
+        const int fd = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            m_error = errno;
+            continue;
+        }
+        ::flock(fd, LOCK_EX);
+        struct stat st
+        {
+        };
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            m_path = QFile::decodeName(pattern);
+            m_fd = fd;
+            m_error = 0;
+            return;
+        }
+        m_error = ENOENT;
+        ::close(fd);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "common/wire.h"
 #include "device/usermessage.h"
 #include "fakeusbwatcher.h"
+#include "model/profilestore.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
+#include "pages/surroundgeometry.h"
 #include "settings/configfile.h"
 #include "settings/languages.h"
 #include "ui/userdialogs.h"
@@ -38,6 +40,7 @@ private slots:
     void selectingWhatCannotBeReadChangesNothing_data();
     void selectingWhatCannotBeReadChangesNothing();
     void presetsReadProgramConfigWhateverWasSelected();
+    void selectAcceptsAProfile();
     void startupWithoutHeadsetShowsSavedSettingsAndSendsNothing();
     void saveAfterHeadsetlessStartKeepsSavedSettings();
     void firstArrivalGetsWhatStartupWouldHaveSent();
@@ -252,6 +255,42 @@ void TestConfigFlows::selectingWhatCannotBeReadChangesNothing()
     QCOMPARE(band(3)->value(), 2);
     QTest::qWait(200);
     QCOMPARE(VirtualHeadset::reportCount(), std::size_t(0));
+}
+
+// A saved profile is also a settings file: Load reads its sound groups as from any other.
+void TestConfigFlows::selectAcceptsAProfile()
+{
+    QTemporaryDir elsewhere;
+    const ProfileStore store(elsewhere.path());
+    Profile profile;
+    profile.equalizer = HeadsetMessages::Gains {1, 2, 3, 4, 5, 6, 7, 8, 9, -9};
+    profile.environment = HeadsetMessages::Environment::LivingRoom;
+    Profile::Surround surround;
+    surround.on = true;
+    surround.rotation = Profile::Rotation::Clockwise;
+    surround.levels = {0, -1, -2, -3, 4, -5, -6, -7};
+    surround.positions = QVector<QPointF>(8, QPointF(10, 20));
+    profile.surround = surround;
+    profile.noiseCancelling = true;
+    QString error;
+    QVERIFY2(store.save(QStringLiteral("Evening"), profile, error), qPrintable(error));
+    makeWindow();
+    UserDialogs::setFileHook([&](const QString &, const QString &, const QString &) {
+        return store.filePath(QStringLiteral("Evening"));
+    });
+
+    QTest::mouseClick(m_window->findChild<QPushButton *>("selectConfigButton"), Qt::LeftButton);
+
+    QVERIFY(m_boxes.isEmpty());
+    for (int n = 1; n <= 10; ++n) {
+        QCOMPARE(band(n)->value(), (*profile.equalizer)[size_t(n - 1)]);
+    }
+    QVERIFY(m_window->findChild<QPushButton *>("livingRoomEffectButton")->isChecked());
+    QVERIFY(m_window->findChild<QPushButton *>("switchSoundSurroundButton")->isChecked());
+    for (int channel = 0; channel < SurroundGeometry::ChannelCount; ++channel) {
+        const char *slider = SurroundGeometry::channels()[size_t(channel)].slider;
+        QCOMPARE(m_window->findChild<QSlider *>(slider)->value(), surround.levels[channel]);
+    }
 }
 
 void TestConfigFlows::presetsReadProgramConfigWhateverWasSelected()

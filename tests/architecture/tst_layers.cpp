@@ -29,6 +29,8 @@ void TestLayers::includesRunDownward_data()
     QTest::newRow("model") << "model"
                            << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("ui") << "ui" << QStringList {"ui", "platform"};
+    QTest::newRow("model") << "model"
+                           << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("settings") << "settings" << QStringList {"settings"};
     QTest::newRow("device") << "device" << QStringList {"device"};
     QTest::newRow("platform") << "platform" << QStringList {"platform"};

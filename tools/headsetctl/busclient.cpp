@@ -70,6 +70,7 @@ BusClient::~BusClient() = default;
 LinkResult BusClient::failure(const QDBusError &error, quint16 productId, bool &gone) const
 {
     const QString name = error.name();
+    m_lastErrorName = name;
     if (error.type() == QDBusError::ServiceUnknown
         || name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
         gone = true;
@@ -91,13 +92,17 @@ LinkResult BusClient::failure(const QDBusError &error, quint16 productId, bool &
             QStringLiteral("Headset Companion did not answer: %1").arg(error.message())};
 }
 
-LinkResult BusClient::call(const BusCall &call, quint16 productId, bool &gone)
+LinkResult BusClient::call(const BusCall &call, quint16 productId, bool &gone, QVariantList *reply)
 {
     gone = false;
-    const QDBusMessage reply
+    m_lastErrorName.clear();
+    const QDBusMessage answer
         = m_proxy->callWithArgumentList(QDBus::Block, call.method, call.arguments);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        return failure(QDBusError(reply), productId, gone);
+    if (answer.type() == QDBusMessage::ErrorMessage) {
+        return failure(QDBusError(answer), productId, gone);
+    }
+    if (reply) {
+        *reply = answer.arguments();
     }
     return {};
 }

@@ -35,9 +35,15 @@ public:
 
     // Each of these sets `gone` when the program had left the bus before it could act: nothing
     // was done, and the caller may open the headset itself.
-    LinkResult call(const BusCall &call, quint16 productId, bool &gone);
+    // `reply` (if given) receives what the method returns.
+    LinkResult call(const BusCall &call, quint16 productId, bool &gone,
+                    QVariantList *reply = nullptr);
     LinkResult properties(QVariantMap &values, bool &gone);
     LinkResult version(QString &version, QString &reply, quint16 productId, bool &gone);
+
+    // The D-Bus name of the last error a call came back with ("" after a success); tells a
+    // program without a method (org.freedesktop.DBus.Error.UnknownMethod) from a refusal.
+    QString lastErrorName() const { return m_lastErrorName; }
 
 private:
     explicit BusClient(const QDBusConnection &connection);
@@ -45,6 +51,7 @@ private:
 
     QDBusConnection m_connection;
     std::unique_ptr<HeadsetCompanionProxy> m_proxy;
+    mutable QString m_lastErrorName;
 };
 
 } // namespace HeadsetCtl

@@ -5,6 +5,8 @@
 #include "headsetctl/configapply.h"
 #include "headsetctl/effects.h"
 #include "headsetctl/helptext.h"
+#include "headsetctl/profilecommands.h"
+#include "headsetctl/quickcommands.h"
 
 #include <QRegularExpression>
 
@@ -65,6 +67,14 @@ public:
         Invocation invocation;
         invocation.command = m_command;
         invocation.action = Action::Send;
+        QString error;
+        if (parseQuickCommand(m_command, m_arguments, invocation, error)
+            || parseProfileCommand(m_command, m_arguments, invocation, error)) {
+            if (!error.isEmpty()) {
+                fail(error);
+            }
+            return invocation;
+        }
         if (m_command == QLatin1String("list")) {
             expectCount(0);
             invocation.action = Action::List;
@@ -329,6 +339,17 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             programVersion = true;
         } else if (argument == QLatin1String("--json")) {
             invocation.json = true;
+        } else if (argument == QLatin1String("--format")
+                   || argument.startsWith(QLatin1String("--format="))) {
+            if (argument.contains(QLatin1Char('='))) {
+                invocation.format = argument.section(QLatin1Char('='), 1);
+            } else if (i + 1 < arguments.size()) {
+                invocation.format = arguments.at(++i);
+            }
+            if (invocation.format != QLatin1String("json")
+                && invocation.format != QLatin1String("waybar") && optionError.isEmpty()) {
+                optionError = QStringLiteral("--format: expected 'json' or 'waybar'");
+            }
         } else if (argument == QLatin1String("--direct")) {
             invocation.direct = true;
         } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
@@ -407,11 +428,16 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         parsed.verbose = invocation.verbose;
         parsed.productId = invocation.productId;
         parsed.direct = invocation.direct;
+        parsed.format = invocation.format;
         invocation = parsed;
     } catch (const UsageError &error) {
         result.error = error.text;
         result.errorTopic = command;
         return result;
+    }
+    if (!invocation.format.isEmpty() && invocation.action != Action::Watch) {
+        result.error = command + QStringLiteral(": --format goes with watch only");
+        result.errorTopic = command;
     }
     if (invocation.direct && invocation.action == Action::Watch) {
         result.error = QStringLiteral("watch: --direct does not go with watch: only the running "

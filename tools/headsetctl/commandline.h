@@ -11,7 +11,17 @@
 // a bad argument stops the run with a message that names it, and nothing is sent.
 namespace HeadsetCtl {
 
-enum class Action { Help, ProgramVersion, List, Version, Send, Status, Watch };
+enum class Action {
+    Help,
+    ProgramVersion,
+    List,
+    Version,
+    Send,
+    Status,
+    Watch,
+    State, // worked out from the running program's state: toggles, steps, relative volumes
+    Profile, // the saved profiles
+};
 
 // The same command as a call to the running program's bus interface: a method of
 // io.github.headset_companion.HeadsetCompanion1 and its arguments.
@@ -28,6 +38,12 @@ struct Invocation
     QList<QByteArray> messages; // Send: dispatcher messages, in sending order
     QList<BusCall> calls; // Send: the same through the running program, in order
     QStringList notes; // worth telling on stderr, not worth stopping for
+    // Send: only the running program can do it (the calls have no messages beside them).
+    bool needsProgram = false;
+    // State, Profile: the command's words after its name, already checked.
+    QStringList words;
+    // watch: "json" (the default) or "waybar".
+    QString format;
     bool json = false;
     bool verbose = false;
     // --direct: open the headset here even when the program runs.

@@ -11,6 +11,11 @@ enum ExitCode {
     ExitOpenRefused = 4, // found but not opened (permission denied: the udev rule)
     ExitWriteFailed = 5, // a report did not go out; for version also: no answer
     ExitNoBus = 6, // watch: the session bus cannot be reached
+    // What only the running program knows or does (a toggle, a relative volume, the active
+    // profile, the system volume, a channel level) while it does not run, or a state it
+    // does not know yet; nothing was sent
+    ExitNeedsProgram = 7,
+    ExitProfile = 8, // no such profile, a damaged one, or one that could not be written
 };
 
 } // namespace HeadsetCtl

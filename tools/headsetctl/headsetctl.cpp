@@ -10,6 +10,8 @@
 #include "headsetctl/headsetlink.h"
 #include "headsetctl/helptext.h"
 #include "headsetctl/logfilter.h"
+#include "headsetctl/profilecommands.h"
+#include "headsetctl/quickcommands.h"
 #include "headsetctl/statusreport.h"
 #include "headsetctl/watcher.h"
 
@@ -199,10 +201,17 @@ int version(const Invocation &invocation, Outcome &outcome, QTextStream &out)
 
 int send(const Invocation &invocation, Outcome &outcome)
 {
-    // The same steps either way: one call per message, in order.
-    Q_ASSERT(invocation.calls.size() == invocation.messages.size());
+    // The same steps either way: one call per message, in order. What only the program can
+    // do has calls alone.
+    Q_ASSERT(invocation.calls.size() == invocation.messages.size() || invocation.needsProgram);
     int sent = 0;
-    if (const std::unique_ptr<BusClient> program = runningProgram(invocation)) {
+    const std::unique_ptr<BusClient> program = runningProgram(invocation);
+    if (invocation.needsProgram && !program) {
+        return outcome.fail(ExitNeedsProgram,
+                            invocation.command + QStringLiteral(": ")
+                                + needsProgramText(invocation));
+    }
+    if (program) {
         for (const BusCall &call : invocation.calls) {
             bool gone = false;
             const LinkResult result = program->call(call, invocation.productId, gone);
@@ -215,8 +224,14 @@ int send(const Invocation &invocation, Outcome &outcome)
             ++sent;
         }
     }
-    if (sent == invocation.messages.size()) {
+    if (sent == invocation.calls.size()) {
         return outcome.succeed();
+    }
+    if (invocation.needsProgram) {
+        // It quit half-way: the rest cannot be done here.
+        return outcome.fail(ExitNeedsProgram,
+                            invocation.command + QStringLiteral(": ")
+                                + needsProgramText(invocation));
     }
     const LinkResult result = HeadsetLink(invocation.productId).send(invocation.messages.mid(sent));
     if (result.code != ExitSuccess) {
@@ -253,12 +268,32 @@ int status(const Invocation &invocation, Outcome &outcome, QTextStream &out)
     return outcome.succeed();
 }
 
-int watch(Outcome &outcome, QTextStream &out)
+// The commands worked out from the program's state, and the profiles.
+int stateOrProfile(const Invocation &invocation, Outcome &outcome, QTextStream &out)
+{
+    const std::unique_ptr<BusClient> program = runningProgram(invocation);
+    const CommandResult result = invocation.action == Action::Profile
+        ? runProfileCommand(invocation, program.get())
+        : runStateCommand(invocation, program.get());
+    for (auto it = result.fields.constBegin(); it != result.fields.constEnd(); ++it) {
+        outcome.set(it.key(), it.value());
+    }
+    if (result.link.code != ExitSuccess) {
+        return outcome.fail(result.link);
+    }
+    if (!invocation.json) {
+        out << result.text;
+    }
+    return outcome.succeed();
+}
+
+int watch(const Invocation &invocation, Outcome &outcome, QTextStream &out)
 {
     if (!BusClient::sessionBusReachable() || !QDBusConnection::sessionBus().isConnected()) {
         return outcome.fail(ExitNoBus, QStringLiteral("watch: the session bus cannot be reached"));
     }
     Watcher watcher(QDBusConnection::sessionBus(), out);
+    watcher.setWaybar(invocation.format == QLatin1String("waybar"));
     if (!watcher.start()) {
         return outcome.fail(ExitNoBus,
                             QStringLiteral("watch: the session bus refused to pass on "
@@ -313,7 +348,10 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     case Action::Status:
         return status(invocation, outcome, out);
     case Action::Watch:
-        return watch(outcome, out);
+        return watch(invocation, outcome, out);
+    case Action::State:
+    case Action::Profile:
+        return stateOrProfile(invocation, outcome, out);
     case Action::Send:
         break;
     }

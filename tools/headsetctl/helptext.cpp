@@ -31,8 +31,22 @@ Commands:
   led breath P               multi-colour breathing, P = slider value 50..255
   led breath-single P RRGGBB single-colour breathing, P = slider value 40..255
   apply FILE                 send the equalizer and effect saved in a config.ini
+  preset 1|2|reset           load equalizer preset 1 or 2, or reset to 0 dB
+  level CHANNEL DB           a surround channel's level (C L LS LB W RB RS R)
+  effect next|prev           the next or previous sound environment
+  surround toggle            switch the surround to what it is not
+  enc toggle                 switch the noise cancellation to what it is not
+  mic volume N|+N|-N         the default microphone's volume, in percent
+  mic mute|unmute|toggle     mute or unmute the default microphone
+  speaker volume N|+N|-N     the default speaker's volume, in percent
+  speaker mute|unmute|toggle mute or unmute the default speaker
+  profile list               the saved profiles
+  profile apply|save NAME    bring the headset to a profile, or save one
+  profile delete NAME        delete a profile
+  profile rename OLD NEW     rename a profile
+  profile next|prev          apply the profile after or before the active one
   status                     every setting the running program knows
-  watch                      one JSON line per change, until interrupted
+  watch [--format waybar]    one JSON line per change, until interrupted
   help [COMMAND]             this text, or the details of one command
 
 Options:
@@ -57,6 +71,10 @@ Exit status:
      tells how to install the udev rule that grants it
   5  a report could not be written (version: the headset did not answer)
   6  watch: the session bus cannot be reached
+  7  needs the running program, which does not run (a toggle, a step, a
+     relative volume, the active profile, the system volume, a channel
+     level, saving a profile), or the program does not know the state yet
+  8  no such profile, a damaged profile, or one that could not be written
 
 Examples:
   headsetctl eq 4 3 1 0 0 0 1 2 3 3
@@ -65,6 +83,13 @@ Examples:
   headsetctl apply ~/.config/headset-companion/config.ini
   headsetctl list --json
   headsetctl watch
+  headsetctl watch --format waybar
+  headsetctl mic mute toggle
+  headsetctl profile next
+
+Key bindings: bind 'headsetctl profile next' or 'headsetctl mic mute toggle'
+(or any command above) to a key in the desktop's keyboard settings, as a
+custom shortcut; see the README.
 )";
 
 const char List[] = R"(Usage: headsetctl list [--json] [--product ID]
@@ -105,6 +130,7 @@ Example: headsetctl eq -2 0 2 4 4 2 0 0 -2 -4
 )";
 
 const char Effect[] = R"(Usage: headsetctl effect theater|bathroom|outdoor|livingroom|none
+       headsetctl effect next|prev
 
 Choose a sound environment, as the buttons of the program's effect page do. Each
 is a fixed equalizer curve and replaces the one set with 'eq' (the last one sent
@@ -114,12 +140,16 @@ is in force):
   outdoor      -6 0 -4 -6 0 7 12 10 12 12
   livingroom   +7 dB on every band
   none         0 dB on every band (flat)
+
+next and prev step through them in this order, round at the ends, from the
+one the running program has chosen (needs the program: exit status 7).
 )";
 
-const char Surround[] = R"(Usage: headsetctl surround on|off
+const char Surround[] = R"(Usage: headsetctl surround on|off|toggle
 
 Switch the 7.1 virtual surround on or off. The program's button toggles; here
-you say which, and the report for that state is sent.
+you say which, and the report for that state is sent. toggle switches it to
+what the running program does not show (needs the program: exit status 7).
 )";
 
 const char Rotate[] = R"(Usage: headsetctl rotate cw|ccw
@@ -130,9 +160,11 @@ which way the rotation position it sends every 3 seconds afterwards counts, and
 headsetctl sends no such position reports.
 )";
 
-const char Enc[] = R"(Usage: headsetctl enc on|off
+const char Enc[] = R"(Usage: headsetctl enc on|off|toggle
 
 Switch the microphone's noise cancellation (the "ENC ON" and "ENC OFF" buttons).
+toggle switches it to what the running program last sent the other way (needs
+the program, and one that has sent it since it started: exit status 7).
 )";
 
 const char Led[] = R"(Usage: headsetctl led single RRGGBB
@@ -192,7 +224,7 @@ product ID can be known; "running" is then no (false).
 to the status object.
 )";
 
-const char Watch[] = R"(Usage: headsetctl watch
+const char Watch[] = R"(Usage: headsetctl watch [--format json|waybar]
 
 Print the settings of the running Headset Companion as one line of JSON (the
 members of 'status --json', and "changed": the names of the members that
@@ -203,6 +235,94 @@ volume. Runs until interrupted; the input a status-bar module reads.
 When the program quits, a line with "running": false follows; when it starts
 again, its settings follow. Exit status 6 when the session bus cannot be
 reached.
+
+--format waybar prints, instead, one object per line for a status bar's
+custom module (waybar: "return-type": "json"), only when it changes:
+  text        the active profile, else the sound environment, else "custom";
+              empty (the module hides) without the program or the headset
+  alt         stopped, disconnected, mic-muted, surround or stereo (for
+              "format-icons")
+  tooltip     profile, environment, surround, noise cancelling, microphone
+              and speaker, one per line
+  class       the alt state's class, plus surround, mic-muted,
+              noise-cancelling and profile where they hold
+  percentage  the speaker's volume, when known
+
+A waybar module:
+  "custom/headset": {
+      "exec": "headsetctl watch --format waybar",
+      "return-type": "json",
+      "format": "{icon} {}",
+      "format-icons": {"surround": "7.1", "stereo": "2.0", "mic-muted": "mic off"},
+      "on-click": "headsetctl profile next"
+  }
+)";
+
+const char Preset[] = R"(Usage: headsetctl preset 1|2|reset
+
+Load equalizer preset 1 or 2, as the program's preset buttons do, or set every
+band to 0 dB, as its reset button does. The presets are the groups
+[EqualizerSetting1] and [EqualizerSetting2] of the program's config.ini; a
+missing one loads as 0 dB on every band. Without the program running, the
+preset's curve is sent as one equalizer report; the program sends its change
+band by band, and the headset ends with the same curve.
+)";
+
+const char Level[] = R"(Usage: headsetctl level CHANNEL DB
+
+Set a surround channel's level on the program's surround stage, as dragging
+its speaker does: CHANNEL is C, L, LS, LB, W, RB, RS or R (any letter case), DB
+a whole number from -13 to 4. The level lives on the stage and in saved
+settings and profiles; the headset is not told. Needs the running program
+(exit status 7 otherwise).
+)";
+
+const char Mic[] = R"(Usage: headsetctl mic volume N|+N|-N
+       headsetctl mic mute|unmute|toggle
+
+"mic mute toggle" is the same as "mic toggle". Set the volume (N percent, 0..100; +N and -N from the current one, kept within
+0..100) or the mute of the system's default microphone, through the running
+program, as its microphone page does. Needs the running program (exit status
+7 otherwise, and also when the program has not read the current value yet).
+)";
+
+const char Speaker[] = R"(Usage: headsetctl speaker volume N|+N|-N
+       headsetctl speaker mute|unmute|toggle
+
+As 'mic' ("speaker mute toggle" too), for the system's default speaker.
+)";
+
+const char Profile[] = R"(Usage: headsetctl profile list
+       headsetctl profile apply NAME
+       headsetctl profile save NAME
+       headsetctl profile delete NAME
+       headsetctl profile rename OLD NEW
+       headsetctl profile next|prev
+
+A profile is a named snapshot of everything the headset can be told again:
+equalizer curve, sound environment, surround switch, rotation, channel levels
+and speaker positions, noise cancellation and lighting. Each is one file,
+$XDG_CONFIG_HOME/headset-companion/profiles/NAME.ini (~/.config/... by
+default), in config.ini's format, so the program's Load also reads it.
+
+  list            the saved profiles, one name per line, in name order
+                  (--json: "profiles": [...])
+  apply NAME      bring the headset to the profile: the whole equalizer curve,
+                  the surround switch, noise cancellation and lighting, each
+                  sent once
+  save NAME       save the program's current settings as a profile
+  delete NAME     delete a profile
+  rename OLD NEW  rename a profile (refused when NEW is taken)
+  next, prev      apply the profile after (before) the active one, in name
+                  order, round at the ends; without an active profile, the
+                  first (last) one
+
+A name is 1 to 64 characters, without "/", control characters or a leading
+".". While the program runs, every subcommand goes through it, and its window
+and tray follow. Without it, list, apply, delete and rename work on the files
+and the headset directly; save, next and prev need the program (exit status
+7). A missing or damaged profile (the message names the file and the line)
+gives exit status 8, and nothing is sent.
 )";
 
 const char Help[] = R"(Usage: headsetctl help [COMMAND]
@@ -225,6 +345,11 @@ const QMap<QString, const char *> &topicTexts()
         {QStringLiteral("apply"), Apply},
         {QStringLiteral("status"), Status},
         {QStringLiteral("watch"), Watch},
+        {QStringLiteral("preset"), Preset},
+        {QStringLiteral("level"), Level},
+        {QStringLiteral("mic"), Mic},
+        {QStringLiteral("speaker"), Speaker},
+        {QStringLiteral("profile"), Profile},
         {QStringLiteral("help"), Help},
     };
     return texts;
@@ -234,10 +359,12 @@ const QMap<QString, const char *> &topicTexts()
 
 QStringList topics()
 {
-    return {QStringLiteral("list"),   QStringLiteral("version"),  QStringLiteral("eq"),
-            QStringLiteral("effect"), QStringLiteral("surround"), QStringLiteral("rotate"),
-            QStringLiteral("enc"),    QStringLiteral("led"),      QStringLiteral("apply"),
-            QStringLiteral("status"), QStringLiteral("watch"),    QStringLiteral("help")};
+    return {QStringLiteral("list"),    QStringLiteral("version"),  QStringLiteral("eq"),
+            QStringLiteral("effect"),  QStringLiteral("surround"), QStringLiteral("rotate"),
+            QStringLiteral("enc"),     QStringLiteral("led"),      QStringLiteral("apply"),
+            QStringLiteral("preset"),  QStringLiteral("level"),    QStringLiteral("mic"),
+            QStringLiteral("speaker"), QStringLiteral("profile"),  QStringLiteral("status"),
+            QStringLiteral("watch"),   QStringLiteral("help")};
 }
 
 bool isTopic(const QString &command)

@@ -3,6 +3,7 @@
 
 #include "headsetctl/busclient.h"
 #include "headsetctl/statusreport.h"
+#include "headsetctl/waybar.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -108,6 +109,16 @@ void Watcher::ownerChanged(const QString &name, const QString &, const QString &
 
 void Watcher::print(const QStringList &changed)
 {
+    if (m_waybar) {
+        const QByteArray line
+            = QJsonDocument(Waybar::fromStatus(m_status)).toJson(QJsonDocument::Compact);
+        if (line != m_lastWaybarLine) {
+            m_lastWaybarLine = line;
+            m_out << QString::fromUtf8(line) << '\n';
+            m_out.flush();
+        }
+        return;
+    }
     QJsonObject line = m_status;
     line.insert(QStringLiteral("changed"), QJsonArray::fromStringList(changed));
     m_out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << '\n';

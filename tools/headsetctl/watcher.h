@@ -24,6 +24,9 @@ public:
     // Subscribes, prints the first line; false when the bus refused the subscription.
     bool start();
 
+    // Lines for a status bar instead (waybar.h): printed only when they change.
+    void setWaybar(bool waybar) { m_waybar = waybar; }
+
 private slots:
     void propertiesChanged(const QString &interface, const QVariantMap &changed,
                            const QStringList &invalidated);
@@ -36,6 +39,8 @@ private:
     QDBusConnection m_connection;
     QTextStream &m_out;
     QJsonObject m_status;
+    bool m_waybar = false;
+    QByteArray m_lastWaybarLine;
 };
 
 } // namespace HeadsetCtl
