@@ -154,8 +154,11 @@ bool ProfileController::inEffect(const Profile &profile) const
         if (profile.surround->on != m_model->surround()) {
             return false;
         }
+        // Levels count once the stage has reported them (a snapshot taken before says a
+        // reset's levels, which nothing has departed from).
+        const QVector<int> levels = m_model->levels();
         if (profile.surround->levels.size() == HeadsetLimits::ChannelCount
-            && profile.surround->levels != m_model->levels()) {
+            && levels.size() == HeadsetLimits::ChannelCount && profile.surround->levels != levels) {
             return false;
         }
     }
