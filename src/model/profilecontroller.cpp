@@ -359,14 +359,15 @@ void ProfileController::setReapplyOnArrival(bool on)
     emit reapplyOnArrivalChanged(on);
 }
 
-void ProfileController::setOptionsFile(const QString &path)
+void ProfileController::setOptionsFile(const QString &path, const QString &readFrom)
 {
     m_optionsFile = path;
-    if (path.isEmpty()) {
+    const QString source = readFrom.isEmpty() ? path : readFrom;
+    if (source.isEmpty()) {
         return;
     }
     QString error;
-    const std::unique_ptr<QSettings> settings(ConfigFile::open(path, nullptr, &error));
+    const std::unique_ptr<QSettings> settings(ConfigFile::open(source, nullptr, &error));
     if (!settings) {
         return;
     }

@@ -72,9 +72,9 @@ public:
     // in the program's settings file (see setOptionsFile).
     bool reapplyOnArrival() const { return m_reapplyOnArrival; }
     void setReapplyOnArrival(bool on);
-    // Reads the option from, and writes it to, the settings file at `path` ("" keeps it in
-    // memory only).
-    void setOptionsFile(const QString &path);
+    // Writes the option to the settings file at `path` ("" keeps it in memory only), and
+    // reads it from `readFrom` (by default the same file).
+    void setOptionsFile(const QString &path, const QString &readFrom = QString());
     // Sends the current settings to a headset that has just arrived, when the option is on.
     // True when something was sent.
     bool headsetArrived();
