@@ -243,14 +243,14 @@ QList<QByteArray> Profile::messages() const
             result << Msg::ledSingleColour(l.red, l.green, l.blue);
             break;
         case Lighting::Mode::Breathing:
-            result << Msg::ledBreathing(
-                Msg::breathingParameter(HeadsetLimits::BreathMin, HeadsetLimits::BreathMax, l.speed));
+            result << Msg::ledBreathing(Msg::breathingParameter(HeadsetLimits::BreathMin,
+                                                                HeadsetLimits::BreathMax, l.speed));
             break;
         case Lighting::Mode::SingleBreathing:
-            result << Msg::ledSingleBreathing(Msg::breathingParameter(HeadsetLimits::BreathSingleMin,
-                                                                      HeadsetLimits::BreathSingleMax,
-                                                                      l.speed),
-                                              l.red, l.green, l.blue);
+            result << Msg::ledSingleBreathing(
+                Msg::breathingParameter(HeadsetLimits::BreathSingleMin,
+                                        HeadsetLimits::BreathSingleMax, l.speed),
+                l.red, l.green, l.blue);
             break;
         }
     }
