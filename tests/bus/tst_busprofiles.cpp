@@ -67,6 +67,7 @@ private slots:
     void trayActsAsTheWindow_data();
     void trayActsAsTheWindow();
     void trayProfiles();
+    void reapplyWhenPluggedIn();
 
 private:
     Finished run(const QString &program, const QStringList &arguments,
@@ -167,6 +168,8 @@ void TestBusProfiles::initTestCase()
     // As main() composes them.
     m_profiles = new ProfileController(m_window->model(), ProfileStore(), m_window);
     m_service->setProfiles(m_profiles);
+    connect(m_window->devicePresence(), &DevicePresence::arrivedHeadsetOpened, m_profiles,
+            &ProfileController::headsetArrived);
     m_tray = new TrayQuickMenu(m_window->model(), m_profiles, m_window, m_window);
     m_menu = new QMenu(m_window);
     m_menu->addAction(QStringLiteral("MinWin"));
@@ -440,6 +443,39 @@ void TestBusProfiles::trayProfiles()
     m_window->surroundPage()->setSurround(!m_window->surroundPage()->surroundOn());
     look();
     QCOMPARE(checked, QString());
+}
+
+// The option on: a headset plugged in gets the settings in force once; off: nothing.
+void TestBusProfiles::reapplyWhenPluggedIn()
+{
+    HeadsetModel *model = m_window->model();
+    model->chooseEnvironment(HeadsetMessages::Environment::Theater, Feedback::Quiet);
+    model->setSurround(true, Feedback::Quiet);
+    model->setNoiseCancelling(true, Feedback::Quiet);
+    model->setSingleColour(0x0000ff, Feedback::Quiet);
+    auto *watcher = m_window->findChild<FakeUsbWatcher *>();
+    QVERIFY(watcher);
+    const QString device = QStringLiteral("USB#VID_3206&PID_4000#0001");
+    const auto plugInAgain = [&] {
+        watcher->inject(UsbWatcher::Change::Removal, device);
+        watcher->inject(UsbWatcher::Change::Arrival, device);
+        waitForQueueDrained();
+    };
+
+    for (const bool on : {true, false}) {
+        m_tray->reapplyAction()->setChecked(!on);
+        m_tray->reapplyAction()->trigger();
+        QCOMPARE(m_profiles->reapplyOnArrival(), on);
+        waitForQueueDrained();
+        VirtualHeadset::clearReports();
+        plugInAgain();
+        const QStringList expected = on
+            ? QStringList {"EQ 32Hz +8dB 64Hz +8dB 125Hz +8dB 250Hz +8dB 500Hz +8dB 1kHz +8dB "
+                           "2kHz 0dB 4kHz 0dB 8kHz 0dB 16kHz 0dB (theater)",
+                           "surround on", "ENC on", "LED single 0,0,255"}
+            : QStringList {};
+        QCOMPARE(sentWords(), expected);
+    }
 }
 
 QTEST_MAIN(TestBusProfiles)
