@@ -332,6 +332,17 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>لا يوجد ملف شخصي باسم &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>يوجد ملف شخصي باسم &quot;%1&quot; بالفعل.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>登录时启动</source>
         <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>الملفات الشخصية</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>البيئة</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>الصوت المحيطي</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>إلغاء الضوضاء</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>الميكروفون مكتوم</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>إعادة تطبيق الإعدادات عند توصيل سماعة الرأس</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>حفظ الإعدادات الحالية باسم…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>فتح مجلد الملفات الشخصية</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>حفظ الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>اسم الملف الشخصي:</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,17 @@ quindi scollega le cuffie e ricollegale.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>Non esiste alcun profilo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>Esiste già un profilo &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ quindi scollega le cuffie e ricollegale.</translation>
     <message>
         <source>登录时启动</source>
         <translation>Avvia all&apos;accesso</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>Cancellazione del rumore</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microfono disattivato</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>Riapplica le impostazioni quando si collega la cuffia</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>Salva le impostazioni correnti come…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>Apri la cartella dei profili</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nome del profilo:</translation>
     </message>
 </context>
 <context>

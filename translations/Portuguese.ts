@@ -332,6 +332,17 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>Não existe nenhum perfil &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>Já existe um perfil &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ Depois, desconecte o headset e conecte-o novamente.</translation>
     <message>
         <source>登录时启动</source>
         <translation>Iniciar ao entrar na sessão</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>Cancelamento de ruído</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microfone silenciado</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>Reaplicar os ajustes ao conectar o headset</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>Salvar os ajustes atuais como…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>Abrir a pasta de perfis</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Salvar perfil</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nome do perfil:</translation>
     </message>
 </context>
 <context>

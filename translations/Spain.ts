@@ -332,6 +332,17 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>No hay ningún perfil «%1».</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>Ya existe un perfil «%1».</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ Después, desconecte los auriculares y vuelva a conectarlos.</translation>
     <message>
         <source>登录时启动</source>
         <translation>Iniciar al abrir la sesión</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Entorno</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Sonido envolvente</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>Cancelación de ruido</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Micrófono silenciado</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>Volver a aplicar los ajustes al conectar los auriculares</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>Guardar los ajustes actuales como…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>Abrir la carpeta de perfiles</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nombre del perfil:</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,17 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>没有名为“%1”的配置文件。</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>名为“%1”的配置文件已存在。</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>登录时启动</source>
         <translation>登录时启动</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>音效环境</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>环绕声</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>麦克风静音</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>插入耳机时重新应用设置</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>将当前设置另存为…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>打开配置文件文件夹</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>保存配置文件</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>配置文件名称：</translation>
     </message>
 </context>
 <context>

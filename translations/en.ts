@@ -332,6 +332,17 @@ then unplug the headset and plug it in again.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>There is no profile called &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>A profile called &quot;%1&quot; exists already.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ then unplug the headset and plug it in again.</translation>
     <message>
         <source>登录时启动</source>
         <translation>Start at login</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>Noise cancelling</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microphone muted</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>Re-apply settings when the headset is plugged in</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>Save current settings as…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>Open profiles folder</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profile name:</translation>
     </message>
 </context>
 <context>

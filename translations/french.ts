@@ -332,6 +332,17 @@ puis débranchez le casque et rebranchez-le.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de profil « %1 ».</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>Un profil « %1 » existe déjà.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ puis débranchez le casque et rebranchez-le.</translation>
     <message>
         <source>登录时启动</source>
         <translation>Lancer à l&apos;ouverture de session</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>Réduction de bruit</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microphone coupé</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>Réappliquer les réglages au branchement du casque</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>Enregistrer les réglages actuels sous…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>Ouvrir le dossier des profils</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nom du profil :</translation>
     </message>
 </context>
 <context>

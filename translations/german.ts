@@ -332,6 +332,17 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>Es gibt kein Profil „%1“.</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>Ein Profil „%1“ gibt es bereits.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ Ziehen Sie danach das Headset ab und stecken Sie es wieder ein.</translation>
     <message>
         <source>登录时启动</source>
         <translation>Bei der Anmeldung starten</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>Geräuschunterdrückung</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Mikrofon stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>Einstellungen beim Einstecken des Headsets erneut anwenden</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>Aktuelle Einstellungen speichern unter…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>Profilordner öffnen</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profilname:</translation>
     </message>
 </context>
 <context>

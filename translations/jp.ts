@@ -332,6 +332,17 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>「%1」というプロファイルはありません。</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>「%1」というプロファイルは既に存在します。</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>登录时启动</source>
         <translation>ログイン時に起動</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>環境</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>サラウンド</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>ノイズキャンセリング</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>マイクミュート</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>ヘッドセット接続時に設定を再適用</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>現在の設定に名前を付けて保存…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>プロファイルフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>プロファイルを保存</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>プロファイル名:</translation>
     </message>
 </context>
 <context>

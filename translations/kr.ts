@@ -332,6 +332,17 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     </message>
 </context>
 <context>
+    <name>ProfileController</name>
+    <message>
+        <source>There is no profile called &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <source>A profile called &quot;%1&quot; exists already.</source>
+        <translation>&quot;%1&quot; 프로필이 이미 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileStore</name>
     <message>
         <source>A profile needs a name.</source>
@@ -402,6 +413,49 @@ sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
     <message>
         <source>登录时启动</source>
         <translation>로그인 시 시작</translation>
+    </message>
+</context>
+<context>
+    <name>TrayQuickMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>환경</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>서라운드</translation>
+    </message>
+    <message>
+        <source>Noise cancelling</source>
+        <translation>노이즈 캔슬링</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>마이크 음소거</translation>
+    </message>
+    <message>
+        <source>Re-apply settings when the headset is plugged in</source>
+        <translation>헤드셋을 연결하면 설정 다시 적용</translation>
+    </message>
+    <message>
+        <source>Save current settings as…</source>
+        <translation>현재 설정을 다른 이름으로 저장…</translation>
+    </message>
+    <message>
+        <source>Open profiles folder</source>
+        <translation>프로필 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>프로필 저장</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>프로필 이름:</translation>
     </message>
 </context>
 <context>

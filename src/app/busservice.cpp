@@ -207,6 +207,8 @@ QVariantMap BusService::properties() const
         {QStringLiteral("SpeakerMuted"), speakerMuted()},
         {QStringLiteral("Language"), language()},
         {QStringLiteral("Version"), version()},
+        {QStringLiteral("Profiles"), profiles()},
+        {QStringLiteral("ActiveProfile"), activeProfile()},
     };
 }
 

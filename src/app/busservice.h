@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/operationresult.h"
+#include "model/profilecontroller.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -42,6 +43,8 @@ class BusService : public QObject, protected QDBusContext
     Q_PROPERTY(int SpeakerMuted READ speakerMuted)
     Q_PROPERTY(QString Language READ language)
     Q_PROPERTY(QString Version READ version)
+    Q_PROPERTY(QStringList Profiles READ profiles)
+    Q_PROPERTY(QString ActiveProfile READ activeProfile)
 
 public:
     static const char ServiceName[];
@@ -77,6 +80,11 @@ public:
     int speakerMuted() const;
     QString language() const;
     QString version() const;
+    QStringList profiles() const;
+    QString activeProfile() const;
+
+    // The profiles the Profile methods act on (busprofiles.cpp); they outlive the service.
+    void setProfiles(ProfileController *profiles);
 
     // Every property's current value, as the bus carries it.
     QVariantMap properties() const;
@@ -105,6 +113,11 @@ public slots:
     QString Save();
     void ShowWindow();
     QString ReadVersion(QString &replyText);
+    QStringList ListProfiles();
+    void ApplyProfile(const QString &name);
+    void SaveProfile(const QString &name);
+    void DeleteProfile(const QString &name);
+    void RenameProfile(const QString &from, const QString &to);
 
 private:
     // Marks `names` as changed; they are announced once per turn of the event loop however
@@ -116,10 +129,13 @@ private:
     void refuse(const QString &message);
     void fail(const char *error, const QString &message);
     void setVersion(const QString &version);
+    // Answers the caller for a profile action; true when it was done.
+    bool answerProfile(const ProfileController::Outcome &outcome);
 
     HeadsetModel *m_model;
     ConfigFlows *m_configFlows;
     QWidget *m_window;
+    ProfileController *m_profiles = nullptr;
     QDBusConnection m_bus;
     bool m_registered = false;
     QSet<QString> m_changed;

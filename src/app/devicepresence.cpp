@@ -37,7 +37,11 @@ void DevicePresence::openArrivedHeadset()
 {
     // On the GUI thread: a worker busy with the headset has it open already, and its next
     // message opens afresh anyway.
-    if (!m_control->openDeviceWithoutWaiting(false) || m_firstArrival.isEmpty()) {
+    if (!m_control->openDeviceWithoutWaiting(false)) {
+        return;
+    }
+    if (m_firstArrival.isEmpty()) {
+        emit arrivedHeadsetOpened();
         return;
     }
     // The headset keeps what it was sent, so only its first arrival needs the saved settings.

@@ -50,6 +50,8 @@ public slots:
 
 signals:
     void statusPictureChanged(bool connected);
+    // An arriving headset was opened and had no saved settings waiting for it.
+    void arrivedHeadsetOpened();
 
 private:
     void learnProductId(const QString &name, const QString &exactMarker);

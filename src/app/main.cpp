@@ -6,12 +6,16 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/singleinstance.h"
+#include "app/trayicon.h"
+#include "app/trayquickmenu.h"
 #include "device/cmaincontrol.h"
 #include "model/headsetlink.h"
 #include "model/headsetmodel.h"
+#include "model/profilecontroller.h"
 #include "platform/autostart.h"
 #include "platform/pulseaudioendpoints.h"
 #include "platform/udevusbwatcher.h"
+#include "settings/configlocation.h"
 #include "settings/filesafety.h"
 #include "ui/appstyle.h"
 
@@ -116,6 +120,15 @@ int main(int argc, char *argv[])
     // The single-instance lock stays the guard; the bus name is a second one, and a program
     // that cannot have it runs on without the bus.
     auto *bus = new BusService(&model, window->configFlows(), window);
+    // Profiles, and the tray's quick settings, act through the model as the window does.
+    auto *profiles = new ProfileController(&model, ProfileStore(), window);
+    profiles->setOptionsFile(ConfigFile::defaultPath(), ConfigFile::loadPath());
+    bus->setProfiles(profiles);
+    auto *quickMenu = new TrayQuickMenu(&model, profiles, window, window);
+    quickMenu->fill(window->trayMenu());
+    QObject::connect(window->tray(), &TrayIcon::menuRebuilt, quickMenu, &TrayQuickMenu::fill);
+    QObject::connect(window->devicePresence(), &DevicePresence::arrivedHeadsetOpened, profiles,
+                     &ProfileController::headsetArrived);
     if (BusService::sessionBusExpected()) {
         bus->registerOn(QDBusConnection::sessionBus());
     }

@@ -62,6 +62,7 @@ public:
     app_led *ledDialog() const { return m_ledDialog; }
     QSystemTrayIcon *trayIcon() const;
     QMenu *trayMenu() const;
+    TrayIcon *tray() const { return m_tray; }
     DevicePresence *devicePresence() const { return m_presence; }
     HeadsetModel *model() const { return m_model.get(); }
     ConfigFlows *configFlows() const { return m_configFlows.get(); }

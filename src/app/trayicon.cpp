@@ -219,6 +219,7 @@ void TrayIcon::rebuildMenu(bool chinese)
             action->deleteLater();
         }
     }
+    emit menuRebuilt(m_menu);
 }
 
 void TrayIcon::hideWindow()

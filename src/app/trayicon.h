@@ -53,6 +53,8 @@ signals:
     void activated(QSystemTrayIcon::ActivationReason reason);
     // The icon was made, at start or when a tray appeared later.
     void iconCreated();
+    // The menu was built afresh (a language switch); its four items are all it holds.
+    void menuRebuilt(QMenu *menu);
 
 private slots:
     // Makes the icon once a tray is there.

@@ -2,6 +2,7 @@
 #include "model/profile.h"
 
 #include "device/headsetprotocol.h"
+#include "model/headsetlimits.h"
 #include "settings/configkeys.h"
 #include "settings/inicodec.h"
 #include "settings/soundsettingskeys.h"
@@ -239,14 +240,14 @@ QList<QByteArray> Profile::messages() const
             result << Msg::ledSingleColour(l.red, l.green, l.blue);
             break;
         case Lighting::Mode::Breathing:
-            result << Msg::ledBreathing(
-                Msg::breathingParameter(Lighting::BreathingMin, Lighting::BreathingMax, l.speed));
+            result << Msg::ledBreathing(Msg::breathingParameter(HeadsetLimits::BreathMin,
+                                                                HeadsetLimits::BreathMax, l.speed));
             break;
         case Lighting::Mode::SingleBreathing:
-            result << Msg::ledSingleBreathing(Msg::breathingParameter(Lighting::SingleBreathingMin,
-                                                                      Lighting::SingleBreathingMax,
-                                                                      l.speed),
-                                              l.red, l.green, l.blue);
+            result << Msg::ledSingleBreathing(
+                Msg::breathingParameter(HeadsetLimits::BreathSingleMin,
+                                        HeadsetLimits::BreathSingleMax, l.speed),
+                l.red, l.green, l.blue);
             break;
         }
     }
@@ -312,7 +313,7 @@ bool Profile::read(QSettings *settings, const QByteArray &text, Profile &profile
             int level = 0;
             if (!reader.integer(Keys::SurroundGroup,
                                 latin(Keys::SurroundLevelPrefix) + latin(channel),
-                                Surround::LowestLevel, Surround::HighestLevel, level)) {
+                                HeadsetLimits::MinLevel, HeadsetLimits::MaxLevel, level)) {
                 return failed();
             }
             surround.levels << level;
@@ -362,8 +363,8 @@ bool Profile::read(QSettings *settings, const QByteArray &text, Profile &profile
         if (lighting.mode != Lighting::Mode::Single) {
             const bool single = lighting.mode == Lighting::Mode::SingleBreathing;
             if (!reader.integer(LightingGroup, latin(LightingSpeedKey),
-                                single ? Lighting::SingleBreathingMin : Lighting::BreathingMin,
-                                single ? Lighting::SingleBreathingMax : Lighting::BreathingMax,
+                                single ? HeadsetLimits::BreathSingleMin : HeadsetLimits::BreathMin,
+                                single ? HeadsetLimits::BreathSingleMax : HeadsetLimits::BreathMax,
                                 lighting.speed)) {
                 return failed();
             }

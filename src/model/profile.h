@@ -29,13 +29,8 @@ struct Profile
         quint8 red = 0;
         quint8 green = 0;
         quint8 blue = 0;
-        int speed = 0; // the lighting page's slider position; breathing modes only
-
-        // The sliders' ranges of the two breathing modes.
-        static constexpr int BreathingMin = 50;
-        static constexpr int BreathingMax = 255;
-        static constexpr int SingleBreathingMin = 40;
-        static constexpr int SingleBreathingMax = 255;
+        // The lighting page's slider position, breathing modes only (ranges in HeadsetLimits).
+        int speed = 0;
 
         bool operator==(const Lighting &other) const;
         bool operator!=(const Lighting &other) const { return !(*this == other); }
@@ -48,9 +43,6 @@ struct Profile
         // In the channel table's order (C, L, LS, LB, W, RB, RS, R); always eight of each.
         QVector<int> levels;
         QVector<QPointF> positions;
-
-        static constexpr int LowestLevel = -13;
-        static constexpr int HighestLevel = 4;
 
         bool operator==(const Surround &other) const;
         bool operator!=(const Surround &other) const { return !(*this == other); }

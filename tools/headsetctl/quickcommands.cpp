@@ -4,6 +4,7 @@
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
 #include "headsetctl/busclient.h"
+#include "model/headsetlimits.h"
 #include "model/profile.h"
 #include "settings/configfile.h"
 #include "settings/soundsettingskeys.h"
@@ -94,8 +95,8 @@ QString level(const QStringList &arguments, Invocation &invocation)
     }
     const QString expected = QStringLiteral("a channel (%1) and a level, %2..%3")
                                  .arg(channels.join(QStringLiteral(", ")))
-                                 .arg(Profile::Surround::LowestLevel)
-                                 .arg(Profile::Surround::HighestLevel);
+                                 .arg(HeadsetLimits::MinLevel)
+                                 .arg(HeadsetLimits::MaxLevel);
     if (arguments.size() != 2) {
         return arguments.size() > 2
             ? QStringLiteral("unexpected argument '%1'").arg(arguments.at(2))
@@ -111,11 +112,11 @@ QString level(const QStringList &arguments, Invocation &invocation)
             .arg(arguments.at(0), channels.join(QStringLiteral(", ")));
     }
     const std::optional<int> db = number(arguments.at(1));
-    if (!db || *db < Profile::Surround::LowestLevel || *db > Profile::Surround::HighestLevel) {
+    if (!db || *db < HeadsetLimits::MinLevel || *db > HeadsetLimits::MaxLevel) {
         return QStringLiteral("level '%1' is not a whole number from %2 to %3")
             .arg(arguments.at(1))
-            .arg(Profile::Surround::LowestLevel)
-            .arg(Profile::Surround::HighestLevel);
+            .arg(HeadsetLimits::MinLevel)
+            .arg(HeadsetLimits::MaxLevel);
     }
     invocation.calls << BusCall {QStringLiteral("SetSurroundLevel"), {channel, *db}};
     invocation.needsProgram = true;
