@@ -42,15 +42,14 @@ HeadsetModel::HeadsetModel(HeadsetLink *link, QObject *parent)
     , m_seenProductId(link->productId())
 {
     // Every property signal also says "something changed".
-    for (auto signal :
-         {&HeadsetModel::connectedChanged, &HeadsetModel::productIdChanged,
-          &HeadsetModel::curveChanged,
-          &HeadsetModel::presetChanged, &HeadsetModel::environmentChanged,
-          &HeadsetModel::surroundChanged, &HeadsetModel::rotationChanged,
-          &HeadsetModel::levelsChanged, &HeadsetModel::stagePositionsChanged,
-          &HeadsetModel::noiseCancellingChanged, &HeadsetModel::lightingChanged,
-          &HeadsetModel::microphoneChanged, &HeadsetModel::speakerChanged,
-          &HeadsetModel::languageChanged, &HeadsetModel::versionChanged}) {
+    for (auto signal : {&HeadsetModel::connectedChanged, &HeadsetModel::productIdChanged,
+                        &HeadsetModel::curveChanged, &HeadsetModel::presetChanged,
+                        &HeadsetModel::environmentChanged, &HeadsetModel::surroundChanged,
+                        &HeadsetModel::rotationChanged, &HeadsetModel::levelsChanged,
+                        &HeadsetModel::stagePositionsChanged, &HeadsetModel::noiseCancellingChanged,
+                        &HeadsetModel::lightingChanged, &HeadsetModel::microphoneChanged,
+                        &HeadsetModel::speakerChanged, &HeadsetModel::languageChanged,
+                        &HeadsetModel::versionChanged}) {
         connect(this, signal, this, &HeadsetModel::changed);
     }
 }

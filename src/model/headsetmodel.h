@@ -175,7 +175,8 @@ public:
     OperationResult setLevel(int channel, int level, Feedback feedback = Feedback::TellUser);
     OperationResult setVolume(AudioTarget target, int percent,
                               Feedback feedback = Feedback::TellUser);
-    OperationResult setMuted(AudioTarget target, bool muted, Feedback feedback = Feedback::TellUser);
+    OperationResult setMuted(AudioTarget target, bool muted,
+                             Feedback feedback = Feedback::TellUser);
     // Whether a lighting's speed and mode are ones the headset takes.
     static bool validLighting(const Lighting &lighting);
 

@@ -24,12 +24,11 @@ void TestLayers::includesRunDownward_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("mayInclude");
 
-    QTest::newRow("app") << "app"
-                         << QStringList {"app", "pages", "ui", "model", "settings", "device", "platform"};
-    QTest::newRow("pages") << "pages"
-                           << QStringList {"pages", "ui", "model", "settings", "device", "platform"};
-    QTest::newRow("model") << "model"
-                           << QStringList {"model", "settings", "device", "platform"};
+    QTest::newRow("app") << "app" << QStringList {"app",      "pages",  "ui",      "model",
+                                                  "settings", "device", "platform"};
+    QTest::newRow("pages") << "pages" << QStringList {"pages",    "ui",     "model",
+                                                      "settings", "device", "platform"};
+    QTest::newRow("model") << "model" << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("ui") << "ui" << QStringList {"ui", "platform"};
     QTest::newRow("settings") << "settings" << QStringList {"settings"};
     QTest::newRow("device") << "device" << QStringList {"device"};
@@ -82,8 +81,8 @@ void TestLayers::includesRunDownward()
 void TestLayers::busAndTrayIncludeNoPage_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *file : {"busservice.h", "busservice.cpp", "busmethods.cpp", "trayicon.h",
-                             "trayicon.cpp"}) {
+    for (const char *file :
+         {"busservice.h", "busservice.cpp", "busmethods.cpp", "trayicon.h", "trayicon.cpp"}) {
         QTest::newRow(file) << QString::fromLatin1(file);
     }
 }
