@@ -24,7 +24,8 @@ struct Announced
 };
 
 const Announced AnnouncedSignals[] = {
-    {&HeadsetModel::connectedChanged, {"Connected", "ProductId"}},
+    {&HeadsetModel::connectedChanged, {"Connected", nullptr}},
+    {&HeadsetModel::productIdChanged, {"ProductId", nullptr}},
     {&HeadsetModel::curveChanged, {"Equalizer", nullptr}},
     {&HeadsetModel::presetChanged, {"Preset", nullptr}},
     {&HeadsetModel::environmentChanged, {"Environment", nullptr}},

@@ -39,11 +39,29 @@ constexpr int BreathSingleMax = 255;
 constexpr int MinVolume = 0;
 constexpr int MaxVolume = 100;
 
-constexpr bool validGain(int gain) { return gain >= MinGain && gain <= MaxGain; }
-constexpr bool validBand(int band) { return band >= 0 && band < BandCount; }
-constexpr bool validPreset(int preset) { return preset >= FirstPreset && preset <= LastPreset; }
-constexpr bool validChannel(int channel) { return channel >= 0 && channel < ChannelCount; }
-constexpr bool validLevel(int level) { return level >= MinLevel && level <= MaxLevel; }
-constexpr bool validVolume(int percent) { return percent >= MinVolume && percent <= MaxVolume; }
+constexpr bool validGain(int gain)
+{
+    return gain >= MinGain && gain <= MaxGain;
+}
+constexpr bool validBand(int band)
+{
+    return band >= 0 && band < BandCount;
+}
+constexpr bool validPreset(int preset)
+{
+    return preset >= FirstPreset && preset <= LastPreset;
+}
+constexpr bool validChannel(int channel)
+{
+    return channel >= 0 && channel < ChannelCount;
+}
+constexpr bool validLevel(int level)
+{
+    return level >= MinLevel && level <= MaxLevel;
+}
+constexpr bool validVolume(int percent)
+{
+    return percent >= MinVolume && percent <= MaxVolume;
+}
 
 } // namespace HeadsetLimits

@@ -39,16 +39,17 @@ HeadsetModel::HeadsetModel(HeadsetLink *link, QObject *parent)
     : QObject(parent)
     , m_link(link)
     , m_seenConnected(link->isConnected())
+    , m_seenProductId(link->productId())
 {
     // Every property signal also says "something changed".
-    for (auto signal :
-         {&HeadsetModel::connectedChanged, &HeadsetModel::curveChanged,
-          &HeadsetModel::presetChanged, &HeadsetModel::environmentChanged,
-          &HeadsetModel::surroundChanged, &HeadsetModel::rotationChanged,
-          &HeadsetModel::levelsChanged, &HeadsetModel::stagePositionsChanged,
-          &HeadsetModel::noiseCancellingChanged, &HeadsetModel::lightingChanged,
-          &HeadsetModel::microphoneChanged, &HeadsetModel::speakerChanged,
-          &HeadsetModel::languageChanged, &HeadsetModel::versionChanged}) {
+    for (auto signal : {&HeadsetModel::connectedChanged, &HeadsetModel::productIdChanged,
+                        &HeadsetModel::curveChanged, &HeadsetModel::presetChanged,
+                        &HeadsetModel::environmentChanged, &HeadsetModel::surroundChanged,
+                        &HeadsetModel::rotationChanged, &HeadsetModel::levelsChanged,
+                        &HeadsetModel::stagePositionsChanged, &HeadsetModel::noiseCancellingChanged,
+                        &HeadsetModel::lightingChanged, &HeadsetModel::microphoneChanged,
+                        &HeadsetModel::speakerChanged, &HeadsetModel::languageChanged,
+                        &HeadsetModel::versionChanged}) {
         connect(this, signal, this, &HeadsetModel::changed);
     }
 }
@@ -188,9 +189,15 @@ OperationResult HeadsetModel::openHeadset(Feedback feedback)
 void HeadsetModel::refreshConnected()
 {
     const bool now = m_link->isConnected();
+    const ushort id = m_link->productId();
+    const bool idMoved = id != m_seenProductId;
+    m_seenProductId = id;
     if (now != m_seenConnected) {
         m_seenConnected = now;
         emit connectedChanged();
+    }
+    if (idMoved) {
+        emit productIdChanged();
     }
 }
 

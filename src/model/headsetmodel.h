@@ -35,7 +35,7 @@ class HeadsetModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
-    Q_PROPERTY(ushort productId READ productId NOTIFY connectedChanged)
+    Q_PROPERTY(ushort productId READ productId NOTIFY productIdChanged)
     Q_PROPERTY(QList<int> curve READ curve NOTIFY curveChanged)
     Q_PROPERTY(int preset READ preset NOTIFY presetChanged)
     Q_PROPERTY(QString environment READ environmentName NOTIFY environmentChanged)
@@ -175,7 +175,8 @@ public:
     OperationResult setLevel(int channel, int level, Feedback feedback = Feedback::TellUser);
     OperationResult setVolume(AudioTarget target, int percent,
                               Feedback feedback = Feedback::TellUser);
-    OperationResult setMuted(AudioTarget target, bool muted, Feedback feedback = Feedback::TellUser);
+    OperationResult setMuted(AudioTarget target, bool muted,
+                             Feedback feedback = Feedback::TellUser);
     // Whether a lighting's speed and mode are ones the headset takes.
     static bool validLighting(const Lighting &lighting);
 
@@ -190,11 +191,12 @@ public:
     void setVersion(const QString &version);
 
 public slots:
-    // Reads the link's connection flag again and announces a change.
+    // Reads the link's connection flag and product ID again and announces a change.
     void refreshConnected();
 
 signals:
     void connectedChanged();
+    void productIdChanged();
     void curveChanged();
     void presetChanged();
     void environmentChanged();
@@ -218,6 +220,7 @@ private:
     HeadsetLink *m_link;
     HeadsetFront *m_front = nullptr;
     bool m_seenConnected = false;
+    ushort m_seenProductId = 0;
     Gains m_curve {};
     int m_preset = 0;
     std::optional<Environment> m_environment;

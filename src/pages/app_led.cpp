@@ -178,8 +178,8 @@ bool app_led::connectedOrTellUser() const
 
 void app_led::send(const Lighting &lighting)
 {
-    m_model->tellLighting({lighting.mode, lighting.colour.isValid() ? lighting.colour.rgb() : 0u,
-                           lighting.speed});
+    m_model->tellLighting(
+        {lighting.mode, lighting.colour.isValid() ? lighting.colour.rgb() : 0u, lighting.speed});
     if (!m_lighting || !(*m_lighting == lighting)) {
         m_lighting = lighting;
         emit changed();

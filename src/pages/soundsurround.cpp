@@ -2,8 +2,8 @@
 #include "pages/soundsurround.h"
 #include "ui_soundsurround.h"
 
-#include "model/headsetmodel.h"
 #include "device/headsetmessages.h"
+#include "model/headsetmodel.h"
 #include "pages/animatecoloritem.h"
 #include "pages/coloritem.h"
 #include "pages/rotationreporter.h"

@@ -95,9 +95,10 @@ void soundSurround::tellModel()
     // What the page holds that the headset is not sent: the model keeps it beside what is.
     m_model->setSurroundSwitch(m_soundSurroundSwitch);
     const std::optional<Rotation> turning = rotation();
-    m_model->setRotation(!turning                             ? HeadsetModel::Rotation::Off
-                         : *turning == Rotation::Clockwise ? HeadsetModel::Rotation::Clockwise
-                                                            : HeadsetModel::Rotation::CounterClockwise);
+    m_model->setRotation(!turning ? HeadsetModel::Rotation::Off
+                             : *turning == Rotation::Clockwise
+                             ? HeadsetModel::Rotation::Clockwise
+                             : HeadsetModel::Rotation::CounterClockwise);
     m_model->setLevels(levels());
     QVector<QPointF> positions;
     for (const QString &name : channelNames()) {

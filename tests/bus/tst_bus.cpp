@@ -607,8 +607,10 @@ void TestBus::changesAreAnnounced_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("expected"); // in the monitor's output
 
-    QTest::newRow("click on theater") << "click"
-                                      << "{'Environment': <'theater'>}";
+    // The environment's curve is the curve in force from then on, so it is announced too.
+    QTest::newRow("click on theater")
+        << "click"
+        << "{'Environment': <'theater'>, 'Equalizer': <[8, 8, 8, 8, 8, 8, 0, 0, 0, 0]>}";
     QTest::newRow("bus call") << "call"
                               << "'Surround': <true>";
     QTest::newRow("unplugged") << "unplug"
@@ -754,7 +756,9 @@ void TestBus::applyAndSave()
     QVERIFY2(applied.status == 0, qPrintable(applied.err));
     waitForQueueDrained();
     QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))).first(), -3);
-    QCOMPARE(property(QStringLiteral("Environment")).toString(), QStringLiteral("bathroom"));
+    // The file's environment is only the effect page's selection: the curve the headset got
+    // is the file's equalizer, not bathroom's, so no environment is in force.
+    QCOMPARE(property(QStringLiteral("Environment")).toString(), QStringLiteral("custom"));
     QVERIFY(VirtualHeadset::reportCount() > 0);
 
     // The safe reader refuses what is no regular file; nothing changes.

@@ -69,9 +69,8 @@ OperationResult act(HeadsetModel &model, RecordingLink &link, const QString &ste
         return model.setBand(part.at(1).toInt(), part.at(2).toInt(), Feedback::Quiet);
     }
     if (verb == QLatin1String("bands")) {
-        return model.setBands(
-            Msg::environmentGains(*HeadsetProtocol::fromCommandName(part.at(1))),
-            Feedback::Quiet);
+        return model.setBands(Msg::environmentGains(*HeadsetProtocol::fromCommandName(part.at(1))),
+                              Feedback::Quiet);
     }
     if (verb == QLatin1String("surround")) {
         return model.setSurround(part.at(1) == QLatin1String("on"), Feedback::Quiet);
@@ -190,8 +189,8 @@ void tst_HeadsetModel::inForce_data()
         << "bathroom" << list(bath) << false << "off" << -1;
     QTest::newRow("a band departs from it: custom")
         << QStringList {"env:bathroom", "band:3:5"} << OperationResult::Sent
-        << QList<QByteArray> {eq(bath), eq(with(bath, 3, 5))} << "custom"
-        << list(with(bath, 3, 5)) << false << "off" << -1;
+        << QList<QByteArray> {eq(bath), eq(with(bath, 3, 5))} << "custom" << list(with(bath, 3, 5))
+        << false << "off" << -1;
     QTest::newRow("the equalizer sends the environment's own curve: still in force")
         << QStringList {"env:livingroom", "bands:livingroom"} << OperationResult::Sent
         << QList<QByteArray> {eq(living), eq(living)} << "livingroom" << list(living) << false
@@ -224,8 +223,8 @@ void tst_HeadsetModel::inForce_data()
         << QList<QByteArray> {eq(Msg::environmentGains(Env::Theater))} << "theater"
         << list(Msg::environmentGains(Env::Theater)) << false << "off" << -1;
     QTest::newRow("a gain out of range is refused before anything is sent")
-        << QStringList {"band:2:13"} << OperationResult::Invalid << QList<QByteArray> {}
-        << "custom" << list(flat(0)) << false << "off" << -1;
+        << QStringList {"band:2:13"} << OperationResult::Invalid << QList<QByteArray> {} << "custom"
+        << list(flat(0)) << false << "off" << -1;
 }
 
 void tst_HeadsetModel::inForce()
