@@ -16,6 +16,7 @@
 // for them with QTRY_* or boxes.waitFor(), which process events. Lock the queue with
 // ThreadSync::Locker (not QMutexLocker) so that ThreadSanitizer builds see the lock.
 
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "device/threadsync.h"
 #include "device/usermessage.h"
@@ -130,7 +131,7 @@ inline void resetDeviceLink()
     control->stopMsgTask();
     control->clearQueue();
     control->m_hidDevice.resetForTesting();
-    control->m_deviceConnected = false;
+    setHeadsetConnected(false);
     VirtualHeadset::reset();
 }
 

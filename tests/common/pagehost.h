@@ -29,9 +29,8 @@ inline void attachHeadset(bool connected = true)
 {
     resetDeviceLink();
     VirtualHeadset::attach();
-    CMainControl *control = CMainControl::getInstance();
-    control->m_deviceConnected = connected;
-    control->startMsgTask();
+    setHeadsetConnected(connected);
+    CMainControl::getInstance()->startMsgTask();
 }
 
 template<class Page> class PageHost

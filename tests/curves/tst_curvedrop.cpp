@@ -4,6 +4,7 @@
 // file and the residual; a file that is no curve changes nothing and says why.
 #include "equalizer/equalizerwire.h"
 
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "model/eqexport.h"
@@ -85,7 +86,7 @@ void TestCurveDrop::cleanupTestCase()
 
 void TestCurveDrop::init()
 {
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     CMainControl::getInstance()->startMsgTask();
     m_host.reset(new QWidget);
     m_host->resize(1111, 522);
@@ -101,7 +102,7 @@ void TestCurveDrop::cleanup()
     CMainControl::getInstance()->stopMsgTask();
     m_host.reset();
     m_page = nullptr;
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
 }
 
 void TestCurveDrop::drop_data()
@@ -146,7 +147,7 @@ void TestCurveDrop::drop()
     if (twoFiles) {
         urls << QUrl::fromLocalFile(path);
     }
-    CMainControl::getInstance()->m_deviceConnected = connected;
+    TestSupport::setHeadsetConnected(connected);
 
     std::pair<bool, bool> taken;
     const QStringList wire = EqualizerWire::wireOf([&] { taken = dragAndDrop(urls); });

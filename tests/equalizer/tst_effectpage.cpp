@@ -452,7 +452,7 @@ void tst_EffectPage::equalizerLeavesChoice()
 {
     equlizerPage equalizer(m_host.get());
     QTest::mouseClick(button(QLatin1String(Buttons[3])), Qt::LeftButton);
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     const QStringList wire = wireOf(
         [&] { equalizer.findChild<QSlider *>(QStringLiteral("verticalSlider2"))->setValue(-2); });
     // The equalizer sends its own sliders, and the living room stays checked.

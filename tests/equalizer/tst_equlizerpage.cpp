@@ -5,6 +5,7 @@
 
 #include "equalizerwire.h"
 
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "pages/equlizerpage.h"
@@ -111,11 +112,11 @@ private:
     // Moves sliders without anything reaching the wire or the box record.
     void setQuietly(const Gains &gains)
     {
-        CMainControl::getInstance()->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         for (int band = 1; band <= 10; ++band) {
             slider(band)->setValue(gains[std::size_t(band - 1)]);
         }
-        CMainControl::getInstance()->m_deviceConnected = true;
+        TestSupport::setHeadsetConnected(true);
         m_boxes.clear();
     }
     QString programConfig() const { return m_appDir->filePath(QStringLiteral("config.ini")); }
@@ -147,7 +148,7 @@ void tst_EqulizerPage::init()
     m_appDir.reset(new QTemporaryDir);
     QVERIFY(m_appDir->isValid());
     ConfigFile::setApplicationDirForTesting(m_appDir->path());
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     CMainControl::getInstance()->startMsgTask();
 
     // A black host stands in for the main window's dark background.
@@ -168,7 +169,7 @@ void tst_EqulizerPage::cleanup()
     CMainControl::getInstance()->stopMsgTask();
     m_host.reset();
     m_page = nullptr;
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
 }
 
 void tst_EqulizerPage::form_data()
@@ -528,7 +529,7 @@ void tst_EqulizerPage::disconnected()
               "[EqualizerSetting1]\nslider32Hz=1\nslider8000Hz=12\nslider16000Hz=-12\n");
     setQuietly(before);
     const QStringList wire = wireOf([&] {
-        CMainControl::getInstance()->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         if (action == QLatin1String("reset")) {
             click("resetButton");
         } else if (action == QLatin1String("preset 1")) {
@@ -537,7 +538,7 @@ void tst_EqulizerPage::disconnected()
             slider(5)->setFocus();
             QTest::keyClick(slider(5), Qt::Key_Up);
         }
-        CMainControl::getInstance()->m_deviceConnected = true;
+        TestSupport::setHeadsetConnected(true);
     });
 
     QCOMPARE(wire, QStringList());

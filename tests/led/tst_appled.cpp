@@ -3,6 +3,7 @@
 // messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.
 
+#include "common/devicelink.h"
 #include "common/wire.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
@@ -79,10 +80,7 @@ private:
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
     void stepRight(const char *slider, int steps);
-    void setConnected(bool connected)
-    {
-        CMainControl::getInstance()->m_deviceConnected = connected;
-    }
+    void setConnected(bool connected) { TestSupport::setHeadsetConnected(connected); }
 
     std::unique_ptr<QWidget> m_host;
     app_led *m_page = nullptr;
