@@ -50,6 +50,15 @@ public:
     QStringList titles() const { return m_titles; }
     QStringList texts() const { return m_texts; }
     QStringList details() const { return m_details; }
+    // Each box as "title: text", in the order they came.
+    QStringList shown() const
+    {
+        QStringList boxes;
+        for (int i = 0; i < m_texts.size(); ++i) {
+            boxes << m_titles.at(i) + QStringLiteral(": ") + m_texts.at(i);
+        }
+        return boxes;
+    }
     void clear()
     {
         m_titles.clear();

@@ -5,8 +5,8 @@
 #include "equalizer/equalizerwire.h"
 
 #include "common/devicelink.h"
+#include "common/pagehost.h"
 #include "device/cmaincontrol.h"
-#include "device/usermessage.h"
 #include "model/eqexport.h"
 #include "pages/equlizerpage.h"
 #include "virtual-headset/virtualheadset.h"
@@ -63,44 +63,31 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<TestSupport::PageHost<equlizerPage>> m_host;
     equlizerPage *m_page = nullptr;
-    QStringList m_boxes;
 };
 
 void TestCurveDrop::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    VirtualHeadset::reset();
-    VirtualHeadset::attach();
-    UserMessage::setHook([this](const QString &title, const QString &text) {
-        m_boxes << title + QStringLiteral(": ") + text;
-    });
 }
 
 void TestCurveDrop::cleanupTestCase()
 {
     CMainControl::getInstance()->stopMsgTask();
-    UserMessage::setHook({});
 }
 
 void TestCurveDrop::init()
 {
-    TestSupport::setHeadsetConnected(true);
-    CMainControl::getInstance()->startMsgTask();
-    m_host.reset(new QWidget);
-    m_host->resize(1111, 522);
-    m_page = new equlizerPage(m_host.get());
-    m_page->setParent(m_host.get(), Qt::Widget);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    m_boxes.clear();
+    m_host = std::make_unique<TestSupport::PageHost<equlizerPage>>();
+    m_page = m_host->page();
+    QVERIFY(m_host->exposed());
+    m_host->boxes.clear();
 }
 
 void TestCurveDrop::cleanup()
 {
-    CMainControl::getInstance()->stopMsgTask();
-    m_host.reset();
+    m_host.reset(); // stops the worker
     m_page = nullptr;
     TestSupport::setHeadsetConnected(true);
 }
@@ -157,11 +144,12 @@ void TestCurveDrop::drop()
     const bool sent = gains != Gains {};
     // One whole-curve message: three reports with every band's gain.
     QCOMPARE(wire, sent ? EqualizerWire::frames(gains) : QStringList());
+    const QStringList boxes = m_host->boxes.shown();
     if (box.isEmpty()) {
-        QCOMPARE(m_boxes, QStringList());
+        QCOMPARE(boxes, QStringList());
     } else {
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY2(m_boxes.first().contains(box), qPrintable(m_boxes.first()));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(box), qPrintable(boxes.first()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "equalizerwire.h"
 
 #include "common/devicelink.h"
+#include "common/pagehost.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "pages/equlizerpage.h"
@@ -58,7 +59,6 @@ class tst_EqulizerPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
@@ -117,29 +117,20 @@ private:
             slider(band)->setValue(gains[std::size_t(band - 1)]);
         }
         TestSupport::setHeadsetConnected(true);
-        m_boxes.clear();
+        m_host->boxes.clear();
     }
     QString programConfig() const { return m_appDir->filePath(QStringLiteral("config.ini")); }
 
     std::unique_ptr<QTemporaryDir> m_appDir;
-    std::unique_ptr<QWidget> m_host;
-    equlizerPage *m_page = nullptr;
-    QStringList m_boxes; // "title: text"
-};
+    QStringList shownBoxes() const { return m_host->boxes.shown(); }
 
-void tst_EqulizerPage::initTestCase()
-{
-    VirtualHeadset::reset();
-    VirtualHeadset::attach();
-    UserMessage::setHook([this](const QString &title, const QString &text) {
-        m_boxes << title + QStringLiteral(": ") + text;
-    });
-}
+    std::unique_ptr<TestSupport::PageHost<equlizerPage>> m_host;
+    equlizerPage *m_page = nullptr;
+};
 
 void tst_EqulizerPage::cleanupTestCase()
 {
     CMainControl::getInstance()->stopMsgTask();
-    UserMessage::setHook({});
     ConfigFile::setApplicationDirForTesting(QString());
 }
 
@@ -148,26 +139,17 @@ void tst_EqulizerPage::init()
     m_appDir.reset(new QTemporaryDir);
     QVERIFY(m_appDir->isValid());
     ConfigFile::setApplicationDirForTesting(m_appDir->path());
-    TestSupport::setHeadsetConnected(true);
-    CMainControl::getInstance()->startMsgTask();
-
-    // A black host stands in for the main window's dark background.
-    m_host.reset(new QWidget);
-    m_host->setStyleSheet(QStringLiteral("background: black;"));
-    m_host->resize(1111, 522);
-    m_page = new equlizerPage(m_host.get());
-    m_page->setParent(m_host.get(), Qt::Widget);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    m_boxes.clear();
+    m_host = std::make_unique<TestSupport::PageHost<equlizerPage>>();
+    m_page = m_host->page();
+    QVERIFY(m_host->exposed());
+    m_host->boxes.clear();
 }
 
 void tst_EqulizerPage::cleanup()
 {
     // The worker traces to the test's message handler, which must not meet the next data
     // row being set up on the main thread.
-    CMainControl::getInstance()->stopMsgTask();
-    m_host.reset();
+    m_host.reset(); // stops the worker
     m_page = nullptr;
     TestSupport::setHeadsetConnected(true);
 }
@@ -264,7 +246,7 @@ void tst_EqulizerPage::startsQuiet()
         QCOMPARE(page.findChild<QSlider *>(QStringLiteral("verticalSlider1"))->value(), 0);
     });
     QCOMPARE(wire, QStringList());
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
 }
 
 void tst_EqulizerPage::workedExampleOnTheWire()
@@ -319,7 +301,7 @@ void tst_EqulizerPage::oneBand()
     const QStringList wire = wireOf([&] { slider(band)->setValue(value); });
     QCOMPARE(wire, frames(sent));
     QCOMPARE(label(band), labelText);
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
 }
 
 void tst_EqulizerPage::keyboardAndWheel()
@@ -483,7 +465,7 @@ void tst_EqulizerPage::presetLoad()
     QCOMPARE(wire, expected);
     QCOMPARE(sliderValues(), after);
     QVERIFY(child<QPushButton>(qPrintable(button))->isChecked());
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
 }
 
 void tst_EqulizerPage::presetReadsProgramFile()
@@ -546,7 +528,7 @@ void tst_EqulizerPage::disconnected()
     for (int i = 0; i < boxes; ++i) {
         expectedBoxes << QStringLiteral("Info: ") + QLatin1String(NotConnected);
     }
-    QCOMPARE(m_boxes, expectedBoxes);
+    QCOMPARE(shownBoxes(), expectedBoxes);
     // Sliders and labels keep the new values all the same.
     QCOMPARE(sliderValues(), after);
     for (int band = 1; band <= 10; ++band) {
