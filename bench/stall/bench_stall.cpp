@@ -6,6 +6,7 @@
 //
 //   bench_stall [seconds per case, default 6]
 
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
@@ -62,7 +63,7 @@ void freshLink(VirtualHeadset::ReplyMode reply)
     VirtualHeadset::reset();
     VirtualHeadset::attach();
     VirtualHeadset::setReplyMode(reply);
-    control->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     control->startMsgTask();
 }
 

@@ -16,6 +16,7 @@
 // work is not counted).
 
 #include "app/graphicsintegration.h"
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "pages/soundsurround.h"
 #include "pages/surroundstage.h"
@@ -207,7 +208,7 @@ void startDevice()
 {
     VirtualHeadset::reset();
     VirtualHeadset::attach();
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     CMainControl::getInstance()->startMsgTask();
 }
 

@@ -16,6 +16,11 @@ bool ControlLink::isConnected() const
     return m_control->m_deviceConnected;
 }
 
+void ControlLink::setConnected(bool connected)
+{
+    m_control->m_deviceConnected = connected;
+}
+
 OperationResult ControlLink::open(Feedback feedback)
 {
     const bool opened = feedback == Feedback::TellUser

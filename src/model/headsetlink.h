@@ -36,6 +36,10 @@ public:
     void send(const QByteArray &message) override;
     quint16 productId() const override;
 
+    // Raises or drops the connection flag, as the device presence does when the headset comes
+    // or goes; the handle and the queue are left as they are.
+    void setConnected(bool connected);
+
     CMainControl *control() const { return m_control; }
 
 private:

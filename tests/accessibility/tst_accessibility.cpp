@@ -169,7 +169,7 @@ void tst_Accessibility::cleanup()
     m_boxes.reset();
     UserDialogs::setFileHook({});
     ScreenMetrics::setWidthOverride(0);
-    CMainControl::getInstance()->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
 }
 
 MainWindow *tst_Accessibility::makeWindow(const QStringList &present)
@@ -187,7 +187,7 @@ MainWindow *tst_Accessibility::makeWindow(const QStringList &present)
     // The names follow the language switch of the start-up, which arrives as an event.
     QCoreApplication::processEvents();
     // Whatever the start sent is not the keyboard's doing.
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     wire();
     m_boxes->clear();
     return m_window;
@@ -547,7 +547,7 @@ void tst_Accessibility::navigationKeysNeverAct()
     QApplication::setActiveWindow(m_host.get());
     QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
     QTRY_VERIFY(page != QLatin1String("microphoneSpeakerPage") || m_audio->reads > 0);
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     wire();
 
     auto *first = static_cast<QAbstractButton *>(w(group.first().toLatin1().constData()));

@@ -2,6 +2,7 @@
 // The shell: page buttons, window dragging, the tray, the background and device presence.
 #include "app/devicepresence.h"
 #include "app/mainwindow.h"
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "fakeusbwatcher.h"
@@ -773,7 +774,7 @@ void TestMainWindow::hotplug()
     makeWindow();
     // Removal rows start connected, the others disconnected, so each row shows a change.
     const bool startConnected = change != int(UsbWatcher::Change::Arrival);
-    control->m_deviceConnected = startConnected;
+    TestSupport::setHeadsetConnected(startConnected);
     m_window->setDeviceStatusPicture(startConnected);
     control->m_hidDevice.targetDevicePID = 0x4000;
     const int opensBefore = VirtualHeadset::enumerateCalls();
@@ -802,7 +803,7 @@ void TestMainWindow::arrivalWhileWorkerHoldsHeadset()
     VirtualHeadset::holdWrites(true);
     control->slotAddQueueMessageData(QByteArray::fromHex("350401010203"));
     QVERIFY(VirtualHeadset::waitForHeldWrite(5000));
-    control->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
 
     std::mutex mutex;
     std::condition_variable done;

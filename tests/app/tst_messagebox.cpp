@@ -4,6 +4,7 @@
 // slider does not go on raising boxes.
 #include "app/messagebox.h"
 #include "app/trayicon.h"
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "pages/equlizerpage.h"
@@ -335,7 +336,7 @@ void tst_MessageBox::heldSliderRaisesOneBox()
 {
     // With the headset absent every change of an equalizer band is answered with a box. The
     // user clicks the groove once and lets go over the box; the box is answered after a while.
-    CMainControl::getInstance()->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
     QWidget host;
     host.resize(1111, 522);
     auto *page = new equlizerPage(&host);

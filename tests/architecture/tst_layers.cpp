@@ -61,6 +61,37 @@ QStringList mutualIncludes(const QString &root)
     return pairs;
 }
 
+// Every line under `root` that assigns the transport's connection flag, as "file:line: text":
+// the suites raise and drop the connection through the device link instead. A comparison
+// (`==`) is a read and passes.
+QStringList flagWrites(const QString &root)
+{
+    static const QRegularExpression write(
+        QStringLiteral("m_deviceConnected\\s*(\\.\\s*store\\s*\\(|=(?!=)|\\|=|&=|\\^=)"));
+    QStringList found;
+    QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("cannot read %s", qPrintable(path));
+            continue;
+        }
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (write.match(lines.at(i)).hasMatch()) {
+                found << QStringLiteral("%1:%2: %3")
+                             .arg(QDir(root).relativeFilePath(path))
+                             .arg(i + 1)
+                             .arg(lines.at(i).trimmed());
+            }
+        }
+    }
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 class TestLayers : public QObject
@@ -75,6 +106,10 @@ private slots:
     void noTwoUnitsIncludeEachOther();
     void reachesNoPage_data();
     void reachesNoPage();
+    void flagWritesFound_data();
+    void flagWritesFound();
+    void noSuiteWritesTheConnectionFlag_data();
+    void noSuiteWritesTheConnectionFlag();
     void headsetctlLoadsNoGuiLibrary_data();
     void headsetctlLoadsNoGuiLibrary();
 };
@@ -220,6 +255,58 @@ void TestLayers::reachesNoPage()
     }
     QVERIFY2(seen > 0, qPrintable(root + unit));
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1String("; "))));
+}
+
+void TestLayers::flagWritesFound_data()
+{
+    QTest::addColumn<QString>("line"); // FLAG stands for the flag's name
+    QTest::addColumn<bool>("write");
+
+    QTest::newRow("through the singleton") << "CMainControl::getInstance()->FLAG = true;" << true;
+    QTest::newRow("through a pointer, no spaces") << "control->FLAG=false;" << true;
+    QTest::newRow("store") << "control->FLAG.store(connected);" << true;
+    QTest::newRow("compound") << "control->FLAG |= up;" << true;
+    QTest::newRow("compared") << "QVERIFY(control->FLAG == true);" << false;
+    QTest::newRow("loaded") << "QCOMPARE(control->FLAG.load(), connected);" << false;
+    QTest::newRow("read") << "QVERIFY(!CMainControl::getInstance()->FLAG);" << false;
+    QTest::newRow("through the link") << "TestSupport::setHeadsetConnected(true);" << false;
+}
+
+void TestLayers::flagWritesFound()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, write);
+    // The flag's name is put together here, so that this file passes its own check.
+    line.replace(QStringLiteral("FLAG"), QStringLiteral("m_device") + QStringLiteral("Connected"));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a"))));
+    QFile file(dir.filePath(QStringLiteral("a/tst_one.cpp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("void f()\n{\n    %1\n}\n").arg(line).toUtf8());
+    file.close();
+    QCOMPARE(flagWrites(dir.path()),
+             write ? QStringList {QStringLiteral("a/tst_one.cpp:3: ") + line} : QStringList());
+}
+
+// The suites and benchmarks have the headset connected and disconnected through the device
+// link (tests/common/devicelink.h), never by writing the transport's flag.
+void TestLayers::noSuiteWritesTheConnectionFlag_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("tests") << "tests";
+    QTest::newRow("bench") << "bench";
+}
+
+void TestLayers::noSuiteWritesTheConnectionFlag()
+{
+    QFETCH(QString, folder);
+
+    const QString root = qEnvironmentVariable("HC_SOURCE_DIR") + QLatin1Char('/') + folder;
+    QVERIFY2(QFileInfo(root).isDir(), qPrintable(root));
+    const QStringList writes = flagWrites(root);
+    QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1String("; "))));
 }
 
 void TestLayers::headsetctlLoadsNoGuiLibrary_data()

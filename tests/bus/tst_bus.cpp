@@ -254,7 +254,7 @@ void TestBus::cleanupTestCase()
 void TestBus::init()
 {
     VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Ok);
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     waitForQueueDrained();
     VirtualHeadset::clearReports();
 }
@@ -508,7 +508,7 @@ void TestBus::failuresAreErrorsNotBoxes()
     CMainControl *control = CMainControl::getInstance();
     if (!attached) {
         VirtualHeadset::unplug();
-        control->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
     } else {
         control->m_hidDevice.closeDevice();
         VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Refuse);
@@ -525,7 +525,7 @@ void TestBus::failuresAreErrorsNotBoxes()
     if (!attached) {
         VirtualHeadset::attach();
     }
-    control->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
 }
 
 void TestBus::busctlReadsTheProperties()

@@ -193,7 +193,7 @@ void TestBusProfiles::cleanupTestCase()
 void TestBusProfiles::init()
 {
     VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Ok);
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     m_window->model()->refreshConnected();
     waitForQueueDrained();
     VirtualHeadset::clearReports();
@@ -274,7 +274,7 @@ void TestBusProfiles::refusals()
     broken.write("[Surround]\nthis is not a setting\n");
     broken.close();
     if (error.endsWith(QLatin1String("NotConnected"))) {
-        CMainControl::getInstance()->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         m_window->model()->refreshConnected();
     }
     const QStringList before = QDir(m_profiles->store().directory()).entryList(QDir::Files);
@@ -397,7 +397,7 @@ void TestBusProfiles::trayActsAsTheWindow()
     waitForQueueDrained();
     VirtualHeadset::unplug();
     const auto plugBackIn = qScopeGuard([] { VirtualHeadset::attach(); });
-    CMainControl::getInstance()->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
     model->refreshConnected();
     VirtualHeadset::clearReports();
     action->trigger();

@@ -16,6 +16,7 @@
 // for them with QTRY_* or boxes.waitFor(), which process events. Lock the queue with
 // ThreadSync::Locker (not QMutexLocker) so that ThreadSanitizer builds see the lock.
 
+#include "common/devicelink.h"
 #include "device/cmaincontrol.h"
 #include "device/threadsync.h"
 #include "device/usermessage.h"
@@ -49,6 +50,15 @@ public:
     QStringList titles() const { return m_titles; }
     QStringList texts() const { return m_texts; }
     QStringList details() const { return m_details; }
+    // Each box as "title: text", in the order they came.
+    QStringList shown() const
+    {
+        QStringList boxes;
+        for (int i = 0; i < m_texts.size(); ++i) {
+            boxes << m_titles.at(i) + QStringLiteral(": ") + m_texts.at(i);
+        }
+        return boxes;
+    }
     void clear()
     {
         m_titles.clear();
@@ -130,7 +140,7 @@ inline void resetDeviceLink()
     control->stopMsgTask();
     control->clearQueue();
     control->m_hidDevice.resetForTesting();
-    control->m_deviceConnected = false;
+    setHeadsetConnected(false);
     VirtualHeadset::reset();
 }
 

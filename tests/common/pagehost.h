@@ -10,10 +10,14 @@
 //   QCOMPARE(Wire::received(), QStringList{...});
 //   QVERIFY(host.boxes.texts().isEmpty());
 //
-// The page sits on a black host the size of the main window's stack, as it does there.
+// The page sits on a black host the size of the main window's stack, as it does there, and
+// shows and calls a model on the suites' device link (devicelink.h), handed to it as main()
+// hands the program's model to every page.
 
+#include "common/devicelink.h"
 #include "common/devicetestsupport.h"
 #include "common/wire.h"
+#include "model/headsetmodel.h"
 
 #include <QTest>
 #include <QWidget>
@@ -29,23 +33,33 @@ inline void attachHeadset(bool connected = true)
 {
     resetDeviceLink();
     VirtualHeadset::attach();
-    CMainControl *control = CMainControl::getInstance();
-    control->m_deviceConnected = connected;
-    control->startMsgTask();
+    setHeadsetConnected(connected);
+    CMainControl::getInstance()->startMsgTask();
 }
 
 template<class Page> class PageHost
 {
 public:
-    // `args` follow the parent in the page's constructor (its CMainControl, its endpoints).
+    enum class Flag { Up, Down }; // the connection flag as the case starts
+
+    // `args` follow the parent in the page's constructor (its endpoints); the model comes last.
     template<class... Args>
     explicit PageHost(Args &&...args)
+        : PageHost(Flag::Up, std::forward<Args>(args)...)
+    {
+    }
+    // The same with the connection flag down from the start: the headset is plugged in, but
+    // the program has not seen it yet.
+    template<class... Args>
+    explicit PageHost(Flag flag, Args &&...args)
         : m_host(new QWidget)
     {
-        attachHeadset();
+        attachHeadset(flag == Flag::Up);
+        // Made once the headset stands as the case starts, as the program makes it at start-up.
+        m_model = std::make_unique<HeadsetModel>(&deviceLink());
         m_host->setStyleSheet(QStringLiteral("background: black;"));
         m_host->resize(1111, 522);
-        m_page = new Page(m_host.get(), std::forward<Args>(args)...);
+        m_page = new Page(m_host.get(), std::forward<Args>(args)..., m_model.get());
         m_page->setParent(m_host.get(), Qt::Widget);
         m_host->show();
     }
@@ -60,6 +74,7 @@ public:
 
     bool exposed() { return QTest::qWaitForWindowExposed(m_host.get()); }
     Page *page() const { return m_page; }
+    HeadsetModel *model() const { return m_model.get(); }
     QWidget *host() const { return m_host.get(); }
 
     // The page's widget of that name; the test stops when there is none.
@@ -75,6 +90,7 @@ public:
     BoxRecorder boxes;
 
 private:
+    std::unique_ptr<HeadsetModel> m_model; // outlives the page
     std::unique_ptr<QWidget> m_host;
     Page *m_page = nullptr;
 };

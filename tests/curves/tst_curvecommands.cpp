@@ -50,7 +50,7 @@ QStringList takeFrames()
     VirtualHeadset::clearReports();
     CMainControl *control = CMainControl::getInstance();
     control->m_hidDevice.resetForTesting();
-    control->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
     return frames;
 }
 

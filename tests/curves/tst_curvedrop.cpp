@@ -4,8 +4,9 @@
 // file and the residual; a file that is no curve changes nothing and says why.
 #include "equalizer/equalizerwire.h"
 
+#include "common/devicelink.h"
+#include "common/pagehost.h"
 #include "device/cmaincontrol.h"
-#include "device/usermessage.h"
 #include "model/eqexport.h"
 #include "pages/equlizerpage.h"
 #include "virtual-headset/virtualheadset.h"
@@ -62,46 +63,33 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<TestSupport::PageHost<equlizerPage>> m_host;
     equlizerPage *m_page = nullptr;
-    QStringList m_boxes;
 };
 
 void TestCurveDrop::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    VirtualHeadset::reset();
-    VirtualHeadset::attach();
-    UserMessage::setHook([this](const QString &title, const QString &text) {
-        m_boxes << title + QStringLiteral(": ") + text;
-    });
 }
 
 void TestCurveDrop::cleanupTestCase()
 {
     CMainControl::getInstance()->stopMsgTask();
-    UserMessage::setHook({});
 }
 
 void TestCurveDrop::init()
 {
-    CMainControl::getInstance()->m_deviceConnected = true;
-    CMainControl::getInstance()->startMsgTask();
-    m_host.reset(new QWidget);
-    m_host->resize(1111, 522);
-    m_page = new equlizerPage(m_host.get());
-    m_page->setParent(m_host.get(), Qt::Widget);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    m_boxes.clear();
+    m_host = std::make_unique<TestSupport::PageHost<equlizerPage>>();
+    m_page = m_host->page();
+    QVERIFY(m_host->exposed());
+    m_host->boxes.clear();
 }
 
 void TestCurveDrop::cleanup()
 {
-    CMainControl::getInstance()->stopMsgTask();
-    m_host.reset();
+    m_host.reset(); // stops the worker
     m_page = nullptr;
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
 }
 
 void TestCurveDrop::drop_data()
@@ -146,7 +134,7 @@ void TestCurveDrop::drop()
     if (twoFiles) {
         urls << QUrl::fromLocalFile(path);
     }
-    CMainControl::getInstance()->m_deviceConnected = connected;
+    TestSupport::setHeadsetConnected(connected);
 
     std::pair<bool, bool> taken;
     const QStringList wire = EqualizerWire::wireOf([&] { taken = dragAndDrop(urls); });
@@ -156,11 +144,12 @@ void TestCurveDrop::drop()
     const bool sent = gains != Gains {};
     // One whole-curve message: three reports with every band's gain.
     QCOMPARE(wire, sent ? EqualizerWire::frames(gains) : QStringList());
+    const QStringList boxes = m_host->boxes.shown();
     if (box.isEmpty()) {
-        QCOMPARE(m_boxes, QStringList());
+        QCOMPARE(boxes, QStringList());
     } else {
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY2(m_boxes.first().contains(box), qPrintable(m_boxes.first()));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(box), qPrintable(boxes.first()));
     }
 }
 

@@ -99,47 +99,38 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QWidget> m_host;
+    QStringList shownBoxes() const { return m_host->boxes.shown(); }
+
+    std::unique_ptr<TestSupport::PageHost<effectPage>> m_host;
     effectPage *m_page = nullptr;
-    QStringList m_boxes; // "title: text"
 };
 
 void tst_EffectPage::initTestCase()
 {
     Q_INIT_RESOURCE(resources);
-    UserMessage::setHook([this](const QString &title, const QString &text) {
-        m_boxes << title + QStringLiteral(": ") + text;
-    });
 }
 
 void tst_EffectPage::cleanupTestCase()
 {
     CMainControl::getInstance()->stopMsgTask();
-    UserMessage::setHook({});
 }
 
 void tst_EffectPage::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    TestSupport::attachHeadset(false);
-
-    m_host.reset(new QWidget);
-    m_host->setStyleSheet(QStringLiteral("background: black;"));
-    m_host->resize(1111, 522);
-    m_page = new effectPage(m_host.get());
-    m_page->setParent(m_host.get(), Qt::Widget);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    m_boxes.clear();
+    m_host = std::make_unique<TestSupport::PageHost<effectPage>>(
+        TestSupport::PageHost<effectPage>::Flag::Down);
+    m_page = m_host->page();
+    QVERIFY(m_host->exposed());
+    m_host->boxes.clear();
 }
 
 void tst_EffectPage::cleanup()
 {
     // The worker traces to the test's message handler, which must not meet the next data
     // row being set up on the main thread.
-    CMainControl::getInstance()->stopMsgTask();
-    m_host.reset();
+    m_host.reset(); // stops the worker
     m_page = nullptr;
 }
 
@@ -220,7 +211,7 @@ void tst_EffectPage::environment()
     QCOMPARE(checkedButton(), name);
     QVERIFY(!imageOf(resource).isNull());
     QCOMPARE(picture(), imageOf(resource));
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
     QVERIFY(CMainControl::getInstance()->m_deviceConnected);
 }
 
@@ -286,7 +277,7 @@ void tst_EffectPage::headsetMissing()
         VirtualHeadset::attach();
     });
     QCOMPARE(wire, QStringList());
-    QCOMPARE(m_boxes, QStringList {box});
+    QCOMPARE(shownBoxes(), QStringList {box});
     // The choice stays on screen.
     QCOMPARE(checkedButton(), QLatin1String(Buttons[1]));
     QCOMPARE(picture(), imageOf(QStringLiteral(":/resources/bathroom.jpg")));
@@ -335,7 +326,7 @@ void tst_EffectPage::clickWhileWorkerHoldsHeadset()
     QCOMPARE(wire,
              frames(Gains {8, 8, 8, 8, 8, 8, 0, 0, 0, 0})
                  + frames(Gains {-6, 0, -4, -6, 0, 7, 12, 10, 12, 12}));
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
     QCOMPARE(checkedButton(), QLatin1String(Buttons[2]));
 }
 
@@ -445,14 +436,14 @@ void tst_EffectPage::load()
     QCOMPARE(opens, 0);
     QCOMPARE(checkedButton(), checked);
     QCOMPARE(picture(), imageOf(QStringLiteral(":/resources/outdoor.jpg")));
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
 }
 
 void tst_EffectPage::equalizerLeavesChoice()
 {
-    equlizerPage equalizer(m_host.get());
+    equlizerPage equalizer(m_host->host());
     QTest::mouseClick(button(QLatin1String(Buttons[3])), Qt::LeftButton);
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     const QStringList wire = wireOf(
         [&] { equalizer.findChild<QSlider *>(QStringLiteral("verticalSlider2"))->setValue(-2); });
     // The equalizer sends its own sliders, and the living room stays checked.

@@ -5,6 +5,8 @@
 
 #include "equalizerwire.h"
 
+#include "common/devicelink.h"
+#include "common/pagehost.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
 #include "pages/equlizerpage.h"
@@ -57,7 +59,6 @@ class tst_EqulizerPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
@@ -111,34 +112,25 @@ private:
     // Moves sliders without anything reaching the wire or the box record.
     void setQuietly(const Gains &gains)
     {
-        CMainControl::getInstance()->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         for (int band = 1; band <= 10; ++band) {
             slider(band)->setValue(gains[std::size_t(band - 1)]);
         }
-        CMainControl::getInstance()->m_deviceConnected = true;
-        m_boxes.clear();
+        TestSupport::setHeadsetConnected(true);
+        m_host->boxes.clear();
     }
     QString programConfig() const { return m_appDir->filePath(QStringLiteral("config.ini")); }
 
     std::unique_ptr<QTemporaryDir> m_appDir;
-    std::unique_ptr<QWidget> m_host;
-    equlizerPage *m_page = nullptr;
-    QStringList m_boxes; // "title: text"
-};
+    QStringList shownBoxes() const { return m_host->boxes.shown(); }
 
-void tst_EqulizerPage::initTestCase()
-{
-    VirtualHeadset::reset();
-    VirtualHeadset::attach();
-    UserMessage::setHook([this](const QString &title, const QString &text) {
-        m_boxes << title + QStringLiteral(": ") + text;
-    });
-}
+    std::unique_ptr<TestSupport::PageHost<equlizerPage>> m_host;
+    equlizerPage *m_page = nullptr;
+};
 
 void tst_EqulizerPage::cleanupTestCase()
 {
     CMainControl::getInstance()->stopMsgTask();
-    UserMessage::setHook({});
     ConfigFile::setApplicationDirForTesting(QString());
 }
 
@@ -147,28 +139,19 @@ void tst_EqulizerPage::init()
     m_appDir.reset(new QTemporaryDir);
     QVERIFY(m_appDir->isValid());
     ConfigFile::setApplicationDirForTesting(m_appDir->path());
-    CMainControl::getInstance()->m_deviceConnected = true;
-    CMainControl::getInstance()->startMsgTask();
-
-    // A black host stands in for the main window's dark background.
-    m_host.reset(new QWidget);
-    m_host->setStyleSheet(QStringLiteral("background: black;"));
-    m_host->resize(1111, 522);
-    m_page = new equlizerPage(m_host.get());
-    m_page->setParent(m_host.get(), Qt::Widget);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    m_boxes.clear();
+    m_host = std::make_unique<TestSupport::PageHost<equlizerPage>>();
+    m_page = m_host->page();
+    QVERIFY(m_host->exposed());
+    m_host->boxes.clear();
 }
 
 void tst_EqulizerPage::cleanup()
 {
     // The worker traces to the test's message handler, which must not meet the next data
     // row being set up on the main thread.
-    CMainControl::getInstance()->stopMsgTask();
-    m_host.reset();
+    m_host.reset(); // stops the worker
     m_page = nullptr;
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
 }
 
 void tst_EqulizerPage::form_data()
@@ -263,7 +246,7 @@ void tst_EqulizerPage::startsQuiet()
         QCOMPARE(page.findChild<QSlider *>(QStringLiteral("verticalSlider1"))->value(), 0);
     });
     QCOMPARE(wire, QStringList());
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
 }
 
 void tst_EqulizerPage::workedExampleOnTheWire()
@@ -318,7 +301,7 @@ void tst_EqulizerPage::oneBand()
     const QStringList wire = wireOf([&] { slider(band)->setValue(value); });
     QCOMPARE(wire, frames(sent));
     QCOMPARE(label(band), labelText);
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
 }
 
 void tst_EqulizerPage::keyboardAndWheel()
@@ -482,7 +465,7 @@ void tst_EqulizerPage::presetLoad()
     QCOMPARE(wire, expected);
     QCOMPARE(sliderValues(), after);
     QVERIFY(child<QPushButton>(qPrintable(button))->isChecked());
-    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(shownBoxes(), QStringList());
 }
 
 void tst_EqulizerPage::presetReadsProgramFile()
@@ -528,7 +511,7 @@ void tst_EqulizerPage::disconnected()
               "[EqualizerSetting1]\nslider32Hz=1\nslider8000Hz=12\nslider16000Hz=-12\n");
     setQuietly(before);
     const QStringList wire = wireOf([&] {
-        CMainControl::getInstance()->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         if (action == QLatin1String("reset")) {
             click("resetButton");
         } else if (action == QLatin1String("preset 1")) {
@@ -537,7 +520,7 @@ void tst_EqulizerPage::disconnected()
             slider(5)->setFocus();
             QTest::keyClick(slider(5), Qt::Key_Up);
         }
-        CMainControl::getInstance()->m_deviceConnected = true;
+        TestSupport::setHeadsetConnected(true);
     });
 
     QCOMPARE(wire, QStringList());
@@ -545,7 +528,7 @@ void tst_EqulizerPage::disconnected()
     for (int i = 0; i < boxes; ++i) {
         expectedBoxes << QStringLiteral("Info: ") + QLatin1String(NotConnected);
     }
-    QCOMPARE(m_boxes, expectedBoxes);
+    QCOMPARE(shownBoxes(), expectedBoxes);
     // Sliders and labels keep the new values all the same.
     QCOMPARE(sliderValues(), after);
     for (int band = 1; band <= 10; ++band) {

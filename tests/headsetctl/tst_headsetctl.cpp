@@ -79,7 +79,7 @@ void freshTransport()
 {
     CMainControl *control = CMainControl::getInstance();
     control->m_hidDevice.resetForTesting();
-    control->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
     VirtualHeadset::clearReports();
 }
 

@@ -168,7 +168,7 @@ void TestTwoWriters::noForeignReportInsideAMessage()
     // The program's side: equalizer curves and rotation positions, as a slider drag and the
     // turning stage give them, kept coming for as long as headsetctl runs.
     CMainControl *control = CMainControl::getInstance();
-    control->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     control->startMsgTask();
     int queued = 0;
     while (loop.state() != QProcess::NotRunning) {

@@ -3,6 +3,8 @@
 // messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.
 
+#include "common/devicelink.h"
+#include "common/pagehost.h"
 #include "common/wire.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
@@ -28,12 +30,6 @@ QString wire(const QString &messageHex)
 {
     return Wire::frame(QByteArray::fromHex(messageHex.toLatin1()));
 }
-
-struct Box
-{
-    QString title;
-    QString text;
-};
 
 } // namespace
 
@@ -79,26 +75,18 @@ private:
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
     void stepRight(const char *slider, int steps);
-    void setConnected(bool connected)
-    {
-        CMainControl::getInstance()->m_deviceConnected = connected;
-    }
+    void setConnected(bool connected) { TestSupport::setHeadsetConnected(connected); }
 
-    std::unique_ptr<QWidget> m_host;
+    TestSupport::BoxRecorder &boxes() { return m_host->boxes; }
+
+    std::unique_ptr<TestSupport::PageHost<app_led>> m_host;
     app_led *m_page = nullptr;
-    QList<Box> m_boxes;
     QList<QColor> m_pickerInitials;
     QList<QColor> m_pickerAnswers; // invalid colour: the user cancels
 };
 
 void tst_AppLed::initTestCase()
 {
-    VirtualHeadset::reset();
-    VirtualHeadset::attach();
-    CMainControl::getInstance()->startMsgTask();
-    UserMessage::setHook([this](const QString &title, const QString &text) {
-        m_boxes.append({title, text});
-    });
     UserDialogs::setColorHook([this](const QColor &initial) {
         m_pickerInitials.append(initial);
         const QColor answer = m_pickerAnswers.isEmpty() ? QColor() : m_pickerAnswers.takeFirst();
@@ -110,22 +98,16 @@ void tst_AppLed::initTestCase()
 void tst_AppLed::cleanupTestCase()
 {
     CMainControl::getInstance()->stopMsgTask();
-    UserMessage::setHook({});
     UserDialogs::setColorHook({});
 }
 
 void tst_AppLed::init()
 {
-    setConnected(true);
-    // A black host stands in for the main window's dark background.
-    m_host.reset(new QWidget);
-    m_host->resize(1111, 522);
-    m_page = new app_led(m_host.get());
-    m_page->setParent(m_host.get(), Qt::Widget);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_host = std::make_unique<TestSupport::PageHost<app_led>>();
+    m_page = m_host->page();
+    QVERIFY(m_host->exposed());
     received();
-    m_boxes.clear();
+    boxes().clear();
     m_pickerInitials.clear();
     m_pickerAnswers.clear();
 }
@@ -190,7 +172,7 @@ void tst_AppLed::clickSends()
     click(button.toLatin1().constData());
     QCOMPARE(received(), QStringList {wire(message)});
     QCOMPARE(int(m_page->m_ledMode), mode);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().texts().isEmpty());
 }
 
 void tst_AppLed::pickedColour_data()
@@ -254,7 +236,7 @@ void tst_AppLed::pickedColour()
     // What the swatch shows is what the mode button sends afterwards.
     click(modeButton.toLatin1().constData());
     QCOMPARE(received(), QStringList {resent});
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().texts().isEmpty());
 }
 
 void tst_AppLed::slidersFollowMode_data()
@@ -289,7 +271,7 @@ void tst_AppLed::slidersFollowMode()
     QCOMPARE(received(), fromBarColor);
     stepRight("bar_color_2", 2);
     QCOMPARE(received(), fromBarColor2);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().texts().isEmpty());
 }
 
 void tst_AppLed::disconnectedKeepsMode_data()
@@ -336,9 +318,9 @@ void tst_AppLed::disconnectedKeepsMode()
     setConnected(false);
     m_pickerAnswers = {QColor(255, 0, 0)};
     click(action.toLatin1().constData());
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("Info"));
-    QCOMPARE(m_boxes.first().text, QStringLiteral("device is not connected.."));
+    QCOMPARE(boxes().texts().size(), 1);
+    QCOMPARE(boxes().titles().first(), QStringLiteral("Info"));
+    QCOMPARE(boxes().texts().first(), QStringLiteral("device is not connected.."));
     QCOMPARE(received(), QStringList());
     QCOMPARE(int(m_page->m_ledMode), mode);
     // A pick that could not be sent leaves the swatch as it was.
@@ -346,11 +328,11 @@ void tst_AppLed::disconnectedKeepsMode()
     QCOMPARE(child<QPushButton>("pushButton")->styleSheet(), breathStyle);
 
     setConnected(true);
-    m_boxes.clear();
+    boxes().clear();
     stepRight("bar_color", 1);
     stepRight("bar_color_2", 1);
     QCOMPARE(received(), afterReconnect);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().texts().isEmpty());
 }
 
 void tst_AppLed::disconnectedSliderBoxEveryChange()
@@ -359,7 +341,7 @@ void tst_AppLed::disconnectedSliderBoxEveryChange()
     // Mode 1: neither slider would send, yet every change meets the gate first.
     stepRight("bar_color", 2);
     stepRight("bar_color_2", 1);
-    QCOMPARE(m_boxes.size(), 3);
+    QCOMPARE(boxes().texts().size(), 3);
     QCOMPARE(received(), QStringList());
     QCOMPARE(int(m_page->m_ledMode), 1);
 }

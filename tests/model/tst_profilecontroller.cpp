@@ -131,7 +131,7 @@ void TestProfileController::cleanup()
 void TestProfileController::attach()
 {
     VirtualHeadset::attach();
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     m_model->refreshConnected();
 }
 
@@ -271,7 +271,7 @@ void TestProfileController::activeEndsWithAnyDeparture_data()
                               << true;
     QTest::newRow("the headset unplugged") << Departure([](Model *m) {
         VirtualHeadset::unplug();
-        CMainControl::getInstance()->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         m->refreshConnected();
     }) << true;
     // What a profile does not hold leaves it in effect.

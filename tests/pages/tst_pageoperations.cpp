@@ -40,15 +40,14 @@ enum class Headset { Connected, FlagDown, Absent, Refusing };
 
 void arrange(Headset headset)
 {
-    CMainControl *control = CMainControl::getInstance();
     switch (headset) {
     case Headset::Connected:
         break;
     case Headset::FlagDown:
-        control->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         break;
     case Headset::Absent:
-        control->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
         VirtualHeadset::reset();
         break;
     case Headset::Refusing:
@@ -66,7 +65,7 @@ void restore(Headset headset)
     } else if (headset == Headset::Refusing) {
         VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Ok);
     }
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
 }
 
 QString wire(const char *messageHex)
@@ -438,7 +437,7 @@ void tst_PageOperations::surroundLevels()
     soundSurround *page = host.page();
     QSignalSpy changed(page, &soundSurround::changed);
     // Nothing of a level goes to the headset, so an absent one makes no difference.
-    CMainControl::getInstance()->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
 
     QCOMPARE(page->levels(), QVector<int>(8, -4));
     QCOMPARE(page->setLevel(1, soundSurround::MaxLevel, Feedback::Quiet), OperationResult::Sent);
@@ -453,7 +452,7 @@ void tst_PageOperations::surroundLevels()
     }
     QCOMPARE(page->levels(), (QVector<int> {-4, 4, -4, -4, -4, -4, -4, -13}));
     QCOMPARE(changed.count(), 2);
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     QCOMPARE(Wire::received(), QStringList());
     QVERIFY(host.boxes.texts().isEmpty());
 }

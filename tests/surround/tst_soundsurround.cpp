@@ -3,6 +3,7 @@
 // the messages go through the real queue and transport, and what reaches the simulated
 // headset is compared byte for byte, framing and checksum included.
 
+#include "common/devicelink.h"
 #include "common/wire.h"
 #include "device/cmaincontrol.h"
 #include "device/usermessage.h"
@@ -183,7 +184,7 @@ void tst_SoundSurround::cleanupTestCase()
 
 void tst_SoundSurround::init()
 {
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
     soundSurround::resetSharedState();
     buildPage();
     received();
@@ -194,7 +195,7 @@ void tst_SoundSurround::cleanup()
 {
     m_host.reset();
     m_page = nullptr;
-    CMainControl::getInstance()->m_deviceConnected = true;
+    TestSupport::setHeadsetConnected(true);
 }
 
 // The page sits in a page stack beside another page, as in the main window; the black host
@@ -543,7 +544,7 @@ void tst_SoundSurround::encWithoutHeadset_data()
 void tst_SoundSurround::encWithoutHeadset()
 {
     QFETCH(QString, button);
-    CMainControl::getInstance()->m_deviceConnected = false;
+    TestSupport::setHeadsetConnected(false);
     act(button);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes.first().title, QStringLiteral("Info"));
