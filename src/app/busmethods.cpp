@@ -5,9 +5,12 @@
 
 #include "app/busadaptor.h"
 
+#include "app/busarguments.h"
+
 #include "app/configflows.h"
 #include "app/devicepresence.h"
 #include "app/mainwindow.h"
+#include "app/versionqueries.h"
 #include "device/cmaincontrol.h"
 #include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
@@ -17,6 +20,7 @@
 #include "pages/effectpage.h"
 #include "pages/equlizerpage.h"
 #include "pages/microphonespeakerpage.h"
+#include "pages/pagedevice.h"
 #include "pages/soundsurround.h"
 
 #include <QColor>
@@ -171,7 +175,7 @@ void BusService::SetEnvironment(const QString &name)
         return;
     }
     refuse(QStringLiteral("unknown effect '%1'; expected %2")
-               .arg(name, QLatin1String(EnvironmentNames)));
+               .arg(BusArguments::quoted(name), QLatin1String(EnvironmentNames)));
 }
 
 void BusService::SetSurround(bool on)
@@ -187,7 +191,8 @@ void BusService::Rotate(const QString &direction)
     } else if (direction.compare(QLatin1String("ccw"), Qt::CaseInsensitive) == 0) {
         rotation = soundSurround::Rotation::CounterClockwise;
     } else {
-        refuse(QStringLiteral("expected 'cw' or 'ccw', not '%1'").arg(direction));
+        refuse(QStringLiteral("expected 'cw' or 'ccw', not '%1'")
+                   .arg(BusArguments::quoted(direction)));
         return;
     }
     answer(m_window->surroundPage()->rotate(rotation, Feedback::Quiet));
@@ -224,7 +229,7 @@ void BusService::SetLightingSingle(const QString &colour)
     const std::optional<QColor> rgb = colourFrom(colour);
     if (!rgb) {
         refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
-                   .arg(colour));
+                   .arg(BusArguments::quoted(colour)));
         return;
     }
     answer(m_window->ledDialog()->setSingleColour(*rgb, Feedback::Quiet));
@@ -254,7 +259,7 @@ void BusService::SetLightingSingleBreathing(int speed, const QString &colour)
     const std::optional<QColor> rgb = colourFrom(colour);
     if (!rgb) {
         refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
-                   .arg(colour));
+                   .arg(BusArguments::quoted(colour)));
         return;
     }
     answer(m_window->ledDialog()->setSingleBreathing(*rgb, speed, Feedback::Quiet));
@@ -291,17 +296,26 @@ void BusService::SetSpeakerMuted(bool muted)
 
 void BusService::ApplyConfig(const QString &path)
 {
+    if (BusArguments::tooLong(path)) {
+        refuse(QStringLiteral("a path of %1 characters is longer than any file's (%2)")
+                   .arg(path.size())
+                   .arg(BusArguments::MaxText));
+        return;
+    }
     // The caller's working directory is not ours: a relative path would name another file.
     if (!QDir::isAbsolutePath(path)) {
-        refuse(QStringLiteral("'%1' is not an absolute path").arg(path));
+        refuse(QStringLiteral("'%1' is not an absolute path").arg(BusArguments::quoted(path)));
         return;
     }
     // The window loads a file while the headset is away and tells of every band it could not
     // send in a box; a caller gets one answer instead, before anything changes.
-    if (!CMainControl::getInstance()->m_deviceConnected) {
-        answer(OperationResult::NotConnected);
+    CMainControl *control = CMainControl::getInstance();
+    const OperationResult reachable = PageDevice::checkConnected(control, Feedback::Quiet);
+    if (reachable != OperationResult::Sent) {
+        answer(reachable);
         return;
     }
+    const CMainControl::QuietMessages quietly(control);
     QString error;
     if (!m_configFlows->loadFile(path, &error)) {
         refuse(error);
@@ -340,57 +354,13 @@ QString BusService::ReadVersion(QString &replyText)
     }
     // The query waits up to 300 ms for the answer, and for the device lock while the queue
     // worker sends: off the GUI thread, answered when it is done.
+    if (!m_versionQueries->enqueue(message(), connection())) {
+        fail(ErrorFailed,
+             QStringLiteral("too many version queries are waiting (%1); ask again "
+                            "once they are answered")
+                 .arg(VersionQueries::Capacity));
+        return QString();
+    }
     setDelayedReply(true);
-    const QDBusMessage request = message();
-    QDBusConnection bus = connection();
-    const QPointer<BusService> self(this);
-    QThread *query = QThread::create([request, bus, self]() mutable {
-        CMainControl *control = CMainControl::getInstance();
-        HidDevice &hid = control->m_hidDevice;
-        // Under the device's writer lock, as a message the queue worker sends: another
-        // process's reports wait, and the handle opened under the lock holds none of their
-        // replies, so the reply read is the version. Failures are told to the caller, never
-        // in a box.
-        std::optional<DeviceWriterLock> writer;
-        if (!control->openForMessage(false, writer)) {
-            const bool absent = hid.lastOpenResult() == HidDevice::OpenResult::NotFound
-                || hid.lastOpenResult() == HidDevice::OpenResult::NotTried;
-            bus.send(absent ? request.createErrorReply(
-                         QLatin1String(ErrorNotConnected),
-                         QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)"))
-                            : request.createErrorReply(
-                                QLatin1String(ErrorOpenFailed),
-                                QStringLiteral("the headset could not be opened")));
-            return;
-        }
-        QVector<quint8> ask = Msg::versionRequest();
-        QVector<quint8> answer;
-        const int failedBefore = hid.failedWrites();
-        hid.sendAndReceive(ask, answer);
-        if (hid.failedWrites() != failedBefore) {
-            bus.send(request.createErrorReply(QLatin1String(ErrorFailed),
-                                              QStringLiteral("writing the version query failed")));
-            return;
-        }
-        if (answer.isEmpty()) {
-            bus.send(request.createErrorReply(
-                QLatin1String(ErrorFailed),
-                QStringLiteral("the headset did not answer the version query")));
-            return;
-        }
-        const Msg::VersionReply reply = Msg::versionFromReply(answer);
-        const QString version = reply.version;
-        bus.send(request.createReply(QVariantList {version, reply.text}));
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, version] {
-                if (self) {
-                    self->setVersion(version);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-    connect(query, &QThread::finished, query, &QObject::deleteLater);
-    query->start();
     return QString();
 }

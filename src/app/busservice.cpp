@@ -3,9 +3,12 @@
 
 #include "app/busadaptor.h"
 
+#include "app/busreadlimit.h"
+
 #include "app/configflows.h"
 #include "app/devicepresence.h"
 #include "app/mainwindow.h"
+#include "app/versionqueries.h"
 #include "device/cmaincontrol.h"
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
@@ -23,6 +26,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -105,6 +109,17 @@ BusService::BusService(MainWindow *window)
                                                   window->surroundPage()))
     , m_bus(QString())
 {
+    const QPointer<BusService> self(this);
+    m_versionQueries = std::make_unique<VersionQueries>([self](const QString &version) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, version] {
+                if (self) {
+                    self->setVersion(version);
+                }
+            },
+            Qt::QueuedConnection);
+    });
     new HeadsetCompanionAdaptor(this);
     for (QObject *page : {static_cast<QObject *>(window->equalizerPage()),
                           static_cast<QObject *>(window->effectsPage()),
@@ -115,6 +130,9 @@ BusService::BusService(MainWindow *window)
     }
     // Plugged in or out, and the product ID learnt with it.
     connect(window->devicePresence(), &DevicePresence::statusPictureChanged, this,
+            &BusService::scheduleAnnouncement);
+    // An open that failed or worked again, the worker's included (queued to this thread).
+    connect(CMainControl::getInstance(), &CMainControl::lastOpenWorkedChanged, this,
             &BusService::scheduleAnnouncement);
     // A language switch reaches every widget as a LanguageChange; the window's value is set
     // right after, before the announcement runs.
@@ -143,6 +161,7 @@ bool BusService::registerOn(QDBusConnection bus)
         qDebug() << "session bus not reachable; running without it:" << bus.lastError().message();
         return false;
     }
+    BusReadLimit::lift(bus);
     if (!bus.registerObject(QLatin1String(ObjectPath), this)) {
         qDebug() << "session bus: cannot register" << ObjectPath << bus.lastError().message();
         return false;
@@ -154,8 +173,7 @@ bool BusService::registerOn(QDBusConnection bus)
                                            QDBusConnectionInterface::DontQueueService,
                                            QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
-        qDebug() << "session bus: the name" << ServiceName
-                 << "has another owner; running without the bus";
+        warnNameTaken(bus);
         bus.unregisterObject(QLatin1String(ObjectPath));
         return false;
     }
@@ -164,11 +182,34 @@ bool BusService::registerOn(QDBusConnection bus)
     return true;
 }
 
+void BusService::warnNameTaken(QDBusConnection bus)
+{
+    // Said once, at start, where the user looks: scripts and headsetctl reach the other
+    // process, not this one.
+    QString owner;
+    const QDBusReply<uint> pid = bus.interface()->servicePid(QLatin1String(ServiceName));
+    if (pid.isValid()) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+        QString name;
+        if (comm.open(QIODevice::ReadOnly)) {
+            name = QString::fromLocal8Bit(comm.read(64)).trimmed();
+        }
+        owner = name.isEmpty() ? QStringLiteral(" by process %1").arg(pid.value())
+                               : QStringLiteral(" by process %1 (%2)").arg(pid.value()).arg(name);
+    }
+    qWarning().noquote() << QStringLiteral("session bus: the name %1 is owned%2; this copy runs "
+                                           "without the bus")
+                                .arg(QLatin1String(ServiceName), owner);
+}
+
 // The properties.
 
 bool BusService::connected() const
 {
-    return CMainControl::getInstance()->m_deviceConnected;
+    // A message the worker could not send was answered when it was queued; this is where
+    // its caller learns of it.
+    const CMainControl *control = CMainControl::getInstance();
+    return control->m_deviceConnected && control->lastOpenWorked();
 }
 
 ushort BusService::productId() const

@@ -12,6 +12,7 @@
 #include <memory>
 
 class ConfigFlows;
+class VersionQueries;
 class MainWindow;
 
 // The running program on the session bus: the interface described in
@@ -50,9 +51,9 @@ public:
     explicit BusService(MainWindow *window);
     ~BusService() override;
 
-    // Puts the object on `bus` and asks for the program's name. False, with a trace, when the
-    // bus cannot be reached or the name has another owner (a copy the single-instance lock did
-    // not see, e.g. in another runtime directory): the program then runs without the bus.
+    // Puts the object on `bus` and asks for the program's name. False when the bus cannot be
+    // reached (a trace) or the name has another owner (a copy the single-instance lock did
+    // not see; a warning naming its process): the program then runs without the bus.
     bool registerOn(QDBusConnection bus);
     // Whether the session has a bus to register on. Without its address and without the
     // user's bus socket, asking for one would make libdbus autolaunch a bus of its own.
@@ -116,9 +117,11 @@ private:
     void refuse(const QString &message);
     void fail(const char *error, const QString &message);
     void setVersion(const QString &version);
+    static void warnNameTaken(QDBusConnection bus);
 
     MainWindow *m_window;
     std::unique_ptr<ConfigFlows> m_configFlows;
+    std::unique_ptr<VersionQueries> m_versionQueries;
     QDBusConnection m_bus;
     bool m_registered = false;
     bool m_announcementPending = false;

@@ -96,6 +96,7 @@ OperationResult app_led::setSingleColour(const QColor &colour, Feedback feedback
     if (!colour.isValid()) {
         return OperationResult::Invalid;
     }
+    const CMainControl::QuietMessages quietly(m_control, feedback == Feedback::Quiet);
     const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -113,6 +114,7 @@ OperationResult app_led::setBreathing(int speed, Feedback feedback)
     if (speed < ui->bar_color->minimum() || speed > ui->bar_color->maximum()) {
         return OperationResult::Invalid;
     }
+    const CMainControl::QuietMessages quietly(m_control, feedback == Feedback::Quiet);
     const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -131,6 +133,7 @@ OperationResult app_led::setSingleBreathing(const QColor &colour, int speed, Fee
         || speed > ui->bar_color_2->maximum()) {
         return OperationResult::Invalid;
     }
+    const CMainControl::QuietMessages quietly(m_control, feedback == Feedback::Quiet);
     const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
     if (connected != OperationResult::Sent) {
         return connected;

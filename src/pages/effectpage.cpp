@@ -130,6 +130,7 @@ OperationResult effectPage::chooseEnvironment(HeadsetMessages::Environment envir
         return OperationResult::Invalid;
     }
     // The click's order, but the open comes first: a failure leaves the page as it was.
+    const CMainControl::QuietMessages quietly(m_control, feedback == Feedback::Quiet);
     const OperationResult opened = PageDevice::checkOpen(m_control, feedback);
     if (opened != OperationResult::Sent) {
         return opened;

@@ -168,6 +168,7 @@ OperationResult equlizerPage::applyBands(const HeadsetMessages::Gains &gains, in
             return OperationResult::Invalid;
         }
     }
+    const CMainControl::QuietMessages quietly(m_control, feedback == Feedback::Quiet);
     const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -209,6 +210,7 @@ OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)
     if (preset != 1 && preset != 2) {
         return OperationResult::Invalid;
     }
+    const CMainControl::QuietMessages quietly(m_control, feedback == Feedback::Quiet);
     const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -220,6 +222,7 @@ OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)
 
 OperationResult equlizerPage::reset(Feedback feedback)
 {
+    const CMainControl::QuietMessages quietly(m_control, feedback == Feedback::Quiet);
     const OperationResult connected = PageDevice::checkConnected(m_control, feedback);
     if (connected != OperationResult::Sent) {
         return connected;

@@ -10,6 +10,15 @@ namespace PageDevice {
 
 OperationResult checkConnected(CMainControl *control, Feedback feedback)
 {
+    if (feedback == Feedback::Quiet) {
+        // A caller without a box is owed the truth: while the flag is down, or the last open
+        // (the worker's included) failed, the node is tried afresh. Otherwise the message is
+        // queued, and a failure the worker meets shows in lastOpenWorked().
+        if (control->m_deviceConnected && control->lastOpenWorked()) {
+            return OperationResult::Sent;
+        }
+        return checkOpen(control, feedback);
+    }
     if (control->m_deviceConnected) {
         return OperationResult::Sent;
     }

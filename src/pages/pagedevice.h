@@ -10,7 +10,8 @@ class CMainControl;
 namespace PageDevice {
 
 // The connection flag: NotConnected, after telling the user "device is not connected..",
-// while the headset is away; Sent otherwise (the caller goes on to send).
+// while the headset is away; Sent otherwise (the caller goes on to send). Quietly, a flag
+// that is down or a last open that failed is checked by opening (checkOpen).
 OperationResult checkConnected(CMainControl *control, Feedback feedback);
 
 // Opens the headset afresh without waiting for the queue worker (a headset it is busy with
