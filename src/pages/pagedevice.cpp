@@ -11,10 +11,18 @@ namespace PageDevice {
 OperationResult checkConnected(CMainControl *control, Feedback feedback)
 {
     if (feedback == Feedback::Quiet) {
-        // A caller without a box is owed the truth: while the flag is down, or the last open
-        // (the worker's included) failed, the node is tried afresh. Otherwise the message is
-        // queued, and a failure the worker meets shows in lastOpenWorked().
-        if (control->m_deviceConnected && control->lastOpenWorked()) {
+        // A caller without a box is owed the truth. With the flag down, why: a node that was
+        // refused is not "not connected". With the flag up but the last open (the worker's
+        // included) failed, the node is tried afresh. Otherwise the message is queued, and a
+        // failure the worker meets shows in lastOpenWorked().
+        if (!control->m_deviceConnected) {
+            const HidDevice::OpenResult last = control->m_hidDevice.lastOpenResult();
+            return last == HidDevice::OpenResult::Refused
+                    || last == HidDevice::OpenResult::AccessDenied
+                ? OperationResult::OpenFailed
+                : OperationResult::NotConnected;
+        }
+        if (control->lastOpenWorked()) {
             return OperationResult::Sent;
         }
         return checkOpen(control, feedback);

@@ -11,7 +11,8 @@ namespace PageDevice {
 
 // The connection flag: NotConnected, after telling the user "device is not connected..",
 // while the headset is away; Sent otherwise (the caller goes on to send). Quietly, a flag
-// that is down or a last open that failed is checked by opening (checkOpen).
+// that is down after the node was refused says OpenFailed, and a last open that failed with
+// the flag up is checked by opening (checkOpen).
 OperationResult checkConnected(CMainControl *control, Feedback feedback);
 
 // Opens the headset afresh without waiting for the queue worker (a headset it is busy with
