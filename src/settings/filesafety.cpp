@@ -313,7 +313,7 @@ QString rollbackFolder(bool create)
     if (!cache.startsWith(QLatin1Char('/'))) {
         return QString();
     }
-    const QString folder = cache + QStringLiteral("/headset-companion/rollback");
+    QString folder = cache + QStringLiteral("/headset-companion/rollback");
     const QByteArray name = QFile::encodeName(folder);
     struct stat st
     {
