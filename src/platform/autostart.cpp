@@ -310,8 +310,14 @@ QString entryPath()
 
 bool isEnabled()
 {
-    // What the session will start: an entry it can read that is not switched off.
-    return readEntry(entryPath()).on() || readEntry(legacyEntryPath()).on();
+    // What the session will start: an entry it can read that is not switched off. Something
+    // else under our own entry's name (a folder) is shown as on, as ever: it is ours to
+    // remove, and unticking tries, and says why it cannot.
+    const QString entry = entryPath();
+    if (exists(entry) && !QFileInfo(entry).isFile()) {
+        return true;
+    }
+    return readEntry(entry).on() || readEntry(legacyEntryPath()).on();
 }
 
 QString execValue(const QString &program)
