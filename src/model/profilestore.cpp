@@ -2,6 +2,7 @@
 #include "model/profilestore.h"
 
 #include "settings/configfile.h"
+#include "settings/configsave.h"
 
 #include <QCoreApplication>
 #include <QDebug>
