@@ -3,12 +3,11 @@
 // quietly, and their results turned into D-Bus errors for the caller.
 #include "app/busservice.h"
 
+#include "app/busarguments.h"
 #include "app/configflows.h"
-#include "device/cmaincontrol.h"
-#include "device/devicewriterlock.h"
+#include "app/versionqueries.h"
 #include "device/headsetmessages.h"
 #include "device/headsetprotocol.h"
-#include "device/hiddevice.h"
 #include "model/eqimport.h"
 #include "model/headsetlimits.h"
 #include "model/headsetmodel.h"
@@ -16,9 +15,7 @@
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDir>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QThread>
 #include <QWidget>
 
 #include <optional>
@@ -156,7 +153,7 @@ void BusService::SetEnvironment(const QString &name)
         return;
     }
     refuse(QStringLiteral("unknown effect '%1'; expected %2")
-               .arg(name, QLatin1String(EnvironmentNames)));
+               .arg(BusArguments::quoted(name), QLatin1String(EnvironmentNames)));
 }
 
 void BusService::SetSurround(bool on)
@@ -172,7 +169,8 @@ void BusService::Rotate(const QString &direction)
     } else if (direction.compare(QLatin1String("ccw"), Qt::CaseInsensitive) == 0) {
         rotation = HeadsetModel::Rotation::CounterClockwise;
     } else {
-        refuse(QStringLiteral("expected 'cw' or 'ccw', not '%1'").arg(direction));
+        refuse(QStringLiteral("expected 'cw' or 'ccw', not '%1'")
+                   .arg(BusArguments::quoted(direction)));
         return;
     }
     answer(m_model->rotate(rotation, Feedback::Quiet));
@@ -211,7 +209,7 @@ void BusService::SetLightingSingle(const QString &colour)
     const std::optional<quint32> rgb = colourFrom(colour);
     if (!rgb) {
         refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
-                   .arg(colour));
+                   .arg(BusArguments::quoted(colour)));
         return;
     }
     answer(m_model->setSingleColour(*rgb, Feedback::Quiet));
@@ -241,7 +239,7 @@ void BusService::SetLightingSingleBreathing(int speed, const QString &colour)
     const std::optional<quint32> rgb = colourFrom(colour);
     if (!rgb) {
         refuse(QStringLiteral("colour '%1' is not RRGGBB (six hexadecimal digits, e.g. ff8800)")
-                   .arg(colour));
+                   .arg(BusArguments::quoted(colour)));
         return;
     }
     answer(m_model->setSingleBreathing(*rgb, speed, Feedback::Quiet));
@@ -283,17 +281,25 @@ void BusService::SetSpeakerMuted(bool muted)
 
 void BusService::ApplyConfig(const QString &path)
 {
+    if (BusArguments::tooLong(path)) {
+        refuse(QStringLiteral("a path of %1 characters is longer than any file's (%2)")
+                   .arg(path.size())
+                   .arg(BusArguments::MaxText));
+        return;
+    }
     // The caller's working directory is not ours: a relative path would name another file.
     if (!QDir::isAbsolutePath(path)) {
-        refuse(QStringLiteral("'%1' is not an absolute path").arg(path));
+        refuse(QStringLiteral("'%1' is not an absolute path").arg(BusArguments::quoted(path)));
         return;
     }
     // The window loads a file while the headset is away and tells of every band it could not
     // send in a box; a caller gets one answer instead, before anything changes.
-    if (!m_model->connected()) {
-        answer(OperationResult::NotConnected);
+    const OperationResult reachable = m_model->checkConnected(Feedback::Quiet);
+    if (reachable != OperationResult::Sent) {
+        answer(reachable);
         return;
     }
+    const HeadsetModel::QuietMessages quietly(*m_model, Feedback::Quiet);
     QString error;
     if (!m_configFlows->loadFile(path, &error)) {
         refuse(error);
@@ -304,8 +310,14 @@ void BusService::ApplyConfig(const QString &path)
 QList<int> BusService::ImportEqualizer(const QString &path, bool apply, double &residual)
 {
     residual = 0.0;
+    if (BusArguments::tooLong(path)) {
+        refuse(QStringLiteral("a path of %1 characters is longer than any file's (%2)")
+                   .arg(path.size())
+                   .arg(BusArguments::MaxText));
+        return {};
+    }
     if (!QDir::isAbsolutePath(path)) {
-        refuse(QStringLiteral("'%1' is not an absolute path").arg(path));
+        refuse(QStringLiteral("'%1' is not an absolute path").arg(BusArguments::quoted(path)));
         return {};
     }
     // Read as a settings file is: no FIFO, device or folder, nothing over 1 MiB, and
@@ -352,57 +364,13 @@ QString BusService::ReadVersion(QString &replyText)
     }
     // The query waits up to 300 ms for the answer, and for the device lock while the queue
     // worker sends: off the GUI thread, answered when it is done.
+    if (!m_versionQueries->enqueue(message(), connection())) {
+        fail(ErrorFailed,
+             QStringLiteral("too many version queries are waiting (%1); ask again "
+                            "once they are answered")
+                 .arg(VersionQueries::Capacity));
+        return QString();
+    }
     setDelayedReply(true);
-    const QDBusMessage request = message();
-    QDBusConnection bus = connection();
-    const QPointer<BusService> self(this);
-    QThread *query = QThread::create([request, bus, self]() mutable {
-        CMainControl *control = CMainControl::getInstance();
-        HidDevice &hid = control->m_hidDevice;
-        // Under the device's writer lock, as a message the queue worker sends: another
-        // process's reports wait, and the handle opened under the lock holds none of their
-        // replies, so the reply read is the version. Failures are told to the caller, never
-        // in a box.
-        std::optional<DeviceWriterLock> writer;
-        if (!control->openForMessage(false, writer)) {
-            const bool absent = hid.lastOpenResult() == HidDevice::OpenResult::NotFound
-                || hid.lastOpenResult() == HidDevice::OpenResult::NotTried;
-            bus.send(absent ? request.createErrorReply(
-                         QLatin1String(ErrorNotConnected),
-                         QStringLiteral("no headset attached (no USB HID device of vendor 0x3206)"))
-                            : request.createErrorReply(
-                                QLatin1String(ErrorOpenFailed),
-                                QStringLiteral("the headset could not be opened")));
-            return;
-        }
-        QVector<quint8> ask = Msg::versionRequest();
-        QVector<quint8> answer;
-        const int failedBefore = hid.failedWrites();
-        hid.sendAndReceive(ask, answer);
-        if (hid.failedWrites() != failedBefore) {
-            bus.send(request.createErrorReply(QLatin1String(ErrorFailed),
-                                              QStringLiteral("writing the version query failed")));
-            return;
-        }
-        if (answer.isEmpty()) {
-            bus.send(request.createErrorReply(
-                QLatin1String(ErrorFailed),
-                QStringLiteral("the headset did not answer the version query")));
-            return;
-        }
-        const Msg::VersionReply reply = Msg::versionFromReply(answer);
-        const QString version = reply.version;
-        bus.send(request.createReply(QVariantList {version, reply.text}));
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, version] {
-                if (self) {
-                    self->setVersion(version);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-    connect(query, &QThread::finished, query, &QObject::deleteLater);
-    query->start();
     return QString();
 }

@@ -3,12 +3,17 @@
 
 #include "app/busadaptor.h"
 
+#include "app/busreadlimit.h"
+#include "app/versionqueries.h"
 #include "model/headsetmodel.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,6 +58,17 @@ BusService::BusService(HeadsetModel *model, ConfigFlows *configFlows, QWidget *w
     , m_window(window)
     , m_bus(QString())
 {
+    const QPointer<BusService> self(this);
+    m_versionQueries = std::make_unique<VersionQueries>([self](const QString &version) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, version] {
+                if (self) {
+                    self->setVersion(version);
+                }
+            },
+            Qt::QueuedConnection);
+    });
     new HeadsetCompanionAdaptor(this);
     for (const Announced &entry : AnnouncedSignals) {
         QStringList names;
@@ -86,6 +102,7 @@ bool BusService::registerOn(QDBusConnection bus)
         qDebug() << "session bus not reachable; running without it:" << bus.lastError().message();
         return false;
     }
+    BusReadLimit::lift(bus);
     if (!bus.registerObject(QLatin1String(ObjectPath), this)) {
         qDebug() << "session bus: cannot register" << ObjectPath << bus.lastError().message();
         return false;
@@ -97,8 +114,7 @@ bool BusService::registerOn(QDBusConnection bus)
                                            QDBusConnectionInterface::DontQueueService,
                                            QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
-        qDebug() << "session bus: the name" << ServiceName
-                 << "has another owner; running without the bus";
+        warnNameTaken(bus);
         bus.unregisterObject(QLatin1String(ObjectPath));
         return false;
     }
@@ -107,10 +123,31 @@ bool BusService::registerOn(QDBusConnection bus)
     return true;
 }
 
+void BusService::warnNameTaken(QDBusConnection bus)
+{
+    // Said once, at start, where the user looks: scripts and headsetctl reach the other
+    // process, not this one.
+    QString owner;
+    const QDBusReply<uint> pid = bus.interface()->servicePid(QLatin1String(ServiceName));
+    if (pid.isValid()) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+        QString name;
+        if (comm.open(QIODevice::ReadOnly)) {
+            name = QString::fromLocal8Bit(comm.read(64)).trimmed();
+        }
+        owner = name.isEmpty() ? QStringLiteral(" by process %1").arg(pid.value())
+                               : QStringLiteral(" by process %1 (%2)").arg(pid.value()).arg(name);
+    }
+    qWarning().noquote() << QStringLiteral("session bus: the name %1 is owned%2; this copy runs "
+                                           "without the bus")
+                                .arg(QLatin1String(ServiceName), owner);
+}
+
 // The properties.
 
 bool BusService::connected() const
 {
+    // Flag up and the last open worked (see HeadsetModel::connected).
     return m_model->connected();
 }
 

@@ -11,9 +11,12 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include <memory>
+
 class ConfigFlows;
 class HeadsetModel;
 class QWidget;
+class VersionQueries;
 
 // The running program on the session bus: the interface described in
 // data/io.github.headset_companion.HeadsetCompanion1.xml, reached through its generated
@@ -56,9 +59,9 @@ public:
     BusService(HeadsetModel *model, ConfigFlows *configFlows, QWidget *window);
     ~BusService() override;
 
-    // Puts the object on `bus` and asks for the program's name. False, with a trace, when the
-    // bus cannot be reached or the name has another owner (a copy the single-instance lock did
-    // not see, e.g. in another runtime directory): the program then runs without the bus.
+    // Puts the object on `bus` and asks for the program's name. False when the bus cannot be
+    // reached (a trace) or the name has another owner (a copy the single-instance lock did
+    // not see; a warning naming its process): the program then runs without the bus.
     bool registerOn(QDBusConnection bus);
     // Whether the session has a bus to register on. Without its address and without the
     // user's bus socket, asking for one would make libdbus autolaunch a bus of its own.
@@ -131,11 +134,13 @@ private:
     void setVersion(const QString &version);
     // Answers the caller for a profile action; true when it was done.
     bool answerProfile(const ProfileController::Outcome &outcome);
+    static void warnNameTaken(QDBusConnection bus);
 
     HeadsetModel *m_model;
     ConfigFlows *m_configFlows;
     QWidget *m_window;
     ProfileController *m_profiles = nullptr;
+    std::unique_ptr<VersionQueries> m_versionQueries;
     QDBusConnection m_bus;
     bool m_registered = false;
     QSet<QString> m_changed;

@@ -8,6 +8,7 @@
 #include "pages/soundsurround.h"
 #include "settings/configfile.h"
 #include "settings/configsave.h"
+#include "settings/readerrortext.h"
 
 #include <QDebug>
 #include <QDir>
@@ -94,6 +95,15 @@ bool ConfigFlows::loadFile(const QString &fileName, QString *error)
     // The picked file's "language" is ignored: only the sound settings are taken. A file
     // that cannot be read (a FIFO, a device, one far too big) changes nothing.
     QString failure;
+    // config.ini may be missing (defaults then); a file someone names must be there.
+    if (!QFileInfo::exists(fileName)) {
+        if (error) {
+            *error = ConfigFile::readErrorText({FileSafety::ReadError::Missing, 0},
+                                               QDir::toNativeSeparators(fileName),
+                                               ConfigFile::Wording::Window);
+        }
+        return false;
+    }
     const std::unique_ptr<QSettings> settings(ConfigFile::open(fileName, nullptr, &failure));
     if (!failure.isEmpty()) {
         if (error) {

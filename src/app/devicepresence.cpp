@@ -60,8 +60,9 @@ void DevicePresence::applyScan(const QStringList &paths)
             continue;
         }
         learnProductId(path, marker);
-        emit statusPictureChanged(true);
+        // The flag first: whoever the signal reaches reads it.
         m_control->m_deviceConnected = true;
+        emit statusPictureChanged(true);
     }
 }
 
@@ -77,8 +78,8 @@ void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name
         }
         qDebug() << name + QStringLiteral(" arrival..");
         learnProductId(name, marker);
-        emit statusPictureChanged(true);
         control->m_deviceConnected = true;
+        emit statusPictureChanged(true);
         if (m_arrivalOpenDelayMs <= 0) {
             openArrivedHeadset();
         } else {
@@ -93,8 +94,8 @@ void DevicePresence::handleChange(UsbWatcher::Change change, const QString &name
         // The transport keeps its handle and the learnt product ID: a write to the vanished
         // device simply fails, and the next arrival opens it afresh.
         qDebug() << name + QStringLiteral(" remove..");
-        emit statusPictureChanged(false);
         control->m_deviceConnected = false;
+        emit statusPictureChanged(false);
         return;
     case UsbWatcher::Change::Other:
         return;

@@ -105,6 +105,10 @@ MainWindow::MainWindow(QWidget *parent, UsbWatcher *usbWatcher, HeadsetModel *mo
             &MainWindow::setDeviceStatusPicture);
     connect(m_presence, &DevicePresence::statusPictureChanged, m_model.get(),
             &HeadsetModel::refreshConnected);
+    // An open that failed or worked again, the queue worker's included (queued to this
+    // thread): Connected says whether messages reach the headset.
+    connect(CMainControl::getInstance(), &CMainControl::lastOpenWorkedChanged, m_model.get(),
+            &HeadsetModel::refreshConnected);
     QStringList paths;
     QString scanError;
     m_usbWatcher->scanUsbDevices(paths, scanError);

@@ -36,7 +36,7 @@ bool SingleInstance::anotherCopyRuns()
             const QString &dir = dirs.at(i);
             // The runtime directory is the login manager's to make, and without one there is
             // nothing to say; the cache folder is ours.
-            const bool runtime = i == 0;
+            const bool runtime = LockDirectory::isRuntimeDirectory(dir);
             if (runtime && !QFileInfo::exists(dir)) {
                 continue;
             }

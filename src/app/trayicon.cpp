@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDebug>
@@ -33,6 +34,8 @@ const char WatcherPath[] = "/StatusNotifierWatcher";
 // How often to look for an XEmbed tray while none is there (it announces itself only on the
 // screen, not on the bus).
 const int LookAgainInterval = 1000;
+// How long a look for the tray waits for the bus before it gives up until the next one.
+const int LookUpTimeout = 900;
 
 // A StatusNotifierItem tray is there when the watcher runs and a host (the panel's tray) has
 // registered with it; that is what Qt asks before it makes its icon a StatusNotifierItem.
@@ -132,14 +135,48 @@ TrayIcon::Tray TrayIcon::trayPresent() const
 
 void TrayIcon::lookForTray()
 {
-    if (m_icon) {
+    if (m_icon || m_lookingUp) {
         return;
     }
-    const Tray tray = trayPresent();
-    if (tray != Tray::None) {
-        qDebug() << "a system tray appeared";
-        createIcon(tray);
+    // Asked every second while no tray is there: never a blocking bus call on the window's
+    // thread, whose event loop would wait for the bus for as long as it takes to answer.
+    const QString platform = QGuiApplication::platformName();
+    const bool x11 = platform == QLatin1String("xcb");
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        if (x11 && xembedTrayPresent()) {
+            foundTray(Tray::XEmbed);
+        }
+        return;
     }
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QLatin1String(WatcherService), QLatin1String(WatcherPath),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QLatin1String(WatcherService) << QStringLiteral("IsStatusNotifierHostRegistered");
+    get.setAutoStartService(false);
+    m_lookingUp = true;
+    auto *pending = new QDBusPendingCallWatcher(bus.asyncCall(get, LookUpTimeout), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, x11](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                m_lookingUp = false;
+                if (m_icon) {
+                    return;
+                }
+                const QDBusMessage reply = call->reply();
+                if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                    && reply.arguments().constFirst().value<QDBusVariant>().variant().toBool()) {
+                    foundTray(Tray::StatusNotifier);
+                } else if (x11 && xembedTrayPresent()) {
+                    foundTray(Tray::XEmbed);
+                }
+            });
+}
+
+void TrayIcon::foundTray(Tray tray)
+{
+    qDebug() << "a system tray appeared";
+    createIcon(tray);
 }
 
 void TrayIcon::createIcon(Tray tray)

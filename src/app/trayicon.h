@@ -63,6 +63,7 @@ private slots:
 private:
     enum class Tray { None, StatusNotifier, XEmbed, Unknown };
     Tray trayPresent() const;
+    void foundTray(Tray tray);
     void createIcon(Tray tray);
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void showStartAtLoginState();
@@ -71,6 +72,8 @@ private:
     QSystemTrayIcon *m_icon = nullptr;
     bool m_statusNotifierItem = false;
     bool m_waitingAtStart = false;
+    // A look for the tray waits for its answer from the bus.
+    bool m_lookingUp = false;
     QDBusServiceWatcher *m_watcher = nullptr;
     QTimer *m_lookAgain = nullptr;
     QMenu *m_menu = nullptr;

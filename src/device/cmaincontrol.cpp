@@ -93,6 +93,7 @@ void CMainControl::stopMsgTask()
         m_stopRequested = true;
         m_queueCondition.wakeAll();
         m_qQueueMsg.clear();
+        m_queueQuiet.clear();
     }
     // A dispatch in progress finishes first (up to three 300 ms reply waits).
     worker->wait();
@@ -132,10 +133,12 @@ bool CMainControl::openDeviceWithoutWaitingQuietly()
     if (attempt == HidDevice::OpenAttempt::Opened) {
         m_deviceConnected = true;
     }
+    noticeOpenResult();
     return attempt != HidDevice::OpenAttempt::Failed;
 }
 
-bool CMainControl::openForMessage(bool showMessage, std::optional<DeviceWriterLock> &writer)
+bool CMainControl::openForMessage(bool showMessage, std::optional<DeviceWriterLock> &writer,
+                                  bool quiet)
 {
     // The lock of the node opened last, then a fresh handle under it: it holds no reply to
     // another process's report, so the replies read on it are this message's.
@@ -143,7 +146,13 @@ bool CMainControl::openForMessage(bool showMessage, std::optional<DeviceWriterLo
     if (!known.isEmpty()) {
         writer.emplace(known);
     }
-    if (!openDevice(showMessage)) {
+    const auto open = [this, showMessage, quiet] {
+        HidDevice::OpenFailure failure;
+        const bool opened = m_hidDevice.openDevice(showMessage, HidDevice::VendorId,
+                                                   HidDevice::DefaultProductId, &failure);
+        return openingEnded(opened, failure, quiet);
+    };
+    if (!open()) {
         return false;
     }
     const QByteArray opened = m_hidDevice.devicePath();
@@ -154,13 +163,49 @@ bool CMainControl::openForMessage(bool showMessage, std::optional<DeviceWriterLo
     // handle was opened without its node's lock, so it is opened once more under it.
     writer.reset();
     writer.emplace(opened);
-    return openDevice(showMessage);
+    return open();
 }
 
-bool CMainControl::openingEnded(bool opened, const HidDevice::OpenFailure &failure)
+bool CMainControl::lastOpenWorked() const
+{
+    const HidDevice::OpenResult result = m_hidDevice.lastOpenResult();
+    return result == HidDevice::OpenResult::Opened || result == HidDevice::OpenResult::NotTried;
+}
+
+void CMainControl::noticeOpenResult()
+{
+    const bool worked = lastOpenWorked();
+    if (m_openWorkedSeen.exchange(worked) != worked) {
+        emit lastOpenWorkedChanged();
+    }
+}
+
+CMainControl::QuietMessages::QuietMessages(CMainControl *control, bool quiet)
+    : m_control(control)
+    , m_quiet(quiet)
+{
+    if (m_quiet) {
+        ++m_control->m_quietDepth;
+    }
+}
+
+CMainControl::QuietMessages::~QuietMessages()
+{
+    if (m_quiet) {
+        --m_control->m_quietDepth;
+    }
+}
+
+bool CMainControl::openingEnded(bool opened, const HidDevice::OpenFailure &failure, bool quiet)
 {
     if (opened) {
         m_deviceConnected = true;
+    }
+    noticeOpenResult();
+    if (!opened && quiet) {
+        // Its caller was answered when it was queued; lastOpenWorked() tells it now.
+        qCDebug(deviceTrace) << "message not sent: the headset did not open";
+        return false;
     }
     // Raised after the device lock is released: on the GUI thread the box is modal, and its
     // event loop may run a device-arrival handler that opens the device again.
@@ -202,9 +247,10 @@ void CMainControl::clearQueue()
 {
     ThreadSync::Locker lock(m_queueMutex);
     m_qQueueMsg.clear();
+    m_queueQuiet.clear();
 }
 
-bool CMainControl::waitForNextMessage(QByteArray &message)
+bool CMainControl::waitForNextMessage(QByteArray &message, bool &quiet)
 {
     ThreadSync::Locker lock(m_queueMutex);
     // Sleeps on the condition as soon as the queue is empty: no polling while idle. Waiting
@@ -217,6 +263,7 @@ bool CMainControl::waitForNextMessage(QByteArray &message)
         return false;
     }
     message = m_qQueueMsg.takeFirst();
+    quiet = m_queueQuiet.takeFirst();
     qCDebug(deviceTrace) << "m_qQueueMsg: taken, waiting" << m_qQueueMsg.size();
     return true;
 }
@@ -234,8 +281,10 @@ void CMainControl::slotAddQueueMessageData(QByteArray message)
         before = m_qQueueMsg.size();
         if (before >= MaxWaiting) {
             m_qQueueMsg.removeLast();
+            m_queueQuiet.removeLast();
         }
         m_qQueueMsg.append(message);
+        m_queueQuiet.append(m_quietDepth > 0);
         after = m_qQueueMsg.size();
     }
     // Woken after the unlock, so the worker does not wake straight into a lock the window
@@ -250,6 +299,11 @@ void CMainControl::slotAddQueueMessageData(QByteArray message)
 }
 
 void CMainControl::slotParseMessageData(QByteArray message)
+{
+    dispatchMessage(message, false);
+}
+
+void CMainControl::dispatchMessage(const QByteArray &message, bool quiet)
 {
     qCDebug(deviceTrace).noquote() << "CMainControl::slotParseMessageData:" << message.toHex(' ');
     if (message.size() < 2) {
@@ -271,7 +325,7 @@ void CMainControl::slotParseMessageData(QByteArray message)
             return;
         }
         std::optional<DeviceWriterLock> writer;
-        if (!openForMessage(false, writer)) {
+        if (!openForMessage(false, writer, quiet)) {
             return;
         }
         std::memcpy(buffer, bytes + 2, size_t(length));
@@ -288,7 +342,7 @@ void CMainControl::slotParseMessageData(QByteArray message)
         // The three reports with their replies under one lock: no other process's report
         // between them, where the headset would take it for part of this message.
         std::optional<DeviceWriterLock> writer;
-        if (!openForMessage(true, writer)) {
+        if (!openForMessage(true, writer, quiet)) {
             return;
         }
         // One buffer for all three reports: each block copies its length byte's worth over

@@ -27,11 +27,12 @@ void CMessageQueueThread::run()
 #endif
     qCDebug(deviceTrace) << "CMessageQueueThread RUN";
     QByteArray message;
-    while (m_control->waitForNextMessage(message)) {
+    bool quiet = false;
+    while (m_control->waitForNextMessage(message, quiet)) {
         qCDebug(deviceTrace).noquote() << "CMessageQueueThread message:" << message.toHex(' ');
         // Outside the queue lock: the dispatch takes the device lock and may wait 300 ms
         // per report, and the two locks are never held together.
-        m_control->slotParseMessageData(message);
+        m_control->dispatchMessage(message, quiet);
     }
     qCDebug(deviceTrace) << "exit thread CMessageQueueThread id:" << QThread::currentThreadId();
     // QThread::wait() learns of the end inside Qt; this tells ThreadSanitizer too.

@@ -54,12 +54,18 @@ QString errnoText()
 QStringList candidates()
 {
     QStringList dirs;
-    const QString variable = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-    if (variable.startsWith(QLatin1Char('/'))) {
-        dirs << variable;
-    } else {
+    QString session;
+    {
         std::lock_guard<std::mutex> lock(rootMutex());
-        dirs << QStringLiteral("%1/%2").arg(runtimeRoot()).arg(::getuid());
+        session = QStringLiteral("%1/%2").arg(runtimeRoot()).arg(::getuid());
+    }
+    // The login manager's folder first, whatever a process's variable says: one that names
+    // another folder (a 0777 one, a file, someone else's) must not give that process a lock
+    // place of its own beside the session's copies.
+    dirs << session;
+    const QString variable = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (variable.startsWith(QLatin1Char('/')) && QDir::cleanPath(variable) != session) {
+        dirs << variable;
     }
     const QString cache = cacheFolder();
     if (!cache.isEmpty()) {
@@ -68,13 +74,18 @@ QStringList candidates()
     return dirs;
 }
 
+bool isRuntimeDirectory(const QString &dir)
+{
+    return dir != cacheFolder();
+}
+
 QString path(QString *problem)
 {
     const QStringList dirs = candidates();
     QStringList problems;
     for (int i = 0; i < dirs.size(); ++i) {
-        // Only the runtime directory may simply be missing; that is no warning.
-        const bool runtime = i == 0;
+        // Only a runtime directory may simply be missing; that is no warning.
+        const bool runtime = isRuntimeDirectory(dirs.at(i));
         struct stat st = {};
         if (runtime && ::lstat(QFile::encodeName(dirs.at(i)).constData(), &st) != 0
             && errno == ENOENT) {

@@ -10,17 +10,19 @@
 // alike, so every process of the user's session must find the same directory: one started
 // from the desktop and one from a terminal, cron or ssh without XDG_RUNTIME_DIR.
 //
-// The runtime directory: XDG_RUNTIME_DIR where it is set, else the one the login manager
-// makes for the user, /run/user/<uid>, which is what the variable names in a session; so a
-// process without the variable still meets the session's processes. A variable that names
-// another folder makes a session of its own there (a nested session, a test). Without a
-// runtime directory (no login manager, a container) the place is <cache>/headset-companion,
-// made 0700.
+// The runtime directory: the one the login manager makes for the user, /run/user/<uid>,
+// whenever it is there and private, whatever XDG_RUNTIME_DIR says; so processes with and
+// without the variable, or with one naming some other folder, all meet there. Only where the
+// login manager made none (a container, a test) does the variable's folder count, when it
+// is private. Without either the place is <cache>/headset-companion, made 0700.
 namespace LockDirectory {
 
-// The candidates, in order: the runtime directory (XDG_RUNTIME_DIR, else /run/user/<uid>),
+// The candidates, in order: /run/user/<uid>, XDG_RUNTIME_DIR when it names another folder,
 // then the cache folder.
 QStringList candidates();
+// Whether `dir`, one of the candidates, is a runtime directory (the login manager's to make,
+// only checked) rather than the cache folder (ours, made when missing).
+bool isRuntimeDirectory(const QString &dir);
 
 // The first candidate that is private (see isPrivate); the cache folder is made when
 // missing. Empty when there is none (`problem` says why): the caller goes on without its lock.

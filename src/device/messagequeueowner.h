@@ -9,10 +9,13 @@ class MessageQueueOwner
 {
 public:
     // Blocks until a message waits (true, `message` taken from the queue) or the worker is
-    // told to stop (false).
-    virtual bool waitForNextMessage(QByteArray &message) = 0;
+    // told to stop (false). `quiet` tells whether the message was queued for a caller that
+    // wants no box (the worker then reports a failure by a trace only).
+    virtual bool waitForNextMessage(QByteArray &message, bool &quiet) = 0;
     // Turns one message into its reports and writes them; called on the worker's thread.
     virtual void slotParseMessageData(QByteArray message) = 0;
+    // slotParseMessageData, quiet or not as the message was queued.
+    virtual void dispatchMessage(const QByteArray &message, bool quiet) = 0;
 
 protected:
     // Never deleted through this interface: the owner outlives its worker.

@@ -6,10 +6,22 @@
 
 HeadsetLink::~HeadsetLink() = default;
 
+// CMainControl's own scope for quiet messages, held while the outermost caller's lasts.
+struct ControlLink::Quiet
+{
+    explicit Quiet(CMainControl *control)
+        : messages(control)
+    {
+    }
+    CMainControl::QuietMessages messages;
+};
+
 ControlLink::ControlLink(CMainControl *control)
     : m_control(control)
 {
 }
+
+ControlLink::~ControlLink() = default;
 
 bool ControlLink::isConnected() const
 {
@@ -44,4 +56,29 @@ quint16 ControlLink::productId() const
     // The transport's "none yet" is 0xFFFF.
     const quint16 id = m_control->m_hidDevice.targetDevicePID;
     return id == 0xFFFF ? 0 : id;
+}
+
+bool ControlLink::lastOpenWorked() const
+{
+    return m_control->lastOpenWorked();
+}
+
+bool ControlLink::lastOpenRefused() const
+{
+    const HidDevice::OpenResult last = m_control->m_hidDevice.lastOpenResult();
+    return last == HidDevice::OpenResult::Refused || last == HidDevice::OpenResult::AccessDenied;
+}
+
+void ControlLink::beginQuiet()
+{
+    if (m_quietDepth++ == 0) {
+        m_quiet = std::make_unique<Quiet>(m_control);
+    }
+}
+
+void ControlLink::endQuiet()
+{
+    if (m_quietDepth > 0 && --m_quietDepth == 0) {
+        m_quiet.reset();
+    }
 }

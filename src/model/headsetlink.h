@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 class CMainControl;
 
 // Where the model's messages go: the device link in the program, a recorder in tests.
@@ -23,6 +25,15 @@ public:
     virtual void send(const QByteArray &message) = 0;
     // The headset's USB product ID as last learnt; 0 while none is known.
     virtual quint16 productId() const { return 0; }
+    // Whether the last open of the headset, by anyone (the sending worker's included),
+    // worked; true while none was tried.
+    virtual bool lastOpenWorked() const { return true; }
+    // Whether the last open found the headset's node but was refused or denied it.
+    virtual bool lastOpenRefused() const { return false; }
+    // Between the two, messages sent belong to a caller that learns of failures from its
+    // answer: whoever sends them later raises no box for them. Nested calls count.
+    virtual void beginQuiet() { }
+    virtual void endQuiet() { }
 };
 
 // The program's device link: CMainControl's queue and its connection flag.
@@ -30,11 +41,16 @@ class ControlLink final : public HeadsetLink
 {
 public:
     explicit ControlLink(CMainControl *control);
+    ~ControlLink() override;
 
     bool isConnected() const override;
     OperationResult open(Feedback feedback) override;
     void send(const QByteArray &message) override;
     quint16 productId() const override;
+    bool lastOpenWorked() const override;
+    bool lastOpenRefused() const override;
+    void beginQuiet() override;
+    void endQuiet() override;
 
     // Raises or drops the connection flag, as the device presence does when the headset comes
     // or goes; the handle and the queue are left as they are.
@@ -44,4 +60,7 @@ public:
 
 private:
     CMainControl *m_control;
+    struct Quiet;
+    int m_quietDepth = 0;
+    std::unique_ptr<Quiet> m_quiet;
 };

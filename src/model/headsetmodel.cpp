@@ -38,7 +38,7 @@ quint8 blue(quint32 colour)
 HeadsetModel::HeadsetModel(HeadsetLink *link, QObject *parent)
     : QObject(parent)
     , m_link(link)
-    , m_seenConnected(link->isConnected())
+    , m_seenConnected(link->isConnected() && link->lastOpenWorked())
     , m_seenProductId(link->productId())
 {
     // Every property signal also says "something changed".
@@ -60,7 +60,9 @@ HeadsetModel::~HeadsetModel() = default;
 
 bool HeadsetModel::connected() const
 {
-    return m_link->isConnected();
+    // A message that could not be written was answered when it was sent; this is where its
+    // caller learns of it.
+    return m_link->isConnected() && m_link->lastOpenWorked();
 }
 
 ushort HeadsetModel::productId() const
@@ -170,6 +172,20 @@ HeadsetModel::State HeadsetModel::state() const
 
 OperationResult HeadsetModel::checkConnected(Feedback feedback) const
 {
+    if (feedback == Feedback::Quiet) {
+        // A caller without a box is owed the truth. With the flag down, why: a node that was
+        // refused is not "not connected". With the flag up but the last open (the sending
+        // worker's included) failed, the node is tried afresh. Otherwise the message is sent,
+        // and a failure met when it is written shows in connected().
+        if (!m_link->isConnected()) {
+            return m_link->lastOpenRefused() ? OperationResult::OpenFailed
+                                             : OperationResult::NotConnected;
+        }
+        if (m_link->lastOpenWorked()) {
+            return OperationResult::Sent;
+        }
+        return m_link->open(feedback);
+    }
     if (m_link->isConnected()) {
         return OperationResult::Sent;
     }
@@ -186,9 +202,24 @@ OperationResult HeadsetModel::openHeadset(Feedback feedback)
     return m_link->open(feedback);
 }
 
+HeadsetModel::QuietMessages::QuietMessages(const HeadsetModel &model, Feedback feedback)
+    : m_link(feedback == Feedback::Quiet ? model.m_link : nullptr)
+{
+    if (m_link) {
+        m_link->beginQuiet();
+    }
+}
+
+HeadsetModel::QuietMessages::~QuietMessages()
+{
+    if (m_link) {
+        m_link->endQuiet();
+    }
+}
+
 void HeadsetModel::refreshConnected()
 {
-    const bool now = m_link->isConnected();
+    const bool now = connected();
     const ushort id = m_link->productId();
     const bool idMoved = id != m_seenProductId;
     m_seenProductId = id;
@@ -309,6 +340,7 @@ HeadsetFront::~HeadsetFront() = default;
 
 OperationResult HeadsetModel::setBands(const Gains &gains, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     for (int gain : gains) {
         if (!HeadsetLimits::validGain(gain)) {
             return OperationResult::Invalid;
@@ -326,6 +358,7 @@ OperationResult HeadsetModel::setBands(const Gains &gains, Feedback feedback)
 
 OperationResult HeadsetModel::setBand(int band, int gain, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (!HeadsetLimits::validBand(band) || !HeadsetLimits::validGain(gain)) {
         return OperationResult::Invalid;
     }
@@ -339,6 +372,7 @@ OperationResult HeadsetModel::setBand(int band, int gain, Feedback feedback)
 
 OperationResult HeadsetModel::chooseEnvironment(Environment environment, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (m_front) {
         return m_front->chooseEnvironment(environment, feedback);
     }
@@ -351,6 +385,7 @@ OperationResult HeadsetModel::chooseEnvironment(Environment environment, Feedbac
 
 OperationResult HeadsetModel::setSurround(bool on, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (m_front) {
         return m_front->setSurround(on, feedback);
     }
@@ -363,6 +398,7 @@ OperationResult HeadsetModel::setSurround(bool on, Feedback feedback)
 
 OperationResult HeadsetModel::rotate(Rotation direction, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (direction == Rotation::Off) {
         return OperationResult::Invalid;
     }
@@ -378,6 +414,7 @@ OperationResult HeadsetModel::rotate(Rotation direction, Feedback feedback)
 
 OperationResult HeadsetModel::resetStage(Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (m_front) {
         return m_front->resetStage(feedback);
     }
@@ -390,6 +427,7 @@ OperationResult HeadsetModel::resetStage(Feedback feedback)
 
 OperationResult HeadsetModel::setNoiseCancelling(bool on, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (m_front) {
         return m_front->setNoiseCancelling(on, feedback);
     }
@@ -433,6 +471,7 @@ OperationResult HeadsetModel::setSingleBreathing(quint32 colour, int speed, Feed
 
 OperationResult HeadsetModel::setLighting(const Lighting &lighting, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (!validLighting(lighting)) {
         return OperationResult::Invalid;
     }
@@ -448,6 +487,7 @@ OperationResult HeadsetModel::setLighting(const Lighting &lighting, Feedback fee
 
 OperationResult HeadsetModel::loadPreset(int preset, Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (!HeadsetLimits::validPreset(preset)) {
         return OperationResult::Invalid;
     }
@@ -456,6 +496,7 @@ OperationResult HeadsetModel::loadPreset(int preset, Feedback feedback)
 
 OperationResult HeadsetModel::resetEqualizer(Feedback feedback)
 {
+    const QuietMessages quietly(*this, feedback);
     if (m_front) {
         return m_front->resetEqualizer(feedback);
     }

@@ -134,10 +134,25 @@ public:
 
     // ---- the gates
     // The connection flag: NotConnected, after telling the user "device is not connected..",
-    // while the headset is away; Sent otherwise (the caller goes on to send).
+    // while the headset is away; Sent otherwise (the caller goes on to send). Quietly, a flag
+    // that is down after the node was refused says OpenFailed, and a last open that failed
+    // with the flag up is checked by opening afresh (openHeadset).
     OperationResult checkConnected(Feedback feedback) const;
     // Opens the headset afresh (see HeadsetLink::open).
     OperationResult openHeadset(Feedback feedback);
+    // While one lives with Feedback::Quiet, the messages sent belong to a caller told of
+    // failures by its answer: a failure met later, when they are written, raises no box.
+    class QuietMessages
+    {
+    public:
+        QuietMessages(const HeadsetModel &model, Feedback feedback);
+        ~QuietMessages();
+        QuietMessages(const QuietMessages &) = delete;
+        QuietMessages &operator=(const QuietMessages &) = delete;
+
+    private:
+        HeadsetLink *m_link;
+    };
 
     // ---- the messages: sent as they are, recorded as the state in force
     void tellCurve(const Gains &gains);

@@ -94,6 +94,7 @@ OperationResult app_led::setSingleColour(const QColor &colour, Feedback feedback
     if (!colour.isValid()) {
         return OperationResult::Invalid;
     }
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -110,6 +111,7 @@ OperationResult app_led::setBreathing(int speed, Feedback feedback)
     if (!HeadsetModel::validLighting({HeadsetModel::Lighting::Breathing, 0, speed})) {
         return OperationResult::Invalid;
     }
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -127,6 +129,7 @@ OperationResult app_led::setSingleBreathing(const QColor &colour, int speed, Fee
         || !HeadsetModel::validLighting({HeadsetModel::Lighting::SingleBreathing, 0, speed})) {
         return OperationResult::Invalid;
     }
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;

@@ -128,6 +128,7 @@ OperationResult effectPage::chooseEnvironment(HeadsetMessages::Environment envir
         return OperationResult::Invalid;
     }
     // The click's order, but the open comes first: a failure leaves the page as it was.
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult opened = m_model->openHeadset(feedback);
     if (opened != OperationResult::Sent) {
         return opened;

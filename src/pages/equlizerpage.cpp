@@ -187,6 +187,7 @@ OperationResult equlizerPage::applyBands(const HeadsetMessages::Gains &gains, in
             return OperationResult::Invalid;
         }
     }
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -272,6 +273,7 @@ OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)
     if (!HeadsetLimits::validPreset(preset)) {
         return OperationResult::Invalid;
     }
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;
@@ -283,6 +285,7 @@ OperationResult equlizerPage::loadPreset(int preset, Feedback feedback)
 
 OperationResult equlizerPage::reset(Feedback feedback)
 {
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected != OperationResult::Sent) {
         return connected;

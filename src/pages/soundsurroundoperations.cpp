@@ -12,6 +12,7 @@
 
 OperationResult soundSurround::setSurround(bool on, Feedback feedback)
 {
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
         applySurround(on);
@@ -21,6 +22,7 @@ OperationResult soundSurround::setSurround(bool on, Feedback feedback)
 
 OperationResult soundSurround::rotate(Rotation direction, Feedback feedback)
 {
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
         const bool clockwise = direction == Rotation::Clockwise;
@@ -33,6 +35,7 @@ OperationResult soundSurround::rotate(Rotation direction, Feedback feedback)
 
 OperationResult soundSurround::resetStage(Feedback feedback)
 {
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
         ui->resetSurroundButton->setChecked(true);
@@ -43,6 +46,7 @@ OperationResult soundSurround::resetStage(Feedback feedback)
 
 OperationResult soundSurround::setNoiseCancelling(bool on, Feedback feedback)
 {
+    const HeadsetModel::QuietMessages quietly(*m_model.get(), feedback);
     const OperationResult connected = m_model->checkConnected(feedback);
     if (connected == OperationResult::Sent) {
         m_model->tellNoiseCancelling(on);

@@ -83,6 +83,7 @@ QSettings *open(const QString &path, QObject *parent, QString *error)
     if (FileSafety::resolveLinks(path, target, code)) {
         const QFileInfo info(target);
         FileSafety::clearStaleScratch(info.absolutePath(), info.fileName());
+        FileSafety::clearStaleRollback(target);
     }
     QByteArray text;
     ReadError readError;

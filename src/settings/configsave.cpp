@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace ConfigFile {
@@ -64,6 +65,7 @@ bool writeMap(const QString &path, const QSettings::SettingsMap &map, QString *e
     }
 
     FileSafety::clearStaleScratch(dir, targetInfo.fileName());
+    FileSafety::clearStaleRollback(target);
     ScratchDir scratch(dir, targetInfo.fileName());
     // Other names share the file (hard links): only a write into the file itself reaches
     // them all. Without a place for a scratch file beside it, too.
@@ -71,9 +73,20 @@ bool writeMap(const QString &path, const QSettings::SettingsMap &map, QString *e
     if (!scratch.isValid() && !inPlace) {
         return cannotWrite(scratch.error());
     }
+    // No room beside the file for the old text: it goes to the user's cache instead, so a
+    // rewrite cut short is still put right at the next open or save.
+    std::optional<ScratchDir> elsewhere;
+    ScratchDir *journal = &scratch;
+    if (inPlace && !scratch.isValid()) {
+        const QString folder = FileSafety::rollbackFolder();
+        if (!folder.isEmpty()) {
+            elsewhere.emplace(folder, FileSafety::rollbackName(target));
+            journal = &*elsewhere;
+        }
+    }
     const QByteArray text = IniCodec::encode(map);
     const bool written = inPlace
-        ? FileSafety::writeInPlace(target, text, &scratch, code)
+        ? FileSafety::writeInPlace(target, text, journal, code)
         : FileSafety::replaceByRename(scratch.filePath(QString::fromLatin1(Text::FileName)), target,
                                       text, exists ? &existing : nullptr, code);
     if (!written) {

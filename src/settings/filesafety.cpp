@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/filesafety.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <cerrno>
@@ -317,6 +320,55 @@ ScratchDir::~ScratchDir()
 
 void clearStaleScratch(const QString &dir, const QString &name)
 {
+    clearStaleScratch(dir, name, dir + QLatin1Char('/') + name);
+}
+
+QString rollbackFolder(bool create)
+{
+    // The user's own cache: it outlives a reboot, which a copy of a file being rewritten
+    // must. Made 0700 and used only while it is the user's alone.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.startsWith(QLatin1Char('/'))) {
+        return QString();
+    }
+    QString folder = cache + QStringLiteral("/headset-companion/rollback");
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st
+    {
+    };
+    if (::lstat(name.constData(), &st) != 0 && errno == ENOENT && create) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        ::mkdir(name.constData(), 0700);
+    }
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 077) != 0) {
+        return QString();
+    }
+    return folder;
+}
+
+QString rollbackName(const QString &target)
+{
+    // Keyed by the file's path: the journal inside names the file itself (device and inode),
+    // so a copy is never put into another file of that name.
+    return QFileInfo(target).fileName() + QLatin1Char('-')
+        + QString::fromLatin1(
+               QCryptographicHash::hash(QFile::encodeName(target), QCryptographicHash::Sha1)
+                   .toHex()
+                   .left(16));
+}
+
+void clearStaleRollback(const QString &target)
+{
+    // Never made for this: a reader must not leave folders behind.
+    const QString folder = rollbackFolder(false);
+    if (!folder.isEmpty()) {
+        clearStaleScratch(folder, rollbackName(target), target);
+    }
+}
+
+void clearStaleScratch(const QString &dir, const QString &name, const QString &target)
+{
     const QString prefix = name + QLatin1String(ScratchInfix);
     const QStringList entries
         = QDir(dir).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -334,7 +386,7 @@ void clearStaleScratch(const QString &dir, const QString &name)
         {
         };
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && rollBack(path, dir + QLatin1Char('/') + name)) {
+            && rollBack(path, target)) {
             qDebug() << "config: clearing what an interrupted save left:" << path;
             QDir(path).removeRecursively();
         }

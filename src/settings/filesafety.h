@@ -77,6 +77,18 @@ private:
 // folders that no running save holds. Only the user's own are touched. A save killed while
 // it rewrote the file in place left the old text there: the file gets it back first.
 void clearStaleScratch(const QString &dir, const QString &name);
+// The same for scratch folders kept in `dir` for a file `target` that lives elsewhere.
+void clearStaleScratch(const QString &dir, const QString &name, const QString &target);
+
+// Where a rewrite in place keeps the old text when the file's own folder takes no scratch
+// folder (a read-only folder): the user's cache, <cache>/headset-companion/rollback, made
+// 0700 when missing and `create`. Empty when there is no such folder of the user's alone.
+QString rollbackFolder(bool create = true);
+// The scratch folder name there for `target` (a resolved path): the file's name and a hash
+// of its path.
+QString rollbackName(const QString &target);
+// clearStaleScratch for `target`'s copies in rollbackFolder().
+void clearStaleRollback(const QString &target);
 
 // Writes `text` as a new file `scratch` with the mode, owner and group of the file it
 // replaces (`existing`, when there is one; the owner only for root, the group where the

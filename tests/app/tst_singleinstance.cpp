@@ -244,15 +244,37 @@ void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable_data()
     QTest::addColumn<QString>("firstVariable"); // XDG_RUNTIME_DIR of the first copy
     QTest::addColumn<bool>("secondRefused");
     QTest::addColumn<QString>("firstPlace"); // where the first copy's marker is
+    QTest::addColumn<QString>("secondVariable"); // XDG_RUNTIME_DIR of the second copy
 
     QTest::newRow("desktop session, then a start without the variable")
-        << 0700 << "session" << true << "session";
-    QTest::newRow("no login manager, neither has the variable") << 0 << "" << true << "cache";
+        << 0700 << "session" << true << "session"
+        << "";
+    QTest::newRow("no login manager, neither has the variable") << 0 << "" << true << "cache"
+                                                                << "";
     QTest::newRow("session runtime directory open to others")
-        << 0777 << "session" << true << "cache";
-    // A variable naming another folder is a session of its own: a nested session, a test.
+        << 0777 << "session" << true << "cache"
+        << "";
+    // The login manager's folder wins over a variable naming any other: two copies of one
+    // user never run side by side, whatever their environments say.
     QTest::newRow("the variable names a folder of its own")
-        << 0700 << "elsewhere" << false << "elsewhere";
+        << 0700 << "elsewhere" << true << "session"
+        << "";
+    QTest::newRow("the second's variable names a folder open to all")
+        << 0700 << "session" << true << "session"
+        << "open";
+    QTest::newRow("the second's variable names a file") << 0700 << "session" << true << "session"
+                                                        << "file";
+    QTest::newRow("the second's variable names a private folder of its own")
+        << 0700 << "session" << true << "session"
+        << "elsewhere";
+    QTest::newRow("no login manager; the second's variable names a folder open to all")
+        << 0 << "" << true << "cache"
+        << "open";
+    // Where there is no login manager's folder, a private one the variable names is a
+    // session of its own (a nested session, a test).
+    QTest::newRow("no login manager; the variable names a folder of its own")
+        << 0 << "elsewhere" << false << "elsewhere"
+        << "";
 }
 
 // One copy started from the desktop session, one from somewhere without XDG_RUNTIME_DIR
@@ -263,6 +285,7 @@ void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable()
     QFETCH(QString, firstVariable);
     QFETCH(bool, secondRefused);
     QFETCH(QString, firstPlace);
+    QFETCH(QString, secondVariable);
 
     QTemporaryDir base;
     QVERIFY(base.isValid());
@@ -271,6 +294,13 @@ void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable()
     places["session"] = runtimeRoot + QStringLiteral("/%1").arg(::getuid());
     places["elsewhere"] = base.filePath(QStringLiteral("elsewhere"));
     places["cache"] = base.filePath(QStringLiteral("cache/headset-companion"));
+    places["open"] = base.filePath(QStringLiteral("open"));
+    places["file"] = base.filePath(QStringLiteral("a-file"));
+    QVERIFY(QDir().mkpath(places["open"]));
+    QCOMPARE(::chmod(QFile::encodeName(places["open"]).constData(), 0777), 0);
+    QFile file(places["file"]);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
     QVERIFY(QDir().mkpath(runtimeRoot));
     QVERIFY(QDir().mkpath(places["elsewhere"]));
     QVERIFY(QFile::setPermissions(places["elsewhere"],
@@ -294,7 +324,11 @@ void TestSingleInstance::sameMarkerWithAndWithoutRuntimeVariable()
     const QString firstMarker = answer(firstCopy);
     QCOMPARE(QFileInfo(firstMarker).absolutePath(), places[firstPlace]);
 
-    QProcess *secondCopy = start(without, false, runtimeRoot);
+    QProcessEnvironment second = without;
+    if (!secondVariable.isEmpty()) {
+        second.insert(QStringLiteral("XDG_RUNTIME_DIR"), places[secondVariable]);
+    }
+    QProcess *secondCopy = start(second, false, runtimeRoot);
     QCOMPARE(answer(secondCopy),
              secondRefused ? QStringLiteral("refused") : QStringLiteral("running"));
     if (secondRefused) {

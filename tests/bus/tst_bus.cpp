@@ -22,6 +22,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,8 +34,13 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -124,16 +131,23 @@ private slots:
     void badArgumentsSendNothing();
     void failuresAreErrorsNotBoxes_data();
     void failuresAreErrorsNotBoxes();
+    void quietCallersNeverGetABox_data();
+    void quietCallersNeverGetABox();
     void busctlReadsTheProperties();
     void introspectionIsTheInstalledDescription();
     void changesAreAnnounced_data();
     void changesAreAnnounced();
     void anotherMixerIsAnnounced();
     void burstOfCalls();
+    void largeCallLeavesTheBusListening_data();
+    void largeCallLeavesTheBusListening();
     void applyAndSave();
     void importEqualizer();
+    void applyConfigNeedsAReadableFile_data();
+    void applyConfigNeedsAReadableFile();
     void versionQuery();
     void versionQueryWaitsForAnotherWriter();
+    void manyVersionQueriesShareOneWorker();
     void headsetctlSameEitherWay_data();
     void headsetctlSameEitherWay();
     void headsetctlWorksOutTheState_data();
@@ -528,6 +542,105 @@ void TestBus::failuresAreErrorsNotBoxes()
     TestSupport::setHeadsetConnected(true);
 }
 
+// The headset stops opening, or goes without a removal event, after it was in use; or its node
+// was refused from the start. No box, at the call or later in the worker, nothing on the wire;
+// the caller learns the truth, at the latest from Connected and the next call.
+void TestBus::quietCallersNeverGetABox_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("breakage"); // refuse, deny, unplug
+    QTest::addColumn<bool>("wasOpen"); // in use before it broke, or broken from the start
+    QTest::addColumn<QString>("error"); // of the call after the breakage is known
+
+    const QString openFailed
+        = QStringLiteral("io.github.headset_companion.HeadsetCompanion1.Error.OpenFailed");
+    const QString notConnected
+        = QStringLiteral("io.github.headset_companion.HeadsetCompanion1.Error.NotConnected");
+    const struct
+    {
+        const char *method;
+        QStringList arguments;
+    } calls[] = {
+        {"SetEqualizer", {"[0, 0, 0, 0, 0, 0, 0, 0, 0, 1]"}},
+        {"SetBand", {"3", "3"}},
+        {"LoadPreset", {"2"}},
+        {"ResetEqualizer", {}},
+        {"SetSurround", {"true"}},
+        {"SetNoiseCancelling", {"true"}},
+        {"SetLightingSingle", {"'ff0000'"}},
+        {"Rotate", {"'cw'"}},
+        {"ResetStage", {}},
+        {"ReadVersion", {}},
+    };
+    for (const auto &call : calls) {
+        QTest::addRow("%s, refused once in use", call.method)
+            << call.method << call.arguments << "refuse" << true << openFailed;
+        QTest::addRow("%s, denied from the start", call.method)
+            << call.method << call.arguments << "deny" << false << openFailed;
+        QTest::addRow("%s, gone without a removal event", call.method)
+            << call.method << call.arguments << "unplug" << true << notConnected;
+    }
+}
+
+void TestBus::quietCallersNeverGetABox()
+{
+    QFETCH(QString, method);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, breakage);
+    QFETCH(bool, wasOpen);
+    QFETCH(QString, error);
+
+    // Something for the resets and presets to change, sent while the headset still works.
+    m_service->SetEqualizer({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    m_service->ResetStage();
+    waitForQueueDrained();
+    VirtualHeadset::clearReports();
+    TestSupport::BoxRecorder boxes;
+    CMainControl *control = CMainControl::getInstance();
+    const auto restore = qScopeGuard([control] {
+        VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Ok);
+        VirtualHeadset::attach();
+        control->m_hidDevice.closeDevice();
+        control->m_deviceConnected = true;
+        QVERIFY(control->openDevice(false));
+    });
+    if (wasOpen) {
+        QVERIFY(control->openDevice(false));
+    } else {
+        control->m_hidDevice.closeDevice();
+        control->m_deviceConnected = false;
+    }
+    if (breakage == QLatin1String("unplug")) {
+        VirtualHeadset::unplug();
+    } else {
+        VirtualHeadset::setOpenMode(breakage == QLatin1String("deny")
+                                        ? VirtualHeadset::OpenMode::Denied
+                                        : VirtualHeadset::OpenMode::Refuse);
+    }
+    if (!wasOpen) {
+        // As at start-up: the arrival's open was refused, quietly.
+        QVERIFY(!control->openDeviceWithoutWaitingQuietly());
+    }
+
+    // The first call may be answered before the worker finds out; then Connected tells.
+    const Finished first = gdbusCall(method, arguments);
+    if (first.status != 0) {
+        QVERIFY2(first.err.contains(error), qPrintable(first.err));
+    }
+    waitForQueueDrained();
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+    QTRY_COMPARE(property(QStringLiteral("Connected")), QVariant(false));
+
+    const Finished next = gdbusCall(method, arguments);
+    QCOMPARE(next.status, 1);
+    QVERIFY2(next.err.contains(error), qPrintable(next.err));
+    QTest::qWait(100);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+}
+
 void TestBus::busctlReadsTheProperties()
 {
     m_service->SetEqualizer({-12, 0, 1, 2, 3, 4, 5, 6, 7, 12});
@@ -728,6 +841,51 @@ void TestBus::burstOfCalls()
     QDBusConnection::disconnectFromBus(QStringLiteral("burst"));
 }
 
+// One call far larger than any the interface takes, from a client that knows no better: it
+// gets an error, and the next ordinary call is answered as ever. The window's longest stall
+// meanwhile is printed (a 1 ms timer's lateness), not judged.
+void TestBus::largeCallLeavesTheBusListening_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("mebibytes");
+
+    QTest::newRow("equalizer of 32 MiB") << "SetEqualizer" << 32;
+    QTest::newRow("equalizer of 64 MiB") << "SetEqualizer" << 64;
+    QTest::newRow("effect name of 64 MiB") << "SetEnvironment" << 64;
+    QTest::newRow("config path of 64 MiB") << "ApplyConfig" << 64;
+}
+
+void TestBus::largeCallLeavesTheBusListening()
+{
+    QFETCH(QString, method);
+    QFETCH(int, mebibytes);
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    probe.start(1);
+    clock.start();
+    const Finished large
+        = runClient(qEnvironmentVariable("HC_LARGE_CALLER"), {method, QString::number(mebibytes)});
+    probe.stop();
+    QVERIFY2(large.status == 0, qPrintable(large.err));
+    QCOMPARE(large.out.trimmed(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    qInfo("%s of %d MiB: the window's longest stall %lld ms", qPrintable(method), mebibytes,
+          longest);
+
+    const Finished next = gdbusCall(QStringLiteral("SetSurround"), {"false"});
+    QVERIFY2(next.status == 0, qPrintable(next.err));
+    const Finished property = runClient(
+        QStringLiteral("busctl"), {"--user", "get-property", Service, Path, Interface, "Surround"});
+    QCOMPARE(property.out.trimmed(), QStringLiteral("b false"));
+}
+
 void TestBus::applyAndSave()
 {
     // A change made over the bus is what a later save keeps.
@@ -817,6 +975,55 @@ void TestBus::importEqualizer()
     QCOMPARE(QString::fromLatin1(EqExport::apo(gains)), exported.out);
 }
 
+// A file that is not there, or cannot be read, is no set of settings: the caller hears so and
+// the headset and the pages keep what they have.
+void TestBus::applyConfigNeedsAReadableFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("dangling link") << "dangling";
+    QTest::newRow("in a missing folder") << "folder";
+    QTest::newRow("unreadable") << "unreadable";
+}
+
+void TestBus::applyConfigNeedsAReadableFile()
+{
+    QFETCH(QString, kind);
+    QString path = m_dir.filePath(QStringLiteral("absent-%1.ini").arg(kind));
+    if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere.ini")), path));
+    } else if (kind == QLatin1String("folder")) {
+        path = m_dir.filePath(QStringLiteral("no-such-folder/config.ini"));
+    } else if (kind == QLatin1String("unreadable")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Equalizer]\nslider32Hz=5\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        if (file.open(QIODevice::ReadOnly)) {
+            QSKIP("this user reads files whatever their mode (root)");
+        }
+    }
+    m_service->SetEqualizer({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    waitForQueueDrained();
+    VirtualHeadset::clearReports();
+    TestSupport::BoxRecorder boxes;
+    const QVariantMap before = m_service->properties();
+
+    const Finished applied
+        = gdbusCall(QStringLiteral("ApplyConfig"), {QLatin1Char('\'') + path + QLatin1Char('\'')});
+    QCOMPARE(applied.status, 1);
+    QVERIFY2(applied.err.contains(QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")),
+             qPrintable(applied.err));
+    QTest::qWait(100);
+    QCOMPARE(VirtualHeadset::reportCount(), size_t(0));
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(qvariant_cast<QList<int>>(property(QStringLiteral("Equalizer"))),
+             QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(m_service->properties().value(QStringLiteral("Environment")),
+             before.value(QStringLiteral("Environment")));
+}
+
 void TestBus::versionQuery()
 {
     VirtualHeadset::setVersion("VIRTUAL-HS HW:1.00 FW:2.13.0");
@@ -855,6 +1062,73 @@ void TestBus::versionQueryWaitsForAnotherWriter()
     QCOMPARE(QString::fromUtf8(caller.readAllStandardOutput()).trimmed(),
              QStringLiteral("('HW:1.00 FW:2.13.0', 'VIRTUAL-HS HW:1.00 FW:2.13.0')"));
     QCOMPARE(VirtualHeadset::reportCount(), size_t(1));
+}
+
+// A thousand callers ask for the version at once while another writer holds the headset:
+// they wait in one bounded line, not on a thread each; those beyond it hear so at once, and
+// the program still answers the next ordinary call.
+void TestBus::manyVersionQueriesShareOneWorker()
+{
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    VirtualHeadset::setVersion("VIRTUAL-HS HW:1.00 FW:2.13.0");
+    const QByteArray node = CMainControl::getInstance()->m_hidDevice.devicePath();
+    QVERIFY(!node.isEmpty());
+    std::optional<DeviceWriterLock> other;
+    other.emplace(node);
+    QVERIFY(other->held());
+
+    QDBusConnection caller
+        = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("asker"));
+    const auto disconnect
+        = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("asker")); });
+    QVERIFY(caller.isConnected());
+    const int before = threads();
+    int most = before;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { most = std::max(most, threads()); });
+    probe.start(5);
+
+    constexpr int Calls = 1000;
+    std::vector<QDBusPendingCall> calls;
+    for (int i = 0; i < Calls; ++i) {
+        calls.push_back(caller.asyncCall(
+            QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("ReadVersion")),
+            60000));
+    }
+    const auto finished = [&calls] {
+        return int(std::count_if(calls.cbegin(), calls.cend(),
+                                 [](const QDBusPendingCall &call) { return call.isFinished(); }));
+    };
+    // Those beyond the line are answered while the others still wait for the writer.
+    QTRY_VERIFY_WITH_TIMEOUT(finished() >= Calls - 40, 20000);
+    most = std::max(most, threads());
+    other.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(finished(), Calls, 60000);
+    probe.stop();
+    QVERIFY2(most - before <= 2,
+             qPrintable(QStringLiteral("%1 threads, %2 before").arg(most).arg(before)));
+
+    int answered = 0;
+    for (const QDBusPendingCall &call : calls) {
+        const QDBusMessage reply = call.reply();
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            ++answered;
+            QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("HW:1.00 FW:2.13.0"));
+        } else {
+            QCOMPARE(reply.errorName(),
+                     QStringLiteral("io.github.headset_companion.HeadsetCompanion1.Error.Failed"));
+            QVERIFY2(reply.errorMessage().contains(QLatin1String("too many version queries")),
+                     qPrintable(reply.errorMessage()));
+        }
+    }
+    QVERIFY(answered > 0);
+    QVERIFY(answered < Calls);
+    const Finished next = gdbusCall(QStringLiteral("SetSurround"), {"false"});
+    QVERIFY2(next.status == 0, qPrintable(next.err));
 }
 
 // headsetctl through the program and --direct: the same output, JSON and exit status; through
@@ -1036,6 +1310,14 @@ void TestBus::headsetctlWatch()
 void TestBus::nameTakenLeavesTheProgramRunning()
 {
     BusService second(m_window->model(), m_window->configFlows(), m_window);
+    // One warning, naming the process that has the name: this one, as it happens.
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^session bus: the name "
+                                          "io\\.github\\.headset_companion\\.HeadsetCompanion is "
+                                          "owned by process %1 \\(.+\\); this copy runs without "
+                                          "the bus$")
+                               .arg(QCoreApplication::applicationPid())));
     QVERIFY(!second.registerOn(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second"))));
     QDBusConnection::disconnectFromBus(QStringLiteral("second"));

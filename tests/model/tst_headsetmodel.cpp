@@ -29,12 +29,29 @@ class RecordingLink final : public HeadsetLink
 {
 public:
     bool isConnected() const override { return connected; }
-    OperationResult open(Feedback) override { return openResult; }
-    void send(const QByteArray &message) override { sent << message; }
+    OperationResult open(Feedback) override
+    {
+        ++opens;
+        return openResult;
+    }
+    void send(const QByteArray &message) override
+    {
+        sent << message;
+        sentQuietly << (quietDepth > 0);
+    }
+    bool lastOpenWorked() const override { return lastWorked; }
+    bool lastOpenRefused() const override { return refused; }
+    void beginQuiet() override { ++quietDepth; }
+    void endQuiet() override { --quietDepth; }
 
     bool connected = true;
     OperationResult openResult = OperationResult::Sent;
     QList<QByteArray> sent;
+    QList<bool> sentQuietly;
+    bool lastWorked = true;
+    bool refused = false;
+    int quietDepth = 0;
+    int opens = 0;
 };
 
 Msg::Gains flat(int gain)
@@ -147,6 +164,8 @@ private slots:
     void inForce_data();
     void inForce();
     void windowKeepsItsLook();
+    void quietCallersLearnWhy_data();
+    void quietCallersLearnWhy();
     void formsAgreeWithLimits_data();
     void formsAgreeWithLimits();
 
@@ -283,6 +302,70 @@ void tst_HeadsetModel::windowKeepsItsLook()
     QCOMPARE(model.curve(), list(sliders));
     // The effect page still shows its choice: its look is the window's, not the model's.
     QCOMPARE(effects.environment(), std::optional<Env>(Env::Bathroom));
+}
+
+// A caller without a box learns why nothing was sent, and what it sends is marked so that
+// the sender raises no box later; a click keeps the flag as its only gate.
+void tst_HeadsetModel::quietCallersLearnWhy_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("lastWorked");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<OperationResult>("openResult");
+    QTest::addColumn<OperationResult>("result");
+    QTest::addColumn<int>("opens");
+    QTest::addColumn<bool>("connected");
+
+    const auto none = OperationResult::Sent; // the open is not asked for in these rows
+    QTest::newRow("flag down, never opened")
+        << true << false << true << false << none << OperationResult::NotConnected << 0 << false;
+    QTest::newRow("flag down, node refused")
+        << true << false << false << true << none << OperationResult::OpenFailed << 0 << false;
+    QTest::newRow("flag up, last open worked")
+        << true << true << true << false << none << OperationResult::Sent << 0 << true;
+    QTest::newRow("flag up, last open failed, opens now")
+        << true << true << false << false << OperationResult::Sent << OperationResult::Sent << 1
+        << false;
+    QTest::newRow("flag up, refused again")
+        << true << true << false << true << OperationResult::OpenFailed
+        << OperationResult::OpenFailed << 1 << false;
+    QTest::newRow("flag up, gone without a removal")
+        << true << true << false << false << OperationResult::NotConnected
+        << OperationResult::NotConnected << 1 << false;
+    QTest::newRow("click, last open failed")
+        << false << true << false << false << none << OperationResult::Sent << 0 << false;
+}
+
+void tst_HeadsetModel::quietCallersLearnWhy()
+{
+    QFETCH(bool, quiet);
+    QFETCH(bool, flag);
+    QFETCH(bool, lastWorked);
+    QFETCH(bool, refused);
+    QFETCH(OperationResult, openResult);
+    QFETCH(OperationResult, result);
+    QFETCH(int, opens);
+    QFETCH(bool, connected);
+
+    RecordingLink link;
+    link.connected = flag;
+    link.lastWorked = lastWorked;
+    link.refused = refused;
+    link.openResult = openResult;
+    HeadsetModel model(&link);
+
+    QCOMPARE(model.setSurround(true, quiet ? Feedback::Quiet : Feedback::TellUser), result);
+    QCOMPARE(link.opens, opens);
+    QCOMPARE(link.quietDepth, 0);
+    QCOMPARE(model.connected(), connected);
+    QCOMPARE(m_boxes, QStringList());
+    if (result == OperationResult::Sent) {
+        QCOMPARE(link.sent, QList<QByteArray>({Msg::surroundSwitch(true)}));
+        QCOMPARE(link.sentQuietly, QList<bool>({quiet}));
+    } else {
+        QCOMPARE(link.sent, QList<QByteArray>());
+    }
 }
 
 void tst_HeadsetModel::formsAgreeWithLimits_data()

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestAutostart : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void failuresLeaveTheEntryAsItWas();
     void legacyEntryIsRecognisedAndMoved_data();
     void legacyEntryIsRecognisedAndMoved();
+    void legacyEntryReadAsTheDesktopReadsIt_data();
+    void legacyEntryReadAsTheDesktopReadsIt();
 
 private:
     QString configHome() const { return m_dir->filePath(QStringLiteral("config")); }
@@ -195,6 +199,7 @@ void TestAutostart::legacyEntryIsRecognisedAndMoved_data()
     QTest::addColumn<QByteArray>("legacy");
     QTest::addColumn<QByteArray>("current"); // empty: none
     QTest::addColumn<QList<QByteArray>>("expectedLines");
+    QTest::addColumn<bool>("on"); // whether the session starts it, before and after
 
     const QByteArray written
         = "[Desktop Entry]\nType=Application\nExec=/usr/local/bin/headset-companion "
@@ -203,16 +208,19 @@ void TestAutostart::legacyEntryIsRecognisedAndMoved_data()
         << written << QByteArray()
         << QList<QByteArray> {"Exec=/usr/bin/headset-companion --hidden",
                               "TryExec=/usr/bin/headset-companion",
-                              "X-GNOME-Autostart-enabled=true"};
+                              "X-GNOME-Autostart-enabled=true"}
+        << true;
     QByteArray gnomeOff = written;
     gnomeOff.replace("enabled=true", "enabled=false");
     QTest::newRow("switched off by the desktop stays off")
-        << gnomeOff << QByteArray() << QList<QByteArray> {"X-GNOME-Autostart-enabled=false"};
-    QTest::newRow("hidden stays hidden") << written + "Hidden=true\n"
-                                         << QByteArray() << QList<QByteArray> {"Hidden=true"};
+        << gnomeOff << QByteArray() << QList<QByteArray> {"X-GNOME-Autostart-enabled=false"}
+        << false;
+    QTest::newRow("hidden stays hidden")
+        << written + "Hidden=true\n"
+        << QByteArray() << QList<QByteArray> {"Hidden=true"} << false;
     QTest::newRow("an entry under the new name wins")
         << written << QByteArray("[Desktop Entry]\nExec=/opt/hc --hidden\n")
-        << QList<QByteArray> {"Exec=/opt/hc --hidden"};
+        << QList<QByteArray> {"Exec=/opt/hc --hidden"} << true;
 }
 
 void TestAutostart::legacyEntryIsRecognisedAndMoved()
@@ -220,6 +228,7 @@ void TestAutostart::legacyEntryIsRecognisedAndMoved()
     QFETCH(QByteArray, legacy);
     QFETCH(QByteArray, current);
     QFETCH(QList<QByteArray>, expectedLines);
+    QFETCH(bool, on);
     QVERIFY(QDir().mkpath(configHome() + QStringLiteral("/autostart")));
     QFile old(legacyEntry());
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -230,13 +239,13 @@ void TestAutostart::legacyEntryIsRecognisedAndMoved()
         QVERIFY(now.open(QIODevice::WriteOnly));
         now.write(current);
     }
-    QVERIFY(Autostart::isEnabled());
+    QCOMPARE(Autostart::isEnabled(), on);
 
     QString error;
     QVERIFY2(Autostart::moveLegacyEntry(QStringLiteral("/usr/bin/headset-companion"), &error),
              qPrintable(error));
     QVERIFY(!QFile::exists(legacyEntry()));
-    QVERIFY(Autostart::isEnabled());
+    QCOMPARE(Autostart::isEnabled(), on);
     QFile moved(entry());
     QVERIFY(moved.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = moved.readAll().split('\n');
@@ -251,6 +260,97 @@ void TestAutostart::legacyEntryIsRecognisedAndMoved()
     QVERIFY(Autostart::setEnabled(false, QStringLiteral("/usr/bin/headset-companion"), &error));
     QVERIFY(!Autostart::isEnabled());
     QVERIFY(!QFile::exists(legacyEntry()));
+}
+
+// The legacy entry read as the desktop reads it: blanks around =, CRLF, comments and any
+// size count as the session counts them; an entry that is off stays off; the user's Exec and
+// keys survive the move; what is no readable entry stays where it is and counts as off.
+void TestAutostart::legacyEntryReadAsTheDesktopReadsIt_data()
+{
+    QTest::addColumn<QString>("kind"); // file, folder, dangling, fifo
+    QTest::addColumn<QByteArray>("legacy");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QList<QByteArray>>("expectedLines"); // empty with `kind` != file: not moved
+
+    const QByteArray head = "[Desktop Entry]\nType=Application\n"
+                            "Exec=/usr/local/bin/headset-companion --hidden\n";
+    QTest::newRow("Hidden = true") << "file" << head + "Hidden = true\n"
+                                   << false << QList<QByteArray> {"Hidden=true"};
+    QTest::newRow("CRLF, switched off")
+        << "file"
+        << QByteArray("[Desktop Entry]\r\nType=Application\r\nExec=/usr/local/bin/"
+                      "headset-companion --hidden\r\nX-GNOME-Autostart-enabled=false\r\n")
+        << false << QList<QByteArray> {"X-GNOME-Autostart-enabled=false"};
+    QTest::newRow("over 64 KiB, hidden at the end")
+        << "file" << head + "# " + QByteArray(70 * 1024, 'x') + "\nHidden=true\n"
+        << false << QList<QByteArray> {"Hidden=true"};
+    QTest::newRow("a comment switches nothing off")
+        << "file" << head + "# Hidden=true\n  \n"
+        << true << QList<QByteArray> {"X-GNOME-Autostart-enabled=true"};
+    QTest::newRow("switched off in another group only")
+        << "file" << head + "[Desktop Action Quiet]\nHidden=true\n"
+        << true << QList<QByteArray> {"[Desktop Action Quiet]", "X-GNOME-Autostart-enabled=true"};
+    QTest::newRow("the user's Exec and keys")
+        << "file"
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=env QT_SCALE_FACTOR=2 "
+                      "/usr/local/bin/headset-companion --hidden --verbose\n"
+                      "Name[de]=Kopfh\xc3\xb6rer\nX-GNOME-Autostart-Delay=10\n")
+        << true
+        << QList<QByteArray> {"Exec=env QT_SCALE_FACTOR=2 /usr/local/bin/headset-companion "
+                              "--hidden --verbose",
+                              "Name[de]=Kopfh\xc3\xb6rer", "X-GNOME-Autostart-Delay=10",
+                              "TryExec=/usr/bin/headset-companion"};
+    QTest::newRow("empty") << "file" << QByteArray() << false << QList<QByteArray>();
+    QTest::newRow("binary") << "file"
+                            << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\xff\xfe",
+                                          12)
+                            << false << QList<QByteArray>();
+    QTest::newRow("folder") << "folder" << QByteArray() << false << QList<QByteArray>();
+    QTest::newRow("dangling link") << "dangling" << QByteArray() << false << QList<QByteArray>();
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << false << QList<QByteArray>();
+}
+
+void TestAutostart::legacyEntryReadAsTheDesktopReadsIt()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, legacy);
+    QFETCH(bool, on);
+    QFETCH(QList<QByteArray>, expectedLines);
+    QVERIFY(QDir().mkpath(configHome() + QStringLiteral("/autostart")));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(legacyEntry()));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere.desktop")), legacyEntry()));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(legacyEntry()).constData(), 0600), 0);
+    } else {
+        QFile old(legacyEntry());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(legacy);
+    }
+    const bool moves = !expectedLines.isEmpty();
+    QCOMPARE(Autostart::isEnabled(), on);
+    if (!moves) {
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^start at login: .*counts as off$")));
+    }
+    QString error;
+    QVERIFY2(Autostart::moveLegacyEntry(QStringLiteral("/usr/bin/headset-companion"), &error),
+             qPrintable(error));
+    QCOMPARE(Autostart::isEnabled(), on);
+    const QFileInfo left(legacyEntry());
+    QCOMPARE(left.exists() || left.isSymLink(), !moves);
+    QCOMPARE(QFileInfo::exists(entry()), moves);
+    if (moves) {
+        QFile moved(entry());
+        QVERIFY(moved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = moved.readAll().split('\n');
+        for (const QByteArray &line : expectedLines) {
+            QVERIFY2(lines.contains(line), line.constData());
+        }
+        QVERIFY(lines.contains("[Desktop Entry]"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAutostart)

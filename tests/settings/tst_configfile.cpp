@@ -192,6 +192,8 @@ private slots:
     void saveStoppedAtAnyStep_data();
     void saveStoppedAtAnyStep();
     void readOnlyFolderSavesInPlaceAndNowhereElse();
+    void readOnlyFolderSaveStoppedAtAnyStep_data();
+    void readOnlyFolderSaveStoppedAtAnyStep();
     void fileSizeLimit_data();
     void fileSizeLimit();
     void targetTheUserMayNotWriteIsRefused_data();
@@ -1273,6 +1275,94 @@ void tst_ConfigFile::readOnlyFolderSavesInPlaceAndNowhereElse()
     QCOMPARE(readAll(path), QByteArray("[General]\nlanguage=EN\n"));
     QCOMPARE(folderEntries(dir), QStringList {"config.ini"});
     QCOMPARE(folderEntries(tmp), QStringList());
+}
+
+// The same kill points for a config.ini in a folder the user may not write: the old text
+// waits in the user's cache meanwhile, and the next open as that user puts it back whole.
+void tst_ConfigFile::readOnlyFolderSaveStoppedAtAnyStep_data()
+{
+    QTest::addColumn<bool>("longer");
+    QTest::addColumn<QByteArray>("step");
+
+    for (const char *step :
+         {"open", "read", "journal open", "write", "journal fsync", "journal rename",
+          "journal folder fsync", "fallocate", "pwrite", "ftruncate", "fsync"}) {
+        for (const bool longer : {false, true}) {
+            QTest::addRow("%s text, killed at %s", longer ? "longer" : "shorter", step)
+                << longer << QByteArray(step);
+        }
+    }
+}
+
+void tst_ConfigFile::readOnlyFolderSaveStoppedAtAnyStep()
+{
+    QFETCH(bool, longer);
+    QFETCH(QByteArray, step);
+    if (::geteuid() != 0) {
+        QSKIP("needs root, to make a folder the saving user may not write");
+    }
+    const QString dir = m_dir->filePath(QStringLiteral("portable"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/config.ini");
+    const QByteArray old = "[Effect]\ncurrentEffect=bathRoom\n\n[Other]\nnote="
+        + QByteArray(longer ? 10 : 4000, 'o') + "\n";
+    QVERIFY(writeText(path, old));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), OrdinaryUid, OrdinaryUid), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    // The saving user's own cache (the tests' home is root's).
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString rollback = cache + QStringLiteral("/headset-companion/rollback");
+    QVERIFY(QDir().mkpath(rollback));
+    for (QString up = rollback; up.startsWith(m_home.path()); up = QFileInfo(up).absolutePath()) {
+        QCOMPARE(::chmod(QFile::encodeName(up).constData(), 0755), 0);
+    }
+    QCOMPARE(::chown(QFile::encodeName(rollback).constData(), OrdinaryUid, OrdinaryUid), 0);
+    QCOMPARE(::chmod(QFile::encodeName(rollback).constData(), 0700), 0);
+
+    stopStep = step.constData();
+    stopErrno = 0;
+    const int status = inChild([&] {
+        if (::setresgid(OrdinaryUid, OrdinaryUid, OrdinaryUid) != 0
+            || ::setresuid(OrdinaryUid, OrdinaryUid, OrdinaryUid) != 0) {
+            return 2;
+        }
+        FileSafety::setStepHookForTesting(stopAtStep);
+        return ConfigFile::save(path,
+                                [](QSettings *settings) {
+                                    ConfigFile::setValue(settings, QStringLiteral("Other/note"),
+                                                         QString(3000, QLatin1Char('n')));
+                                })
+            ? 0
+            : 1;
+    });
+    stopStep = nullptr;
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), KilledAtStep);
+
+    // The next reader, the same user, finds the old text, whole, and nothing left over.
+    {
+        AsOrdinaryUser user;
+        const std::unique_ptr<QSettings> settings(ConfigFile::open(path));
+    }
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(folderEntries(dir), QStringList {"config.ini"});
+    QCOMPARE(folderEntries(rollback), QStringList());
+    // And the next save goes through.
+    QString error;
+    bool saved = false;
+    {
+        AsOrdinaryUser user;
+        saved = ConfigFile::save(
+            path,
+            [](QSettings *s) {
+                ConfigFile::setValue(s, QStringLiteral("Other/note"), QStringLiteral("n"));
+            },
+            &error);
+    }
+    QVERIFY2(saved, qPrintable(error));
+    QVERIFY(readAll(path).contains("note=n\n"));
+    QCOMPARE(folderEntries(rollback), QStringList());
 }
 
 // With a file-size limit (ulimit -f) below the text, a save fails and says so instead of
