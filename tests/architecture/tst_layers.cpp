@@ -125,7 +125,6 @@ void TestLayers::includesRunDownward_data()
                                                       "settings", "device", "platform"};
     QTest::newRow("model") << "model" << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("ui") << "ui" << QStringList {"ui", "platform"};
-    QTest::newRow("model") << "model" << QStringList {"model", "settings", "device", "platform"};
     QTest::newRow("settings") << "settings" << QStringList {"settings"};
     QTest::newRow("device") << "device" << QStringList {"device"};
     QTest::newRow("platform") << "platform" << QStringList {"platform"};

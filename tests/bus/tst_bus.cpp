@@ -602,14 +602,14 @@ void TestBus::quietCallersNeverGetABox()
         VirtualHeadset::setOpenMode(VirtualHeadset::OpenMode::Ok);
         VirtualHeadset::attach();
         control->m_hidDevice.closeDevice();
-        control->m_deviceConnected = true;
+        TestSupport::setHeadsetConnected(true);
         QVERIFY(control->openDevice(false));
     });
     if (wasOpen) {
         QVERIFY(control->openDevice(false));
     } else {
         control->m_hidDevice.closeDevice();
-        control->m_deviceConnected = false;
+        TestSupport::setHeadsetConnected(false);
     }
     if (breakage == QLatin1String("unplug")) {
         VirtualHeadset::unplug();
