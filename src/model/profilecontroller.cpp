@@ -140,7 +140,9 @@ Profile ProfileController::snapshot() const
 
 bool ProfileController::inEffect(const Profile &profile) const
 {
-    if (!m_model->connected()) {
+    // The headset gone ends a profile; a failed open meanwhile does not (the worker's open can
+    // lag behind an arrival, and nothing the headset holds has changed).
+    if (!m_model->link()->isConnected()) {
         return false;
     }
     if (profile.equalizer && *profile.equalizer != m_model->gains()) {
