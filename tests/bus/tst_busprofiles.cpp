@@ -348,7 +348,7 @@ void TestBusProfiles::trayActsAsTheWindow_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("words");
 
-    QTest::newRow("environment") << "Environment/客厅"
+    QTest::newRow("environment") << "Environment/living room"
                                  << QStringList {"EQ 32Hz +7dB 64Hz +7dB 125Hz +7dB 250Hz "
                                                  "+7dB 500Hz +7dB 1kHz +7dB 2kHz +7dB 4kHz "
                                                  "+7dB 8kHz +7dB 16kHz +7dB (living room)"};
@@ -370,8 +370,9 @@ void TestBusProfiles::trayActsAsTheWindow()
 
     QAction *action = nullptr;
     if (item.startsWith(QLatin1String("Environment/"))) {
+        // By what it does, not its caption: that is in whichever language is installed.
         for (QAction *a : m_tray->environmentMenu()->actions()) {
-            if (a->text() == item.section(QLatin1Char('/'), 1)) {
+            if (a->data().toInt() == int(HeadsetMessages::Environment::LivingRoom)) {
                 action = a;
             }
         }
