@@ -17,4 +17,31 @@ function(hc_add_qtest name)
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+    hc_test_cost(${name})
+endfunction()
+
+# The suites that take longest start first, so that no long one starts last and runs on alone
+# while the other core idles. CTest orders by these until a tree has timings of its own (a
+# clean clone, CI), by those after. Seconds, as measured on a 2-core machine.
+set(_hc_long_suites
+    accessibility_focus_mark 85
+    tst_bus 50
+    tst_endtoend 40
+    tst_pulseaudioendpoints 21
+    tst_twowriters 14
+    tst_tray 12
+    tst_soundsurround 10
+    tst_pulseaudiorecovery 9
+    tst_wayland 9
+    accessibility_atspi 8)
+
+# hc_test_cost(<test>): gives a test of the table above its cost; called in the folder that
+# added the test (CMake sets test properties only there).
+function(hc_test_cost name)
+    list(FIND _hc_long_suites ${name} at)
+    if(at GREATER_EQUAL 0)
+        math(EXPR at "${at} + 1")
+        list(GET _hc_long_suites ${at} seconds)
+        set_tests_properties(${name} PROPERTIES COST ${seconds})
+    endif()
 endfunction()

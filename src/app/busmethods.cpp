@@ -91,8 +91,15 @@ void BusService::fail(const char *error, const QString &message)
 // The methods. Arguments are checked as headsetctl checks them, before the model is asked;
 // the model checks again and answers Invalid.
 
-void BusService::SetEqualizer(const QList<int> &gains)
+void BusService::SetEqualizer(const BusGains &busGains)
 {
+    const QList<int> &gains = busGains.values;
+    if (busGains.tooMany) {
+        refuse(QStringLiteral("expected %1 gains, 32 Hz to 16 kHz, got more than %2")
+                   .arg(Limits::BandCount)
+                   .arg(BusGains::Cap));
+        return;
+    }
     if (gains.size() != Limits::BandCount) {
         refuse(QStringLiteral("expected %1 gains, 32 Hz to 16 kHz, got %2")
                    .arg(Limits::BandCount)

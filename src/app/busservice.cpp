@@ -58,6 +58,7 @@ BusService::BusService(HeadsetModel *model, ConfigFlows *configFlows, QWidget *w
     , m_window(window)
     , m_bus(QString())
 {
+    BusGains::registerType();
     const QPointer<BusService> self(this);
     m_versionQueries = std::make_unique<VersionQueries>([self](const QString &version) {
         QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/busgains.h"
 #include "model/operationresult.h"
 #include "model/profilecontroller.h"
 
@@ -94,7 +95,7 @@ public:
 
 public slots:
     // Invoked by the adaptor, one per method of the interface.
-    void SetEqualizer(const QList<int> &gains);
+    void SetEqualizer(const BusGains &gains);
     void SetBand(int band, int gain);
     void LoadPreset(int preset);
     void ResetEqualizer();
