@@ -24,8 +24,8 @@ endfunction()
 # while the other core idles. CTest orders by these until a tree has timings of its own (a
 # clean clone, CI), by those after. Seconds, as measured on a 2-core machine.
 set(_hc_long_suites
-    accessibility_focus_mark 85
-    tst_bus 50
+    accessibility_focus_mark 40
+    tst_bus 35
     tst_endtoend 40
     tst_pulseaudioendpoints 21
     tst_twowriters 14
