@@ -102,6 +102,20 @@ function(_hc_qt_modules target out)
     set(${out} ${modules} PARENT_SCOPE)
 endfunction()
 
+# A target that lists no header has its moc output included by its own files (a suite's
+# "tst_x.moc"), so the file AUTOMOC compiles beside them holds nothing; with the set it would
+# still load the precompiled headers (1.5 s, for each of some sixty suites).
+function(_hc_skip_empty_mocs target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc OR sources MATCHES "\\.(h|hpp)(;|$)")
+        return()
+    endif()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(_hc_precompile_dir dir)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target ${targets})
@@ -129,6 +143,7 @@ function(_hc_precompile_dir dir)
         endif()
         hc_pch_target(${flavour} pch)
         target_precompile_headers(${target} REUSE_FROM ${pch})
+        _hc_skip_empty_mocs(${target})
     endforeach()
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
     foreach(sub ${subdirs})
