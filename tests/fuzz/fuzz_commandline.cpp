@@ -131,7 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         return 0;
     }
-    if (invocation.messages.isEmpty()) {
+    // Some commands only the running program can carry out (a channel level, the system's
+    // volume): they send the headset nothing themselves, but must have a call for the program.
+    if (invocation.messages.isEmpty()
+        && !(invocation.needsProgram && !invocation.calls.isEmpty())) {
         fail("accepted, but nothing to send", arguments, invocation.command);
     }
 
