@@ -17,7 +17,7 @@ function(hc_add_qtest name)
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
-    hc_test_cost(${name})
+    hc_test_schedule(${name})
 endfunction()
 
 # The suites that take longest start first, so that no long one starts last and runs on alone
@@ -26,22 +26,31 @@ endfunction()
 set(_hc_long_suites
     accessibility_focus_mark 40
     tst_bus 35
-    tst_endtoend 40
-    tst_pulseaudioendpoints 21
-    tst_twowriters 14
+    tst_endtoend 36
+    tst_pulseaudioendpoints 14
+    tst_twowriters 11
     tst_tray 12
     tst_soundsurround 10
-    tst_pulseaudiorecovery 9
+    tst_pulseaudiorecovery 8
     tst_wayland 9
     accessibility_atspi 8)
 
-# hc_test_cost(<test>): gives a test of the table above its cost; called in the folder that
-# added the test (CMake sets test properties only there).
-function(hc_test_cost name)
+# The suites that talk to the sound server scripts/test starts for all of them (PULSE_SERVER)
+# and set or compare its volumes: one at a time, or one suite's volume change shows up in
+# another's "nothing changed" (a window left to its default endpoints follows that server).
+set(_hc_shared_sound_server_suites
+    tst_pulseaudioendpoints tst_bus tst_busprofiles tst_mainwindow tst_configflows tst_languages)
+
+# hc_test_schedule(<test>): a test's place in the tables above (its cost, the server it shares);
+# called in the folder that added the test (CMake sets test properties only there).
+function(hc_test_schedule name)
     list(FIND _hc_long_suites ${name} at)
     if(at GREATER_EQUAL 0)
         math(EXPR at "${at} + 1")
         list(GET _hc_long_suites ${at} seconds)
         set_tests_properties(${name} PROPERTIES COST ${seconds})
+    endif()
+    if(name IN_LIST _hc_shared_sound_server_suites)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK shared-sound-server)
     endif()
 endfunction()
