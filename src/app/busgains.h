@@ -13,7 +13,8 @@
 // for an array of millions stalled the window for seconds. Read through this type, at most
 // `Cap` values are taken from the message and the rest is never decoded: the method then
 // refuses the call for having too many.
-struct BusGains {
+struct BusGains
+{
     // More than any method takes (ten bands), so that "too many" is still told apart.
     static constexpr int Cap = 16;
 
