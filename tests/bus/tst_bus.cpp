@@ -410,11 +410,9 @@ void TestBus::badArgumentsSendNothing_data()
     QTest::newRow("eleven gains") << "SetEqualizer"
                                   << QStringList {"[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"}
                                   << "expected 10 gains, 32 Hz to 16 kHz, got 11";
-    QTest::newRow("forty gains")
-        << "SetEqualizer"
-        << QStringList {QStringLiteral("[%1]").arg(
-               QVector<QString>(40, QStringLiteral("1")).toList().join(QStringLiteral(", ")))}
-        << "expected 10 gains, 32 Hz to 16 kHz, got more than 16";
+    QTest::newRow("forty gains") << "SetEqualizer"
+                                 << QStringList {"[" + QStringLiteral("1, ").repeated(39) + "1]"}
+                                 << "expected 10 gains, 32 Hz to 16 kHz, got more than 16";
     QTest::newRow("gain 13") << "SetEqualizer" << QStringList {"[0, 0, 0, 13, 0, 0, 0, 0, 0, 0]"}
                              << "band 4 gain '13' is out of range -12..12";
     QTest::newRow("band 10") << "SetBand" << QStringList {"10", "0"}
