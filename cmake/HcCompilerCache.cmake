@@ -9,7 +9,16 @@
 # same additions, or every file that uses a precompiled header would be compiled uncached.
 # Where the cache lives is ccache's own setting; scripts/ccache-env names it for the scripts
 # (and for dh, which gives the build a temporary HOME).
-option(HC_CCACHE "Compile through ccache when it is installed" ON)
+#
+# HC_CCACHE=0 in the environment makes OFF the default of a new tree: .ci/run sets it, since a
+# CI machine is fresh every time and thrown away after the run, so its cache would never be read
+# back, and filling it costs (with precompiled headers ccache runs the preprocessor besides the
+# compiler on every miss: about a second a file here).
+set(_hc_ccache_default ON)
+if(DEFINED ENV{HC_CCACHE} AND NOT "$ENV{HC_CCACHE}" STREQUAL "")
+    set(_hc_ccache_default "$ENV{HC_CCACHE}")
+endif()
+option(HC_CCACHE "Compile through ccache when it is installed" ${_hc_ccache_default})
 
 if(HC_CCACHE)
     find_program(HC_CCACHE_PROGRAM ccache)

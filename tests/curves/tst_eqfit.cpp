@@ -17,49 +17,67 @@ Q_DECLARE_METATYPE(EqExport::Format)
 
 namespace {
 
-// The best whole-dB gains within one dB of `centre` on every band (3^10 candidates), each
-// held within the range: the whole neighbourhood, not a path through it.
+// The best whole-dB gains within one dB of `centre` on every band and within the range (up to
+// 3^10 candidates): the whole neighbourhood, not a path through it. The candidates are counted
+// like an odometer, band 0 turning fastest; the difference between target and response is kept
+// up to date as each band turns, so a candidate costs one pass over the grid, not eleven.
 double bestAround(const Gains &centre, const QVector<double> &target, Gains &best)
 {
+    using HeadsetMessages::MaxGain;
+    using HeadsetMessages::MinGain;
     const auto &tables = EqResponse::BandModel::tables();
+    const auto response = [&tables](size_t band, int gain) -> const QVector<double> & {
+        return tables[band][size_t(gain - MinGain)];
+    };
+    const int points = target.size();
+    // difference += response at gain `from` - response at gain `to`, for one band.
+    QVector<double> difference = target;
+    const auto turn = [&](size_t band, int from, int to) {
+        const QVector<double> &was = response(band, from);
+        const QVector<double> &is = response(band, to);
+        for (int i = 0; i < points; ++i) {
+            difference[i] += was[i] - is[i];
+        }
+    };
+    std::array<int, BandCount> low {};
+    std::array<int, BandCount> high {};
+    Gains g {};
+    for (size_t b = 0; b < size_t(BandCount); ++b) {
+        low[b] = std::max(centre[b] - 1, MinGain);
+        high[b] = std::min(centre[b] + 1, MaxGain);
+        if (low[b] > high[b]) {
+            return std::numeric_limits<double>::max();
+        }
+        g[b] = low[b];
+        const QVector<double> &r = response(b, g[b]);
+        for (int i = 0; i < points; ++i) {
+            difference[i] -= r[i];
+        }
+    }
     double bestError = std::numeric_limits<double>::max();
-    std::array<int, BandCount> step {};
-    step.fill(-1);
     for (;;) {
-        Gains g = centre;
-        bool inRange = true;
-        for (int b = 0; b < BandCount; ++b) {
-            g[size_t(b)] += step[size_t(b)];
-            inRange = inRange && g[size_t(b)] >= HeadsetMessages::MinGain
-                && g[size_t(b)] <= HeadsetMessages::MaxGain;
+        double sum = 0.0;
+        double squares = 0.0;
+        for (const double d : qAsConst(difference)) {
+            sum += d;
+            squares += d * d;
         }
-        if (inRange) {
-            double sum = 0.0;
-            double squares = 0.0;
-            for (int i = 0; i < target.size(); ++i) {
-                double d = target[i];
-                for (int b = 0; b < BandCount; ++b) {
-                    d -= tables[size_t(b)][size_t(g[size_t(b)] - HeadsetMessages::MinGain)][i];
-                }
-                sum += d;
-                squares += d * d;
-            }
-            const double error
-                = std::sqrt(std::max(0.0, squares - sum * sum / target.size()) / target.size());
-            if (error < bestError) {
-                bestError = error;
-                best = g;
-            }
+        const double error = std::sqrt(std::max(0.0, squares - sum * sum / points) / points);
+        if (error < bestError) {
+            bestError = error;
+            best = g;
         }
-        int b = 0;
-        while (b < BandCount && step[size_t(b)] == 1) {
-            step[size_t(b)] = -1;
+        size_t b = 0;
+        while (b < size_t(BandCount) && g[b] == high[b]) {
+            turn(b, high[b], low[b]);
+            g[b] = low[b];
             ++b;
         }
-        if (b == BandCount) {
+        if (b == size_t(BandCount)) {
             return bestError;
         }
-        ++step[size_t(b)];
+        turn(b, g[b], g[b] + 1);
+        ++g[b];
     }
 }
 
