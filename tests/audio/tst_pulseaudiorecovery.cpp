@@ -12,8 +12,10 @@
 #include <QDial>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -130,6 +132,39 @@ private slots:
             ::kill(pid_t(m_server->pid()), SIGCONT); // never leave a frozen server behind
         }
         m_server.reset();
+    }
+
+    // A suite's own server runs while another server is up on the same session bus (every pass
+    // of scripts/test has a bus, and the passes run side by side): both must come up. pulseaudio
+    // takes a name on the session bus and refuses to start where another server holds it.
+    void twoServersOnOneSessionBus()
+    {
+        if (PrivateServer::script().endsWith(QLatin1String("pipewire-test-server"))) {
+            QSKIP("PipeWire's test server runs on a bus of its own");
+        }
+        QTemporaryDir busDir;
+        QVERIFY(busDir.isValid());
+        const QString busScript
+            = qEnvironmentVariable("HC_SOURCE_DIR") + "/scripts/session-bus-test-server";
+        QProcess bus;
+        bus.start(busScript, {"start", busDir.path()});
+        QVERIFY(bus.waitForFinished(30000));
+        if (bus.exitCode() != 0) {
+            QSKIP(qPrintable("No session bus to try it on: " + bus.readAllStandardError()));
+        }
+        const QByteArray address = bus.readAllStandardOutput().trimmed();
+        const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        PrivateServer first;
+        PrivateServer second;
+        const bool firstUp = first.start();
+        const bool secondUp = second.start();
+        first.stop();
+        second.stop();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+        QProcess::execute(busScript, {"stop", busDir.path()});
+        QVERIFY2(firstUp, qPrintable(first.error()));
+        QVERIFY2(secondUp, qPrintable(second.error()));
     }
 
     void serverStoppedAndStartedAgain()
