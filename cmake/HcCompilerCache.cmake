@@ -15,7 +15,7 @@
 # back, and filling it costs (with precompiled headers ccache runs the preprocessor besides the
 # compiler on every miss: about a second a file here).
 set(_hc_ccache_default ON)
-if(DEFINED ENV{HC_CCACHE} AND NOT "$ENV{HC_CCACHE}" STREQUAL "")
+if(NOT "$ENV{HC_CCACHE}" STREQUAL "")
     set(_hc_ccache_default "$ENV{HC_CCACHE}")
 endif()
 option(HC_CCACHE "Compile through ccache when it is installed" ${_hc_ccache_default})
