@@ -60,6 +60,8 @@ inline const QDBusArgument &operator>>(const QDBusArgument &argument, BusGains &
         gains.values << gain;
     }
     argument.endArray();
+    // The signature Qt's D-Bus demarshalling asks for; the argument outlives the call.
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
     return argument;
 }
 

@@ -9,8 +9,10 @@ namespace {
 
 const char ErrorFailed[] = "io.github.headset_companion.HeadsetCompanion1.Error.Failed";
 
-const ProfileController::Outcome NoProfiles {ProfileController::Outcome::WriteFailed,
-                                             QStringLiteral("profiles are not available")};
+ProfileController::Outcome noProfiles()
+{
+    return {ProfileController::Outcome::WriteFailed, QStringLiteral("profiles are not available")};
+}
 
 } // namespace
 
@@ -64,20 +66,20 @@ QStringList BusService::ListProfiles()
 
 void BusService::ApplyProfile(const QString &name)
 {
-    answerProfile(m_profiles ? m_profiles->apply(name, Feedback::Quiet) : NoProfiles);
+    answerProfile(m_profiles ? m_profiles->apply(name, Feedback::Quiet) : noProfiles());
 }
 
 void BusService::SaveProfile(const QString &name)
 {
-    answerProfile(m_profiles ? m_profiles->save(name) : NoProfiles);
+    answerProfile(m_profiles ? m_profiles->save(name) : noProfiles());
 }
 
 void BusService::DeleteProfile(const QString &name)
 {
-    answerProfile(m_profiles ? m_profiles->remove(name) : NoProfiles);
+    answerProfile(m_profiles ? m_profiles->remove(name) : noProfiles());
 }
 
 void BusService::RenameProfile(const QString &from, const QString &to)
 {
-    answerProfile(m_profiles ? m_profiles->rename(from, to) : NoProfiles);
+    answerProfile(m_profiles ? m_profiles->rename(from, to) : noProfiles());
 }

@@ -152,7 +152,9 @@ std::array<double, BandCount> continuousFit(const QVector<double> &target)
             break;
         }
         bool moved = false;
-        for (double scale = 1.0; scale > 1.0 / 64; scale /= 2.0) {
+        // Step lengths 1, 1/2, ... 1/32 of the full step (powers of two: exact in a double).
+        for (int halvings = 0; halvings < 6; ++halvings) {
+            const double scale = std::ldexp(1.0, -halvings);
             std::array<double, BandCount> next = x;
             for (int b = 0; b < BandCount; ++b) {
                 next[size_t(b)] = std::clamp(x[size_t(b)] + scale * step[size_t(b)],

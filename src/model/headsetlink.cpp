@@ -78,7 +78,11 @@ void ControlLink::beginQuiet()
 
 void ControlLink::endQuiet()
 {
-    if (m_quietDepth > 0 && --m_quietDepth == 0) {
+    if (m_quietDepth == 0) {
+        return;
+    }
+    --m_quietDepth;
+    if (m_quietDepth == 0) {
         m_quiet.reset();
     }
 }
