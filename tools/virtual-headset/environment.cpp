@@ -249,7 +249,9 @@ void configureFromEnvironment()
     }
 }
 
-// Runs when the library is loaded, in a test as under LD_PRELOAD.
+// Runs when the library is loaded, in a test as under LD_PRELOAD. Nothing could catch what it
+// throws there; an allocation failing this early ends the process either way.
+// NOLINTNEXTLINE(bugprone-throwing-static-initialization)
 [[maybe_unused]] const bool configured = (configureFromEnvironment(), true);
 
 } // namespace

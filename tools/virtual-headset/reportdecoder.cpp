@@ -219,6 +219,11 @@ ReportDecoder::Result ReportDecoder::decode(const std::vector<std::uint8_t> &rep
             result.words = "LED breathing, unrecognised payload " + payloadHex(p, length);
         }
         break;
+    default:
+        // Every command of AcceptedShapes has its case above; one added there without a
+        // case here is still accepted, and says so.
+        result.words = format("command 0x%02X length %u, not decoded", command, length);
+        break;
     }
     forgetPendingBlocks();
     return result;
