@@ -6,6 +6,7 @@
 #include "app/devicepresence.h"
 #include "app/fakeusbwatcher.h"
 #include "app/mainwindow.h"
+#include "bus/busmonitor.h"
 #include "common/devicetestsupport.h"
 #include "device/devicewriterlock.h"
 #include "device/headsetmessages.h"
@@ -135,6 +136,7 @@ private slots:
     void quietCallersNeverGetABox();
     void busctlReadsTheProperties();
     void introspectionIsTheInstalledDescription();
+    void monitorHearsASignalSentOnceListening();
     void changesAreAnnounced_data();
     void changesAreAnnounced();
     void anotherMixerIsAnnounced();
@@ -719,6 +721,18 @@ void TestBus::introspectionIsTheInstalledDescription()
     QCOMPARE(members(introspected.out.toUtf8()), expected);
 }
 
+// The announcement tests below change something as soon as their monitor listens: a signal
+// sent then must come through.
+void TestBus::monitorHearsASignalSentOnceListening()
+{
+    BusMonitor monitor(Service, Path);
+    QVERIFY(monitor.waitUntilListening());
+    QDBusConnection::sessionBus().send(QDBusMessage::createSignal(
+        Path, QStringLiteral("io.github.headset_companion.Test"), QStringLiteral("Sent")));
+    QByteArray seen;
+    QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.read()).contains(".Sent ("), seen.constData(), 5000);
+}
+
 // PropertiesChanged, watched by gdbus monitor, after a click in the window, a call, and a
 // hot-plug; only what changed is in it.
 void TestBus::changesAreAnnounced_data()
@@ -745,15 +759,8 @@ void TestBus::changesAreAnnounced()
     m_window->surroundPage()->setSurround(false);
     QTest::qWait(50);
 
-    QProcess monitor;
-    // Line-buffered: gdbus writes to a pipe in blocks otherwise.
-    monitor.start(
-        QStringLiteral("stdbuf"),
-        {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
-    // It says so once it listens.
-    QByteArray said; // QTRY_ reads its expression once more at the end: keep what was read
-    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"),
-                             10000);
+    BusMonitor monitor(Service, Path);
+    QVERIFY(monitor.waitUntilListening());
 
     if (cause == QLatin1String("click")) {
         QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("theaterEffectButton")),
@@ -766,11 +773,9 @@ void TestBus::changesAreAnnounced()
         watcher->inject(UsbWatcher::Change::Removal, QStringLiteral("USB#VID_3206&PID_4000#0001"));
     }
     QByteArray seen;
-    QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.readAllStandardOutput()).contains(expected.toUtf8()),
+    QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.read()).contains(expected.toUtf8()),
                               seen.constData(), 10000);
     QVERIFY2(seen.contains("org.freedesktop.DBus.Properties.PropertiesChanged"), seen.constData());
-    monitor.kill();
-    monitor.waitForFinished();
     if (cause == QLatin1String("unplug")) {
         auto *watcher = m_window->findChild<FakeUsbWatcher *>();
         watcher->inject(UsbWatcher::Change::Arrival, QStringLiteral("USB#VID_3206&PID_4000#0001"));
@@ -784,13 +789,8 @@ void TestBus::anotherMixerIsAnnounced()
         QSKIP("no test sound server (scripts/test starts one)");
     }
     QTRY_VERIFY_WITH_TIMEOUT(property(QStringLiteral("SpeakerVolume")).toInt() >= 0, 10000);
-    QProcess monitor;
-    monitor.start(
-        QStringLiteral("stdbuf"),
-        {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
-    QByteArray said; // QTRY_ reads its expression once more at the end: keep what was read
-    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"),
-                             10000);
+    BusMonitor monitor(Service, Path);
+    QVERIFY(monitor.waitUntilListening());
     const int target = property(QStringLiteral("SpeakerVolume")).toInt() == 33 ? 44 : 33;
     const Finished pactl
         = runClient(QStringLiteral("pactl"),
@@ -798,10 +798,7 @@ void TestBus::anotherMixerIsAnnounced()
     QVERIFY2(pactl.status == 0, qPrintable(pactl.err));
     QByteArray seen;
     const QByteArray expected = QStringLiteral("'SpeakerVolume': <%1>").arg(target).toUtf8();
-    QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.readAllStandardOutput()).contains(expected),
-                              seen.constData(), 10000);
-    monitor.kill();
-    monitor.waitForFinished();
+    QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.read()).contains(expected), seen.constData(), 10000);
 }
 
 // 200 calls as fast as a client can make them, while the headset is slow: every call is

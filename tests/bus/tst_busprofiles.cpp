@@ -7,6 +7,7 @@
 #include "app/fakeusbwatcher.h"
 #include "app/mainwindow.h"
 #include "app/trayquickmenu.h"
+#include "bus/busmonitor.h"
 #include "common/devicetestsupport.h"
 #include "model/headsetmodel.h"
 #include "model/profilecontroller.h"
@@ -293,26 +294,17 @@ void TestBusProfiles::refusals()
 
 void TestBusProfiles::activeProfileIsAnnounced()
 {
-    QProcess monitor;
-    monitor.start(
-        QStringLiteral("stdbuf"),
-        {"-oL", "gdbus", "monitor", "--session", "--dest", Service, "--object-path", Path});
-    QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += monitor.readAllStandardOutput()).contains("Monitoring"),
-                             10000);
+    BusMonitor monitor(Service, Path);
+    QVERIFY(monitor.waitUntilListening());
     QCOMPARE(gdbusCall(QStringLiteral("SaveProfile"), {"Music"}).status, 0);
     QByteArray seen;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        (seen += monitor.readAllStandardOutput()).contains("'ActiveProfile': <'Music'>"),
-        seen.constData(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.read()).contains("'ActiveProfile': <'Music'>"),
+                              seen.constData(), 10000);
     QVERIFY2(seen.contains("'Profiles': <['Music']>"), seen.constData());
     // A click in the window that departs from it.
     m_window->surroundPage()->setSurround(!m_window->surroundPage()->surroundOn());
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        (seen += monitor.readAllStandardOutput()).contains("'ActiveProfile': <''>"),
-        seen.constData(), 10000);
-    monitor.kill();
-    monitor.waitForFinished();
+    QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.read()).contains("'ActiveProfile': <''>"),
+                              seen.constData(), 10000);
 }
 
 // headsetctl's profile commands reach the running program through the bus.
