@@ -22,6 +22,7 @@ private slots:
 private:
     bool waitForLine(QProcess *process, const QByteArray &start, QByteArray *line, int timeout);
     bool waitForTrace(const QString &text, int timeout) const;
+    QString programLog(const QProcess *program) const;
     QProcess *startWatcher();
     QProcess *startProgram();
     bool windowVisible(QProcess *program, bool wait) const;
@@ -123,6 +124,22 @@ bool TestTray::waitForTrace(const QString &text, int timeout) const
     return false;
 }
 
+// What the program said, and whether it still runs, for a failure's message: its log goes with
+// the test's folder.
+QString TestTray::programLog(const QProcess *program) const
+{
+    QFile log(m_dir->filePath(QStringLiteral("program.log")));
+    const QString said = log.open(QIODevice::ReadOnly)
+        ? QString::fromUtf8(log.readAll().right(4000))
+        : QStringLiteral("(no log)");
+    const QString state = program->state() == QProcess::NotRunning
+        ? QStringLiteral("the program has ended (exit status %1, code %2)")
+              .arg(int(program->exitStatus()))
+              .arg(program->exitCode())
+        : QStringLiteral("the program still runs");
+    return state + QStringLiteral("; it said:\n") + said;
+}
+
 QProcess *TestTray::startWatcher()
 {
     auto *watcher = new QProcess;
@@ -205,7 +222,7 @@ void TestTray::clickOnStatusNotifierItemShowsWindow()
         // Said as the window is built; a loaded machine (the suites run two at a time) once
         // took longer than 15 s to get there.
         QVERIFY2(waitForTrace(QStringLiteral("no system tray yet"), 30000),
-                 qPrintable(m_dir->filePath(QStringLiteral("program.log"))));
+                 qPrintable(programLog(program)));
         watcher = startWatcher();
         QVERIFY(waitForLine(watcher, "ready", &line, 10000));
     }
@@ -236,10 +253,11 @@ void TestTray::hiddenWithoutAnyTrayShowsMinimizedAfterAWhile()
     QProcess *program = startProgram();
     QVERIFY(program->waitForStarted(5000));
     // As above: a loaded machine may take longer than 15 s to get to it.
-    QVERIFY(waitForTrace(QStringLiteral("no system tray yet"), 30000));
+    QVERIFY2(waitForTrace(QStringLiteral("no system tray yet"), 30000),
+             qPrintable(programLog(program)));
     QVERIFY(!windowVisible(program, false));
     QVERIFY2(waitForTrace(QStringLiteral("still no system tray"), 20000),
-             "the window was never shown");
+             qPrintable(QStringLiteral("the window was never shown; ") + programLog(program)));
     QVERIFY(windowVisible(program, true));
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
