@@ -378,9 +378,24 @@ private slots:
         // Plugged in: the server makes the new sink the default.
         QVERIFY(pactl.run({"load-module", "module-null-sink", "sink_name=plugged",
                            "sink_properties=device.description=Plugged"}));
-        QTRY_COMPARE_WITH_TIMEOUT(w.dial(false)->toolTip(), QString("Plugged"), SettleMs);
+        // On a failure, what the server takes as its default by then: the server not having
+        // chosen the new sink yet and the page not having followed look the same otherwise.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            w.dial(false)->toolTip() == QLatin1String("Plugged"),
+            qPrintable(QStringLiteral("the tooltip says \"%1\"; %2")
+                           .arg(w.dial(false)->toolTip(), defaultSink(pactl))),
+            SettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), pactl.percents("sink", "plugged").value(0),
                                   SettleMs);
+    }
+
+private:
+    static QString defaultSink(const Pactl &pactl)
+    {
+        QString sink;
+        return pactl.run({"get-default-sink"}, &sink)
+            ? QStringLiteral("the server's default sink is \"%1\"").arg(sink.trimmed())
+            : QStringLiteral("the server did not say its default sink");
     }
 };
 
