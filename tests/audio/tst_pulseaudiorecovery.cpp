@@ -380,11 +380,12 @@ private slots:
                            "sink_properties=device.description=Plugged"}));
         // On a failure, what the server takes as its default by then: the server not having
         // chosen the new sink yet and the page not having followed look the same otherwise.
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            w.dial(false)->toolTip() == QLatin1String("Plugged"),
-            qPrintable(QStringLiteral("the tooltip says \"%1\"; %2")
-                           .arg(w.dial(false)->toolTip(), defaultSink(pactl))),
-            SettleMs);
+        const bool followed = QTest::qWaitFor(
+            [&] { return w.dial(false)->toolTip() == QLatin1String("Plugged"); }, SettleMs);
+        QVERIFY2(followed,
+                 followed ? ""
+                          : qPrintable(QStringLiteral("the tooltip says \"%1\"; %2")
+                                           .arg(w.dial(false)->toolTip(), defaultSink(pactl))));
         QTRY_COMPARE_WITH_TIMEOUT(w.shown(false), pactl.percents("sink", "plugged").value(0),
                                   SettleMs);
     }

@@ -44,7 +44,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 10000) {
-            sendProbe();
+            send(QLatin1String(ProbeMember));
             QTest::qWait(50);
             said += m_process.readAllStandardOutput();
             if (said.contains(ProbeMember)) {
@@ -54,12 +54,12 @@ public:
         return false;
     }
 
-    // One probe signal from this process, on the watched object.
-    void sendProbe() const
+    // A signal of the suite's own from this process, on the watched object; the monitor prints
+    // it as "<path>: io.github.headset_companion.Test.<member> ()".
+    void send(const QString &member) const
     {
-        QDBusConnection::sessionBus().send(
-            QDBusMessage::createSignal(m_path, QStringLiteral("io.github.headset_companion.Test"),
-                                       QLatin1String(ProbeMember)));
+        QDBusConnection::sessionBus().send(QDBusMessage::createSignal(
+            m_path, QStringLiteral("io.github.headset_companion.Test"), member));
     }
 
     // What the monitor printed since the last call.

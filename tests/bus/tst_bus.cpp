@@ -727,8 +727,7 @@ void TestBus::monitorHearsASignalSentOnceListening()
 {
     BusMonitor monitor(Service, Path);
     QVERIFY(monitor.waitUntilListening());
-    QDBusConnection::sessionBus().send(QDBusMessage::createSignal(
-        Path, QStringLiteral("io.github.headset_companion.Test"), QStringLiteral("Sent")));
+    monitor.send(QStringLiteral("Sent"));
     QByteArray seen;
     QTRY_VERIFY2_WITH_TIMEOUT((seen += monitor.read()).contains(".Sent ("), seen.constData(), 5000);
 }
